@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+enum class MessageKind { Error, Warning, Information };
+
+// Modal questions and messages to the user. The real implementation shows message boxes; tests
+// hand in a fake that records what was shown and answers from a prepared list.
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+
+    // A message box with an OK button, and a Help button when helpTopic is not 0.
+    virtual void showMessage(MessageKind kind, const QString& text, int helpTopic = 0) = 0;
+    // A warning box with the buttons Yes and Cancel; true for Yes.
+    virtual bool askYesCancel(const QString& text) = 0;
+    // A question box with the buttons Yes and No; true for Yes.
+    virtual bool askYesNo(const QString& text) = 0;
+    // A modal text prompt; returns the entered text, or defaultText when cancelled.
+    virtual QString askText(const QString& title, const QString& prompt, const QString& defaultText) = 0;
+};

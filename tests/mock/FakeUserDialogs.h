@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/UserDialogs.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Records every message and answers questions and prompts from prepared lists.
+class FakeUserDialogs : public UserDialogs {
+public:
+    struct Shown {
+        MessageKind kind;
+        QString text;
+        int helpTopic;
+    };
+
+    void showMessage(MessageKind kind, const QString& text, int helpTopic = 0) override
+    {
+        messages.append({kind, text, helpTopic});
+    }
+    bool askYesCancel(const QString& text) override { return answer(text); }
+    bool askYesNo(const QString& text) override { return answer(text); }
+    QString askText(const QString& title, const QString& prompt, const QString& defaultText) override
+    {
+        prompts.append(title + QStringLiteral(" | ") + prompt);
+        if (textAnswers.isEmpty())
+            return defaultText;
+        const QString next = textAnswers.takeFirst();
+        return next.isNull() ? defaultText : next;
+    }
+
+    QList<Shown> messages;
+    QStringList questions;
+    QStringList prompts;
+    // Answers for the next questions, in order; true means Yes. When empty the answer is defaultAnswer.
+    QList<bool> answers;
+    bool defaultAnswer = false;
+    // Texts for the next prompts; a null QString means the prompt is cancelled.
+    QStringList textAnswers;
+
+private:
+    bool answer(const QString& text)
+    {
+        questions.append(text);
+        return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
+    }
+};
