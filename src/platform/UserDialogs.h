@@ -18,4 +18,10 @@ public:
     virtual bool askYesNo(const QString& text) = 0;
     // A modal text prompt; returns the entered text, or defaultText when cancelled.
     virtual QString askText(const QString& title, const QString& prompt, const QString& defaultText) = 0;
+    // A file dialog to choose an existing file; an empty result means cancelled. The filter is in
+    // Qt's form ("Language files (*.lgqt)").
+    virtual QString askOpenFileName(const QString& folder, const QString& filter, const QString& defaultSuffix) = 0;
+    // A file dialog to choose a file to write, asking before overwriting; empty means cancelled.
+    virtual QString askSaveFileName(const QString& defaultName, const QString& filter,
+                                    const QString& defaultSuffix) = 0;
 };

@@ -30,7 +30,21 @@ public:
         return next.isNull() ? defaultText : next;
     }
 
+    QString askOpenFileName(const QString& folder, const QString& filter, const QString&) override
+    {
+        fileDialogs.append(QStringLiteral("open ") + folder + QStringLiteral(" ") + filter);
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+    QString askSaveFileName(const QString& defaultName, const QString& filter, const QString&) override
+    {
+        fileDialogs.append(QStringLiteral("save ") + defaultName + QStringLiteral(" ") + filter);
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+
     QList<Shown> messages;
+    QStringList fileDialogs;
+    // Paths the next file dialogs return, in order; an empty text means cancelled.
+    QStringList fileAnswers;
     QStringList questions;
     QStringList prompts;
     // Answers for the next questions, in order; true means Yes. When empty the answer is defaultAnswer.
