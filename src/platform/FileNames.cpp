@@ -5,8 +5,7 @@
 
 namespace FileNames {
 
-QString resolve(const QString& path)
-{
+QString resolve(const QString& path) {
     if (path.isEmpty() || QFileInfo::exists(path))
         return path;
     const bool absolute = path.startsWith(QLatin1Char('/'));
@@ -18,12 +17,13 @@ QString resolve(const QString& path)
         QString next = current.isEmpty() || current.endsWith(QLatin1Char('/')) ? current + part : current + '/' + part;
         if (onDisk && !QFileInfo::exists(next)) {
             const QDir dir(current.isEmpty() ? QStringLiteral(".") : current);
-            const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            const QStringList entries =
+                dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
             bool found = false;
             for (const QString& entry : entries) {
                 if (entry.compare(part, Qt::CaseInsensitive) == 0) {
                     next = current.isEmpty() || current.endsWith(QLatin1Char('/')) ? current + entry
-                                                                                    : current + '/' + entry;
+                                                                                   : current + '/' + entry;
                     found = true;
                     break;
                 }
@@ -37,18 +37,15 @@ QString resolve(const QString& path)
     return current;
 }
 
-bool exists(const QString& path)
-{
+bool exists(const QString& path) {
     return !path.isEmpty() && QFileInfo::exists(resolve(path));
 }
 
-bool isDirectory(const QString& path)
-{
+bool isDirectory(const QString& path) {
     return !path.isEmpty() && QFileInfo(resolve(path)).isDir();
 }
 
-QString withTrailingSlash(const QString& folder)
-{
+QString withTrailingSlash(const QString& folder) {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 

@@ -2,13 +2,11 @@
 
 #include <QTime>
 
-void SystemRandomSource::seedFromTimeOfDay()
-{
+void SystemRandomSource::seedFromTimeOfDay() {
     m_engine.seed(static_cast<std::mt19937_64::result_type>(QTime::currentTime().msecsSinceStartOfDay()));
 }
 
-qint64 SystemRandomSource::random(qint64 n)
-{
+qint64 SystemRandomSource::random(qint64 n) {
     Q_ASSERT(n >= 1);
     std::uniform_int_distribution<qint64> distribution(0, n - 1);
     return distribution(m_engine);

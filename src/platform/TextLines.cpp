@@ -5,8 +5,7 @@
 
 namespace TextLines {
 
-QList<QByteArray> splitLines(const QByteArray& bytes, bool stopAtNul)
-{
+QList<QByteArray> splitLines(const QByteArray& bytes, bool stopAtNul) {
     QList<QByteArray> lines;
     qsizetype end = bytes.size();
     if (stopAtNul) {
@@ -33,8 +32,7 @@ QList<QByteArray> splitLines(const QByteArray& bytes, bool stopAtNul)
     return lines;
 }
 
-bool readUtf8(const QString& path, QStringList* lines, QString* error)
-{
+bool readUtf8(const QString& path, QStringList* lines, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
@@ -53,8 +51,7 @@ bool readUtf8(const QString& path, QStringList* lines, QString* error)
     return true;
 }
 
-bool writeUtf8(const QString& path, const QStringList& lines, QString* error)
-{
+bool writeUtf8(const QString& path, const QStringList& lines, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)

@@ -8,12 +8,10 @@
 class FakeHelpSystem : public HelpSystem {
 public:
     void showContents(const QString& helpFile) override { requests.append(QStringLiteral("contents ") + helpFile); }
-    void showTopic(const QString& helpFile, int topic) override
-    {
+    void showTopic(const QString& helpFile, int topic) override {
         requests.append(QStringLiteral("topic %1 %2").arg(topic).arg(helpFile));
     }
-    void showPopup(const QString& helpFile, int topic, const QPoint&) override
-    {
+    void showPopup(const QString& helpFile, int topic, const QPoint&) override {
         requests.append(QStringLiteral("popup %1 %2").arg(topic).arg(helpFile));
     }
 

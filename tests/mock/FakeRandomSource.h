@@ -8,8 +8,7 @@
 class FakeRandomSource : public RandomSource {
 public:
     void seedFromTimeOfDay() override { ++seeds; }
-    qint64 random(qint64 n) override
-    {
+    qint64 random(qint64 n) override {
         ranges.append(n);
         const qint64 value = sequence.isEmpty() ? 0 : sequence.at(m_next++ % sequence.size());
         return value % n;

@@ -3,17 +3,13 @@
 #include <QFileInfo>
 
 FakeWavePlayer::FakeWavePlayer(FakeSoundSystem& system)
-    : m_system(system)
-{
-}
+    : m_system(system) {}
 
-void FakeWavePlayer::close()
-{
+void FakeWavePlayer::close() {
     m_loaded = false;
 }
 
-bool FakeWavePlayer::open(QString* error)
-{
+bool FakeWavePlayer::open(QString* error) {
     m_loaded = false;
     if (m_system.noDevice) {
         *error = QStringLiteral("No audio output device");
@@ -28,16 +24,14 @@ bool FakeWavePlayer::open(QString* error)
     return true;
 }
 
-void FakeWavePlayer::play()
-{
+void FakeWavePlayer::play() {
     if (!m_loaded)
         return;
     ++plays;
     m_system.plays.append(m_fileName);
 }
 
-void FakeWavePlayer::playThen(std::function<void()> then)
-{
+void FakeWavePlayer::playThen(std::function<void()> then) {
     if (m_loaded) {
         ++blockingPlays;
         m_system.plays.append(QStringLiteral("wait:") + m_fileName);
@@ -48,13 +42,11 @@ void FakeWavePlayer::playThen(std::function<void()> then)
         then();
 }
 
-std::unique_ptr<WavePlayer> FakeSoundSystem::createPlayer()
-{
+std::unique_ptr<WavePlayer> FakeSoundSystem::createPlayer() {
     return std::make_unique<FakeWavePlayer>(*this);
 }
 
-void FakeSoundSystem::releaseHeld()
-{
+void FakeSoundSystem::releaseHeld() {
     auto held = std::move(heldContinuations);
     heldContinuations.clear();
     for (auto& then : held)

@@ -15,14 +15,12 @@ public:
         int helpTopic;
     };
 
-    void showMessage(MessageKind kind, const QString& text, int helpTopic = 0) override
-    {
+    void showMessage(MessageKind kind, const QString& text, int helpTopic = 0) override {
         messages.append({kind, text, helpTopic});
     }
     bool askYesCancel(const QString& text) override { return answer(text); }
     bool askYesNo(const QString& text) override { return answer(text); }
-    QString askText(const QString& title, const QString& prompt, const QString& defaultText) override
-    {
+    QString askText(const QString& title, const QString& prompt, const QString& defaultText) override {
         prompts.append(title + QStringLiteral(" | ") + prompt);
         if (textAnswers.isEmpty())
             return defaultText;
@@ -30,13 +28,11 @@ public:
         return next.isNull() ? defaultText : next;
     }
 
-    QString askOpenFileName(const QString& folder, const QString& filter, const QString&) override
-    {
+    QString askOpenFileName(const QString& folder, const QString& filter, const QString&) override {
         fileDialogs.append(QStringLiteral("open ") + folder + QStringLiteral(" ") + filter);
         return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
     }
-    QString askSaveFileName(const QString& defaultName, const QString& filter, const QString&) override
-    {
+    QString askSaveFileName(const QString& defaultName, const QString& filter, const QString&) override {
         fileDialogs.append(QStringLiteral("save ") + defaultName + QStringLiteral(" ") + filter);
         return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
     }
@@ -54,8 +50,7 @@ public:
     QStringList textAnswers;
 
 private:
-    bool answer(const QString& text)
-    {
+    bool answer(const QString& text) {
         questions.append(text);
         return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
     }

@@ -16,8 +16,7 @@ private slots:
     void resolvesNamesWithoutRegardToCase();
 };
 
-void TestTextLines::splitsEveryLineEnd_data()
-{
+void TestTextLines::splitsEveryLineEnd_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("stopAtNul");
     QTest::addColumn<QList<QByteArray>>("lines");
@@ -32,30 +31,28 @@ void TestTextLines::splitsEveryLineEnd_data()
     QTest::newRow("nul kept") << QByteArray("a\0b", 3) << false << QList<QByteArray>{QByteArray("a\0b", 3)};
 }
 
-void TestTextLines::splitsEveryLineEnd()
-{
+void TestTextLines::splitsEveryLineEnd() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, stopAtNul);
     QFETCH(QList<QByteArray>, lines);
     QCOMPARE(TextLines::splitLines(bytes, stopAtNul), lines);
 }
 
-void TestTextLines::writesCrLfAndReadsBack()
-{
+void TestTextLines::writesCrLfAndReadsBack() {
     TestFolder folder;
     const QString path = folder.file(QStringLiteral("lines.txt"));
     const QStringList lines{QStringLiteral("Übung"), QString(), QStringLiteral("x")};
     QVERIFY(TextLines::writeUtf8(path, lines));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("\xc3\x9c" "bung\r\n\r\nx\r\n"));
+    QCOMPARE(file.readAll(), QByteArray("\xc3\x9c"
+                                        "bung\r\n\r\nx\r\n"));
     QStringList read;
     QVERIFY(TextLines::readUtf8(path, &read));
     QCOMPARE(read, lines);
 }
 
-void TestTextLines::failedWriteKeepsOldFile()
-{
+void TestTextLines::failedWriteKeepsOldFile() {
     TestFolder folder;
     const QString missingFolder = folder.file(QStringLiteral("missing/lines.txt"));
     QString error;
@@ -63,8 +60,7 @@ void TestTextLines::failedWriteKeepsOldFile()
     QVERIFY(!error.isEmpty());
 }
 
-void TestTextLines::resolvesNamesWithoutRegardToCase()
-{
+void TestTextLines::resolvesNamesWithoutRegardToCase() {
     TestFolder folder;
     QVERIFY(QDir().mkpath(folder.file(QStringLiteral("ScoreQen/NetDir"))));
     QFile file(folder.file(QStringLiteral("ScoreQen/DatId.DB")));

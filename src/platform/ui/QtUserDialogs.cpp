@@ -1,0 +1,82 @@
+#include "QtUserDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+QtUserDialogs::QtUserDialogs(std::function<QWidget*()> parent, std::function<void(int)> helpRequested)
+    : m_parent(std::move(parent))
+    , m_helpRequested(std::move(helpRequested)) {}
+
+QWidget* QtUserDialogs::parent() const {
+    if (m_parent)
+        return m_parent();
+    return QApplication::activeWindow();
+}
+
+void QtUserDialogs::showMessage(MessageKind kind, const QString& text, int helpTopic) {
+    QMessageBox box(parent());
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setText(text);
+    box.setIcon(kind == MessageKind::Error     ? QMessageBox::Critical
+                : kind == MessageKind::Warning ? QMessageBox::Warning
+                                               : QMessageBox::Information);
+    box.setStandardButtons(QMessageBox::Ok);
+    QPushButton* help = nullptr;
+    if (helpTopic != 0)
+        help = box.addButton(QMessageBox::Help);
+    box.setDefaultButton(QMessageBox::Ok);
+    // The Help button shows the topic and leaves the box open, as a help button should.
+    if (help) {
+        help->disconnect();
+        QObject::connect(help, &QPushButton::clicked, &box, [this, helpTopic] {
+            if (m_helpRequested)
+                m_helpRequested(helpTopic);
+        });
+    }
+    box.exec();
+}
+
+bool QtUserDialogs::askYesCancel(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Yes | QMessageBox::Cancel, parent());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool QtUserDialogs::askYesNo(const QString& text) {
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Yes | QMessageBox::No, parent());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString QtUserDialogs::askText(const QString& title, const QString& prompt, const QString& defaultText) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent(), title, prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : defaultText;
+}
+
+QString QtUserDialogs::askOpenFileName(const QString& folder, const QString& filter, const QString& defaultSuffix) {
+    QFileDialog dialog(parent(), QString(), folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtUserDialogs::askSaveFileName(const QString& defaultName, const QString& filter,
+                                       const QString& defaultSuffix) {
+    QFileDialog dialog(parent(), QString(), defaultName, filter);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/UserDialogs.h"
+
+#include <functional>
+
+class QWidget;
+
+// Message boxes, the text prompt and the file dialogs of Qt Widgets.
+class QtUserDialogs : public UserDialogs {
+public:
+    // helpRequested runs when the Help button of a message box is pressed.
+    explicit QtUserDialogs(std::function<QWidget*()> parent = {}, std::function<void(int)> helpRequested = {});
+
+    void showMessage(MessageKind kind, const QString& text, int helpTopic = 0) override;
+    bool askYesCancel(const QString& text) override;
+    bool askYesNo(const QString& text) override;
+    QString askText(const QString& title, const QString& prompt, const QString& defaultText) override;
+    QString askOpenFileName(const QString& folder, const QString& filter, const QString& defaultSuffix) override;
+    QString askSaveFileName(const QString& defaultName, const QString& filter, const QString& defaultSuffix) override;
+
+private:
+    QWidget* parent() const;
+    std::function<QWidget*()> m_parent;
+    std::function<void(int)> m_helpRequested;
+};

@@ -1,0 +1,56 @@
+#include "QtWavePlayer.h"
+
+#include "platform/WaveFormat.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+
+QtWavePlayer::QtWavePlayer(QObject* parent)
+    : QObject(parent) {}
+
+QtWavePlayer::~QtWavePlayer() = default;
+
+void QtWavePlayer::close() {
+    delete m_effect;
+    m_effect = nullptr;
+    m_durationMs = 0;
+}
+
+bool QtWavePlayer::open(QString* error) {
+    close();
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        *error = tr("No audio output device is available.");
+        return false;
+    }
+    const WaveFormat format = WaveFormat::inspect(m_fileName);
+    if (!format.valid) {
+        *error = format.error;
+        return false;
+    }
+    m_effect = new QSoundEffect(this);
+    m_effect->setSource(QUrl::fromLocalFile(m_fileName));
+    m_durationMs = format.durationMs;
+    return true;
+}
+
+void QtWavePlayer::play() {
+    if (m_effect)
+        m_effect->play();
+}
+
+void QtWavePlayer::playThen(std::function<void()> then) {
+    if (!m_effect) {
+        if (then)
+            then();
+        return;
+    }
+    m_effect->play();
+    // The next step runs when the sound has ended; the event loop goes on meanwhile.
+    QTimer::singleShot(m_durationMs + 30, this, [then = std::move(then)] {
+        if (then)
+            then();
+    });
+}

@@ -1,0 +1,12 @@
+#include "DesktopPlatform.h"
+
+DesktopPlatform::DesktopPlatform(std::function<QString()> helpFile)
+    : m_helpFile(std::move(helpFile))
+    , m_dialogs({}, [this](int topic) {
+        if (m_helpFile)
+            m_help.showTopic(m_helpFile(), topic);
+    }) {}
+
+MainFormServices DesktopPlatform::services(const QString& exeDir) {
+    return MainFormServices{m_sound, m_dialogs, m_help, m_random, m_clock, exeDir};
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "MainFormServices.h"
+#include "platform/Clock.h"
+#include "platform/SystemRandomSource.h"
+#include "platform/ui/QtHelpSystem.h"
+#include "platform/ui/QtSoundSystem.h"
+#include "platform/ui/QtUserDialogs.h"
+
+#include <functional>
+
+// The real sound, dialogs, help viewer, random source and clock that the running program uses.
+class DesktopPlatform {
+public:
+    // helpFile tells which help file the Help button of a message box opens.
+    explicit DesktopPlatform(std::function<QString()> helpFile = {});
+
+    MainFormServices services(const QString& exeDir);
+    void setHelpFile(std::function<QString()> helpFile) { m_helpFile = std::move(helpFile); }
+
+private:
+    std::function<QString()> m_helpFile;
+    QtSoundSystem m_sound;
+    QtHelpSystem m_help;
+    QtUserDialogs m_dialogs;
+    SystemRandomSource m_random;
+    SystemClock m_clock;
+};

@@ -1,0 +1,39 @@
+#include "StartUp.h"
+
+#include "TInfoForm.h"
+#include "TMainForm.h"
+#include "TPasswordForm.h"
+#include "TReadmeForm.h"
+#include "TSplashForm.h"
+#include "results/ui/TNetDialogForm.h"
+
+#include <QApplication>
+
+StartUp::StartUp(MainFormServices services)
+    : m_services(std::move(services)) {}
+
+StartUp::~StartUp() = default;
+
+void StartUp::start() {
+    QApplication::setApplicationName(QStringLiteral("Quentara"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quentara"));
+
+    auto splash = std::make_unique<TSplashForm>();
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    m_mainForm = std::make_unique<TMainForm>(m_services);
+    m_infoForm = std::make_unique<TInfoForm>(m_mainForm.get());
+    m_readmeForm = std::make_unique<TReadmeForm>(m_mainForm.get());
+    m_passwordForm = std::make_unique<TPasswordForm>(m_mainForm.get());
+    m_netDialogForm = std::make_unique<TNetDialogForm>(m_mainForm.get());
+
+    m_mainForm->showMaximized();
+    splash->hide();
+}
+
+int StartUp::run() {
+    start();
+    return QApplication::exec();
+}

@@ -1,0 +1,27 @@
+#include "TInfoForm.h"
+
+#include "Hints.h"
+#include "ProgramInfoPanel.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TInfoForm::TInfoForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint) {
+    setObjectName(QStringLiteral("InfoForm"));
+    setWindowTitle(QStringLiteral("Info"));
+    Hints::setHelpTopic(this, 1);
+    auto* layout = new QVBoxLayout(this);
+    auto* panel = new ProgramInfoPanel(this);
+    layout->addWidget(panel);
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("Button2"));
+    QFont bold(QStringLiteral("Arial"));
+    bold.setBold(true);
+    ok->setFont(bold);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}

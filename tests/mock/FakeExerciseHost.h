@@ -1,0 +1,117 @@
+#pragma once
+
+#include "FakeRandomSource.h"
+#include "FakeSoundSystem.h"
+#include "FakeUserDialogs.h"
+#include "exercises/ExerciseHost.h"
+#include "language/TextSlots.h"
+#include "platform/Messages.h"
+
+#include <QList>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+// The main window as the drills see it: settings and switches set by the test, English texts, fake
+// sound, dialogs and random source, and a record of results, hand-overs and chosen drills.
+class FakeExerciseHost : public ExerciseHost {
+public:
+    struct Switches {
+        bool enterName = false;
+        bool timeLimit = false;
+        bool stress = false;
+        bool soundOn = true;
+        bool locked = false;
+        bool noResultsTable = false;
+    };
+    struct Recorded {
+        QString name;
+        QString exerciseName;
+        int percentage;
+    };
+    struct HandOver {
+        QString key;
+        bool showTable;
+    };
+
+    FakeExerciseHost() {
+        const std::array<const char*, 5> files{"NO.wav", "great.wav", "Pfiff.wav", "cancel.wav", "ok.wav"};
+        for (size_t i = 0; i < files.size(); ++i) {
+            players[i] = soundSystem.createPlayer();
+            players[i]->setFileName(QString::fromLatin1(files[i]));
+            QString error;
+            players[i]->open(&error);
+        }
+        textSlots.setText(Slot::txtYourName, QStringLiteral("Your name"));
+        textSlots.setText(Slot::txtPleaseEnterName, QStringLiteral("Please enter your name!"));
+        textSlots.setText(Slot::txtPlaceSuffix, QStringLiteral(". place"));
+        textSlots.setText(Slot::txtPlayerWindowMismatch,
+                          QStringLiteral("Mismatch between number of players and number of open forms!"));
+        textSlots.setText(Slot::txtMixedTitle, QStringLiteral("MIXED"));
+        textSlots.setText(Slot::txtDivided, QStringLiteral("divided"));
+        textSlots.setText(Slot::txtDivideTitle, QStringLiteral("DIVIDE"));
+        textSlots.setText(Slot::txtMultiplied, QStringLiteral("multiplied"));
+        textSlots.setText(Slot::txtEquals, QStringLiteral("equals"));
+        textSlots.setText(Slot::txtNumberOfCalculations, QStringLiteral("Number of calculations:"));
+        textSlots.setText(Slot::txtMultiplyTitle, QStringLiteral("MULTIPLY"));
+        textSlots.setText(Slot::txtFinished, QStringLiteral("Finished!"));
+        textSlots.setText(Slot::txtPlayerSuffix, QStringLiteral(". player"));
+        textSlots.setText(Slot::txtTimeLimit, QStringLiteral("Time limit:"));
+        textSlots.setText(Slot::txtSeconds, QStringLiteral("sec"));
+        textSlots.setText(Slot::txtCorrect, QStringLiteral("correct"));
+        textSlots.setText(Slot::txtNewButton, QStringLiteral("&New"));
+        textSlots.setText(Slot::txtAddTitle, QStringLiteral("ADD"));
+        textSlots.setText(Slot::txtSubtractTitle, QStringLiteral("SUBTRACT"));
+        textSlots.setText(Slot::txtNewPrefix, QStringLiteral("New: "));
+        textSlots.setText(Slot::txtNoEarlyAbort,
+                          QStringLiteral("You are not allowed to abort the exercise before it is finished!"));
+        textSlots.setText(Slot::txtPlus, QStringLiteral("plus"));
+        textSlots.setText(Slot::txtMinus, QStringLiteral("minus"));
+        textSlots.setFractions(QStringLiteral("Fractions"));
+    }
+
+    SessionSettings& settings() override { return sessionSettings; }
+    bool enterName() const override { return switches.enterName; }
+    bool timeLimit() const override { return switches.timeLimit; }
+    bool stress() const override { return switches.stress; }
+    bool soundOn() const override { return switches.soundOn; }
+    bool locked() const override { return switches.locked; }
+    bool noResultsTable() const override { return switches.noResultsTable; }
+    const TextSlots& texts() const override { return textSlots; }
+    WavePlayer& wavePlayer(int number) override { return *players.at(static_cast<size_t>(number - 1)); }
+    SoundSystem& sound() override { return soundSystem; }
+    Messages& messages() override { return messageBoxes; }
+    RandomSource& random() override { return randomSource; }
+    RoundResults& round() override { return roundResults; }
+    QString programFolder() const override { return QStringLiteral("/program/"); }
+
+    // The key is the exercise name and the range, enough to tell drills apart in a test.
+    void recordResult(const QString& name, const QString& exerciseName, int percentage) override {
+        recorded.append({name, exerciseName, percentage});
+        lastKey = exerciseName + QStringLiteral("-") + QString::number(sessionSettings.numberRange);
+    }
+    QString lastExerciseName() const override { return lastKey; }
+    void clearLastExerciseName() override { lastKey.clear(); }
+    void showResultsTableAfterRound(const QString& key, bool showTable) override {
+        handOvers.append({key, showTable});
+        // What had sounded when the results table took over.
+        soundsAtHandOver = soundSystem.plays;
+    }
+    void drillChosen(int exerciseType) override { chosenDrills.append(exerciseType); }
+
+    SessionSettings sessionSettings;
+    Switches switches;
+    TextSlots textSlots;
+    FakeSoundSystem soundSystem;
+    FakeUserDialogs userDialogs;
+    Messages messageBoxes{soundSystem, userDialogs};
+    FakeRandomSource randomSource;
+    RoundResults roundResults;
+    std::array<std::unique_ptr<WavePlayer>, 5> players;
+
+    QList<Recorded> recorded;
+    QString lastKey;
+    QList<HandOver> handOvers;
+    QStringList soundsAtHandOver;
+    QList<int> chosenDrills;
+};
