@@ -8,6 +8,7 @@
 #include "results/ui/TNetDialogForm.h"
 
 #include <QApplication>
+#include <QScreen>
 
 StartUp::StartUp(MainFormServices services)
     : m_services(std::move(services)) {}
@@ -29,6 +30,9 @@ void StartUp::start() {
     m_passwordForm = std::make_unique<TPasswordForm>(m_mainForm.get());
     m_netDialogForm = std::make_unique<TNetDialogForm>(m_mainForm.get());
 
+    // Without a window manager a window cannot be maximised; it then fills the screen all the same.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_mainForm->setGeometry(screen->availableGeometry());
     m_mainForm->showMaximized();
     splash->hide();
 }

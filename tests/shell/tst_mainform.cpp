@@ -1,0 +1,414 @@
+#include "FakeClock.h"
+#include "FakeHelpSystem.h"
+#include "FakeRandomSource.h"
+#include "FakeSoundSystem.h"
+#include "FakeUserDialogs.h"
+#include "TestFolder.h"
+#include "shell/ui/Hints.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/ui/WholeNumberSpinEdit.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+// A main window over fakes in a fresh program folder.
+struct Fixture {
+    TestFolder folder;
+    FakeSoundSystem sound;
+    FakeUserDialogs dialogs;
+    FakeHelpSystem help;
+    FakeRandomSource random;
+    FakeClock clock;
+    std::unique_ptr<TMainForm> form;
+
+    void writeSettings(const QStringList& lines) {
+        QFile file(folder.file(QStringLiteral("Quentara.ini")));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write settings");
+        file.write(lines.join(QStringLiteral("\r\n")).toUtf8());
+    }
+    TMainForm& create() {
+        form = std::make_unique<TMainForm>(MainFormServices{sound, dialogs, help, random, clock, folder.path()});
+        return *form;
+    }
+    QStringList writtenLines() const {
+        QFile file(folder.file(QStringLiteral("Quentara.ini")));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+        lines.removeLast(); // after the last line end
+        return lines;
+    }
+};
+
+template <typename T> T* child(QWidget& window, const char* name) {
+    return window.findChild<T*>(QString::fromLatin1(name));
+}
+} // namespace
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstStartShowsDefaultsAndWritesThemAtClose();
+    void timeLimitSecondsShowRule_data();
+    void timeLimitSecondsShowRule();
+    void soundErrorsAreReportedOncePerRun_data();
+    void soundErrorsAreReportedOncePerRun();
+    void switchingSoundOnTestsTheSoundAgain();
+    void menuItemAndButtonAgree_data();
+    void menuItemAndButtonAgree();
+    void stressSwitchesTheTimeLimitOn();
+    void noResultsTableDisablesTheResultsTable();
+    void spinEditsKeepTheirValuesAtLeastOne_data();
+    void spinEditsKeepTheirValuesAtLeastOne();
+    void lockFromSettingsDisablesGuardedControls();
+    void drillItemOfExerciseTypeIsChecked_data();
+    void drillItemOfExerciseTypeIsChecked();
+    void contextHelpTakesTheFocusedControlsTopic();
+    void statusBarShowsLongPartOfHint();
+    void refusingChildKeepsMainWindowOpen();
+};
+
+void TestMainForm::firstStartShowsDefaultsAndWritesThemAtClose() {
+    Fixture f;
+    TMainForm& form = f.create();
+    QCOMPARE(form.toolRow().RxSpinEdit1->text(), QStringLiteral("12"));
+    QCOMPARE(form.toolRow().RxSpinEdit2->text(), QStringLiteral("10"));
+    QCOMPARE(form.toolRow().RxSpinEdit3->text(), QStringLiteral("10"));
+    QCOMPARE(form.toolRow().ComboBox1->currentText(), QStringLiteral("1"));
+    QVERIFY(form.soundOn());
+    QVERIFY(form.toolRow().ToolButton9->isChecked());
+    QVERIFY(!form.timeLimitOn() && !form.stressOn() && !form.enterNameOn() && !form.noResultsTableOn());
+    QVERIFY(form.menu().Add1->isChecked());
+    QVERIFY(f.dialogs.messages.isEmpty());
+
+    QVERIFY(form.close());
+    const QStringList expected{QString(),        "100", "12", "10", "1", "sound on", "stress off",    "enter name off",
+                               "No TimeLimit",   "1",   "",   "",   "",  "",         f.folder.path(), "Sound available",
+                               "Enable results", ""};
+    QStringList written = f.writtenLines();
+    QCOMPARE(written, expected);
+}
+
+void TestMainForm::timeLimitSecondsShowRule_data() {
+    QTest::addColumn<QString>("ticks");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("ticksAfter");
+
+    QTest::newRow("105 keeps its tenths") << "105"
+                                          << "10" << 105;
+    QTest::newRow("155 becomes 150") << "155"
+                                     << "15" << 150;
+    QTest::newRow("5 shows 0 and becomes 1 second") << "5"
+                                                    << "1" << 10;
+    QTest::newRow("negative becomes 1 second") << "-30"
+                                               << "1" << 10;
+}
+
+void TestMainForm::timeLimitSecondsShowRule() {
+    QFETCH(QString, ticks);
+    QFETCH(QString, shown);
+    QFETCH(int, ticksAfter);
+    Fixture f;
+    f.writeSettings({"", ticks, "12", "10", "1"});
+    TMainForm& form = f.create();
+    QCOMPARE(form.toolRow().RxSpinEdit3->text(), shown);
+    QCOMPARE(form.session().timeLimitTicks, ticksAfter);
+    form.close();
+    QCOMPARE(f.writtenLines().at(1), QString::number(ticksAfter));
+}
+
+void TestMainForm::soundErrorsAreReportedOncePerRun_data() {
+    QTest::addColumn<QString>("marker"); // line 15 from the last run
+    QTest::addColumn<bool>("noDevice");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<QString>("markerAfter");
+
+    QTest::newRow("no wave files") << "" << false << 1 << "No sound";
+    QTest::newRow("no wave files, already no sound") << "No sound" << false << 0 << "No sound";
+    QTest::newRow("no device") << "Sound available" << true << 1 << "No sound";
+    QTest::newRow("no device, already no sound") << "No sound" << true << 0 << "No sound";
+}
+
+void TestMainForm::soundErrorsAreReportedOncePerRun() {
+    QFETCH(QString, marker);
+    QFETCH(bool, noDevice);
+    QFETCH(int, messages);
+    QFETCH(QString, markerAfter);
+    Fixture f;
+    f.sound.requireExistingFiles = true; // the test folder holds no wave file
+    f.sound.noDevice = noDevice;
+    QStringList lines(18);
+    lines[15] = marker;
+    f.writeSettings(lines);
+    TMainForm& form = f.create();
+    QCOMPARE(f.dialogs.messages.size(), messages);
+    if (messages > 0) {
+        QCOMPARE(f.dialogs.messages.first().kind, MessageKind::Error);
+        QCOMPARE(f.sound.beeps, QList<BeepKind>{BeepKind::Error});
+    }
+    QVERIFY(!form.soundOn());
+    QVERIFY(!form.toolRow().ToolButton9->isChecked());
+    QCOMPARE(form.settingsLines().line(15), markerAfter);
+    form.close();
+    QCOMPARE(f.writtenLines().at(5), QStringLiteral("sound off"));
+}
+
+void TestMainForm::switchingSoundOnTestsTheSoundAgain() {
+    Fixture f;
+    f.sound.failingFiles.insert(f.folder.file(QStringLiteral("NO.wav")));
+    TMainForm& form = f.create();
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    // The later loads succeeded, so the marker is back to available.
+    QCOMPARE(form.settingsLines().line(15), QStringLiteral("Sound available"));
+    QVERIFY(!form.soundOn());
+
+    form.menu().Soundon1->trigger();
+    QCOMPARE(f.dialogs.messages.size(), 2);
+    QVERIFY(!form.soundOn());
+
+    f.sound.failingFiles.clear();
+    form.toolRow().ToolButton9->click();
+    QCOMPARE(f.dialogs.messages.size(), 2);
+    QVERIFY(form.soundOn());
+    QVERIFY(form.toolRow().ToolButton9->isChecked());
+}
+
+void TestMainForm::menuItemAndButtonAgree_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("clicks"); // m = menu item, b = button
+
+    for (const auto& [item, button] : {std::pair{"Timelimit1", "ToolButton5"}, std::pair{"Entername1", "ToolButton7"},
+                                       std::pair{"Noresultstable1", "ToolButton22"},
+                                       std::pair{"Soundon1", "ToolButton9"}, std::pair{"Stress1", "SpeedButton1"}}) {
+        for (const char* clicks : {"m", "b", "mb", "bm", "mmb", "bbm", "mbmb"})
+            QTest::addRow("%s %s", item, clicks) << item << button << clicks;
+    }
+}
+
+void TestMainForm::menuItemAndButtonAgree() {
+    QFETCH(QString, item);
+    QFETCH(QString, button);
+    QFETCH(QString, clicks);
+    Fixture f;
+    TMainForm& form = f.create();
+    auto* action = form.findChild<QAction*>(item);
+    auto* toolButton = form.findChild<QToolButton*>(button);
+    QVERIFY(action && toolButton);
+    const bool start = action->isChecked();
+    bool expected = start;
+    for (const QChar click : clicks) {
+        if (click == QLatin1Char('m'))
+            action->trigger();
+        else
+            toolButton->click();
+        expected = !expected;
+        QCOMPARE(action->isChecked(), expected);
+        QCOMPARE(toolButton->isChecked(), expected);
+    }
+}
+
+void TestMainForm::stressSwitchesTheTimeLimitOn() {
+    Fixture f;
+    TMainForm& form = f.create();
+    const QColor grey = form.toolRow().RxSpinEdit3->palette().color(QPalette::Base);
+    form.menu().Stress1->trigger();
+    QVERIFY(form.stressOn());
+    QVERIFY(form.timeLimitOn());
+    QVERIFY(form.toolRow().ToolButton5->isChecked());
+    QVERIFY(form.toolRow().RxSpinEdit3->palette().color(QPalette::Base) != grey);
+    form.toolRow().SpeedButton1->click();
+    QVERIFY(!form.stressOn());
+    QVERIFY(form.timeLimitOn());
+    // Stress can stay on with the time limit switched off afterwards.
+    form.menu().Stress1->trigger();
+    form.menu().Timelimit1->trigger();
+    QVERIFY(form.stressOn());
+    QVERIFY(!form.timeLimitOn());
+    QCOMPARE(form.toolRow().RxSpinEdit3->palette().color(QPalette::Base), grey);
+}
+
+void TestMainForm::noResultsTableDisablesTheResultsTable() {
+    Fixture f;
+    TMainForm& form = f.create();
+    form.toolRow().ToolButton22->click();
+    QVERIFY(!form.toolRow().ToolButton20->isEnabled());
+    QVERIFY(!form.menu().RList1->isEnabled());
+    form.menu().Noresultstable1->trigger();
+    QVERIFY(form.toolRow().ToolButton20->isEnabled());
+    QVERIFY(form.menu().RList1->isEnabled());
+
+    Fixture restored;
+    restored.writeSettings({"", "", "", "", "1", "", "", "", "", "", "", "", "", "", "", "", "No results table"});
+    TMainForm& again = restored.create();
+    QVERIFY(again.noResultsTableOn());
+    QVERIFY(!again.menu().RList1->isEnabled());
+}
+
+void TestMainForm::spinEditsKeepTheirValuesAtLeastOne_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("range cleared") << "RxSpinEdit1"
+                                   << ""
+                                   << "1" << 1;
+    QTest::newRow("range zero") << "RxSpinEdit1"
+                                << "0"
+                                << "1" << 1;
+    QTest::newRow("range large") << "RxSpinEdit1"
+                                 << "2000000000"
+                                 << "2000000000" << 2000000000;
+    QTest::newRow("range beyond 32 bits") << "RxSpinEdit1"
+                                          << "99999999999"
+                                          << "1" << 1;
+    QTest::newRow("tasks minus") << "RxSpinEdit2"
+                                 << "-"
+                                 << "1" << 1;
+    QTest::newRow("seconds 25") << "RxSpinEdit3"
+                                << "25"
+                                << "25" << 250;
+    QTest::newRow("seconds at the limit") << "RxSpinEdit3"
+                                          << "214748364"
+                                          << "214748364" << 2147483640;
+    QTest::newRow("seconds above the limit") << "RxSpinEdit3"
+                                             << "214748365"
+                                             << "214748364" << 2147483640;
+}
+
+void TestMainForm::spinEditsKeepTheirValuesAtLeastOne() {
+    QFETCH(QString, edit);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, value);
+    Fixture f;
+    TMainForm& form = f.create();
+    auto* spin = form.findChild<WholeNumberSpinEdit*>(edit);
+    QVERIFY(spin);
+    spin->setText(typed);
+    QCOMPARE(spin->text(), shown);
+    const SessionSettings& s = form.session();
+    const int actual = edit == QLatin1String("RxSpinEdit1")   ? s.numberRange
+                       : edit == QLatin1String("RxSpinEdit2") ? s.taskCount
+                                                              : s.timeLimitTicks;
+    QCOMPARE(actual, value);
+}
+
+void TestMainForm::lockFromSettingsDisablesGuardedControls() {
+    Fixture f;
+    QStringList lines(18);
+    lines[4] = "1";
+    lines[12] = "Mogeln verhindern";
+    f.writeSettings(lines);
+    TMainForm& form = f.create();
+    QVERIFY(form.lockOn());
+    QVERIFY(form.toolRow().ToolButton15->isChecked());
+    for (const char* name : {"RxSpinEdit1", "RxSpinEdit2", "RxSpinEdit3", "ComboBox1", "SpeedButton1", "ToolButton5",
+                             "ToolButton7", "ToolButton16", "ToolButton17", "ToolButton22"})
+        QVERIFY2(!form.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled(), name);
+    for (const char* name :
+         {"Uebungsdaten", "Netz1", "Pack1", "Timelimit1", "Stress1", "Entername1", "Noresultstable1"})
+        QVERIFY2(!form.findChild<QAction*>(QString::fromLatin1(name))->isEnabled(), name);
+    QVERIFY(form.menu().Soundon1->isEnabled());
+    QVERIFY(form.menu().RList1->isEnabled());
+    QVERIFY(form.menu().Add1->isEnabled());
+    // Without the password dialog a click leaves the lock as it is, button included.
+    form.toolRow().ToolButton15->click();
+    QVERIFY(form.lockOn());
+    QVERIFY(form.toolRow().ToolButton15->isChecked());
+}
+
+void TestMainForm::drillItemOfExerciseTypeIsChecked_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("checked"); // empty: no drill item
+    QTest::addColumn<bool>("fractions");
+
+    QTest::newRow("1") << "1"
+                       << "Add1" << false;
+    QTest::newRow("5") << "5"
+                       << "Mixed1" << false;
+    QTest::newRow("7") << "7"
+                       << "Subtrahieren1" << true;
+    QTest::newRow("12") << "12"
+                        << "" << true;
+    QTest::newRow("0") << "0"
+                       << "" << false;
+}
+
+void TestMainForm::drillItemOfExerciseTypeIsChecked() {
+    QFETCH(QString, type);
+    QFETCH(QString, checked);
+    QFETCH(bool, fractions);
+    Fixture f;
+    f.writeSettings({"", "", "", "", "1", "", "", "", "", type});
+    TMainForm& form = f.create();
+    const QStringList drills{"Add1",      "Subtract1",     "Multiply1",       "Divide1",     "Mixed1",
+                             "Addieren1", "Subtrahieren1", "Multiplizieren1", "Dividieren1", "Gemischt1"};
+    for (const QString& name : drills)
+        QCOMPARE(form.findChild<QAction*>(name)->isChecked(), name == checked);
+    QCOMPARE(form.menu().Fractions1->menuAction()->isChecked(), fractions);
+    form.close();
+    QCOMPARE(f.writtenLines().at(9), type);
+}
+
+void TestMainForm::contextHelpTakesTheFocusedControlsTopic() {
+    Fixture f;
+    TMainForm& form = f.create();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.toolRow().RxSpinEdit1->setFocus();
+    QTRY_VERIFY(form.toolRow().RxSpinEdit1->hasFocus());
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), QPoint(2, 2));
+    QApplication::sendEvent(form.toolRow().ToolButton13, &event);
+    QCOMPARE(f.help.requests.size(), 1);
+    QVERIFY(f.help.requests.first().startsWith(QStringLiteral("popup 2 ")));
+}
+
+void TestMainForm::statusBarShowsLongPartOfHint() {
+    Fixture f;
+    TMainForm& form = f.create();
+    Hints::set(form.toolRow().RxSpinEdit1, QStringLiteral("Range of numbers|Range of numbers, Maximum"));
+    QCOMPARE(form.toolRow().RxSpinEdit1->toolTip(), QStringLiteral("Range of numbers"));
+    QCOMPARE(form.toolRow().RxSpinEdit1->accessibleName(), QStringLiteral("Range of numbers"));
+    QCOMPARE(Hints::statusTextFor(form.toolRow().RxSpinEdit1), QStringLiteral("Range of numbers, Maximum"));
+    // A control without a hint shows the hint of the nearest parent that has one.
+    QCOMPARE(Hints::statusTextFor(form.toolRow().RxSpinEdit1->findChild<QLineEdit*>()),
+             QStringLiteral("Range of numbers, Maximum"));
+    QCOMPARE(Hints::statusTextFor(form.mdiArea()->viewport()), QString());
+    form.DisplayHint(QStringLiteral("Range of numbers, Maximum"));
+    QCOMPARE(form.statusText(), QStringLiteral("Range of numbers, Maximum"));
+    form.DisplayHint(QString());
+    QCOMPARE(form.statusText(), QString());
+}
+
+namespace {
+class RefusingWindow : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+} // namespace
+
+void TestMainForm::refusingChildKeepsMainWindowOpen() {
+    Fixture f;
+    TMainForm& form = f.create();
+    form.show();
+    form.mdiArea()->addSubWindow(new RefusingWindow)->show();
+    QVERIFY(!form.close());
+    QVERIFY(form.isVisible());
+    QVERIFY(!QFile::exists(f.folder.file(QStringLiteral("Quentara.ini"))));
+}
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"

@@ -1,0 +1,178 @@
+#include "TestFolder.h"
+#include "shell/SettingsLines.h"
+
+#include <QFile>
+#include <QTest>
+
+class TestSettingsLines : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsNumbersWithFallback_data();
+    void readsNumbersWithFallback();
+    void readsSwitchesByExactText_data();
+    void readsSwitchesByExactText();
+    void writesBackEveryLine_data();
+    void writesBackEveryLine();
+    void missingFileStartsEmpty();
+    void unreadableFileStartsEmpty();
+
+private:
+    static QString writeFile(const TestFolder& folder, const QByteArray& content);
+};
+
+QString TestSettingsLines::writeFile(const TestFolder& folder, const QByteArray& content) {
+    const QString path = folder.file(QStringLiteral("Quentara.ini"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write the settings file");
+    return path;
+}
+
+void TestSettingsLines::readsNumbersWithFallback_data() {
+    QTest::addColumn<QStringList>("lines");  // lines 0 to 9
+    QTest::addColumn<QList<int>>("numbers"); // ticks, range, tasks, players, type
+
+    const QList<int> defaults{100, 12, 10, 1, 1};
+    QTest::newRow("all empty: line 4 empty means defaults") << QStringList{} << defaults;
+    QTest::newRow("all valid") << QStringList{"", "150", "20", "5", "3", "", "", "", "", "7"}
+                               << QList<int>{150, 20, 5, 3, 7};
+    QTest::newRow("empty numbers with players") << QStringList{"", "", "", "", "2"} << QList<int>{100, 12, 10, 2, 1};
+    QTest::newRow("players 7 becomes 1") << QStringList{"", "200", "30", "8", "7"} << QList<int>{200, 30, 8, 1, 1};
+    QTest::newRow("players 0 becomes 1") << QStringList{"", "200", "30", "8", "0"} << QList<int>{200, 30, 8, 1, 1};
+    QTest::newRow("players -3 becomes 1") << QStringList{"", "200", "30", "8", "-3"} << QList<int>{200, 30, 8, 1, 1};
+    QTest::newRow("letters in line 2 reset line 1 too") << QStringList{"", "200", "abc", "8", "2"} << defaults;
+    QTest::newRow("lines 1 to 3 valid, line 4 empty") << QStringList{"", "200", "30", "8", ""} << defaults;
+    QTest::newRow("bad exercise type resets all")
+        << QStringList{"", "200", "30", "8", "2", "", "", "", "", "x"} << defaults;
+    QTest::newRow("exercise type 12 kept")
+        << QStringList{"", "", "", "", "1", "", "", "", "", "12"} << QList<int>{100, 12, 10, 1, 12};
+    QTest::newRow("sign accepted") << QStringList{"", "+50", "-4", "3", "1"} << QList<int>{50, -4, 3, 1, 1};
+    QTest::newRow("beyond 32 bits is no number") << QStringList{"", "2147483648", "12", "10", "1"} << defaults;
+    QTest::newRow("smallest 32-bit number")
+        << QStringList{"", "-2147483648", "12", "10", "1"} << QList<int>{-2147483647 - 1, 12, 10, 1, 1};
+    QTest::newRow("blank around a number is no number") << QStringList{"", " 50", "12", "10", "1"} << defaults;
+    QTest::newRow("lone sign is no number") << QStringList{"", "-", "12", "10", "1"} << defaults;
+}
+
+void TestSettingsLines::readsNumbersWithFallback() {
+    QFETCH(QStringList, lines);
+    QFETCH(QList<int>, numbers);
+    TestFolder folder;
+    SettingsLines settings;
+    settings.load(writeFile(folder, lines.join(QStringLiteral("\r\n")).toUtf8()));
+    const SessionSettings read = settings.readNumbers();
+    QCOMPARE((QList<int>{read.timeLimitTicks, read.numberRange, read.taskCount, read.playerCount, read.exerciseType}),
+             numbers);
+}
+
+void TestSettingsLines::readsSwitchesByExactText_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<bool>("on");
+
+    QTest::newRow("sound empty is on") << 5 << ""
+                                       << "sound" << true;
+    QTest::newRow("sound off") << 5 << "sound off"
+                               << "sound" << false;
+    QTest::newRow("Sound off with capital is on") << 5 << "Sound off"
+                                                  << "sound" << true;
+    QTest::newRow("stress on") << 6 << "stress on"
+                               << "stress" << true;
+    QTest::newRow("Stress on with capital is off") << 6 << "Stress on"
+                                                   << "stress" << false;
+    QTest::newRow("enter name on") << 7 << "enter name on"
+                                   << "enterName" << true;
+    QTest::newRow("enter name trailing blank is off") << 7 << "enter name on "
+                                                      << "enterName" << false;
+    QTest::newRow("TimeLimit") << 8 << "TimeLimit"
+                               << "timeLimit" << true;
+    QTest::newRow("No TimeLimit") << 8 << "No TimeLimit"
+                                  << "timeLimit" << false;
+    QTest::newRow("No results table") << 16 << "No results table"
+                                      << "noResultsTable" << true;
+    QTest::newRow("Enable results") << 16 << "Enable results"
+                                    << "noResultsTable" << false;
+    QTest::newRow("lock") << 12 << "Mogeln verhindern"
+                          << "lock" << true;
+    QTest::newRow("lock other case") << 12 << "mogeln verhindern"
+                                     << "lock" << false;
+}
+
+void TestSettingsLines::readsSwitchesByExactText() {
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    QFETCH(QString, which);
+    QFETCH(bool, on);
+    SettingsLines settings;
+    settings.setLine(line, text);
+    const SettingsLines::Switches switches = settings.readSwitches();
+    const QMap<QString, bool> states{{"sound", switches.sound},
+                                     {"stress", switches.stress},
+                                     {"enterName", switches.enterName},
+                                     {"timeLimit", switches.timeLimit},
+                                     {"noResultsTable", switches.noResultsTable},
+                                     {"lock", switches.lock}};
+    QCOMPARE(states.value(which), on);
+}
+
+void TestSettingsLines::writesBackEveryLine_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("writtenLines");
+
+    QByteArray longFile;
+    for (int i = 0; i < 25; ++i)
+        longFile += "line " + QByteArray::number(i) + "\n";
+    QTest::newRow("25 lines keep 18 to 24") << longFile << 25;
+    QTest::newRow("3 lines padded to 18") << QByteArray("Deutsch\r\n50\r\n20\r\n") << 18;
+    QTest::newRow("CR only line ends") << QByteArray("English\r100\r12\r") << 18;
+}
+
+void TestSettingsLines::writesBackEveryLine() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, writtenLines);
+    TestFolder folder;
+    const QString path = writeFile(folder, content);
+    SettingsLines settings;
+    settings.load(path);
+    const QStringList before = settings.lines();
+    settings.storeForClose(settings.readNumbers(), settings.readSwitches());
+    QVERIFY(settings.save(path));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QVERIFY(written.endsWith("\r\n"));
+    QCOMPARE(written.count("\r\n"), writtenLines);
+    QCOMPARE(written.count('\n'), writtenLines); // no bare line feeds
+    const QStringList after = QString::fromUtf8(written).split(QStringLiteral("\r\n"));
+    for (int i = 10; i < writtenLines; ++i) {
+        if (i == 12 || i == 16)
+            continue; // the lock line is read as is; line 16 is brought up to date at close
+        QCOMPARE(after.at(i), before.at(i));
+    }
+}
+
+void TestSettingsLines::missingFileStartsEmpty() {
+    TestFolder folder;
+    SettingsLines settings;
+    settings.load(folder.file(QStringLiteral("Quentara.ini")));
+    QCOMPARE(settings.lines(), QStringList(18, QString()));
+    SettingsLines::Switches switches = settings.readSwitches();
+    QVERIFY(switches.sound);
+    QVERIFY(!switches.stress && !switches.enterName && !switches.timeLimit && !switches.noResultsTable);
+}
+
+void TestSettingsLines::unreadableFileStartsEmpty() {
+    TestFolder folder;
+    // A folder in the place of the file cannot be read as text.
+    QVERIFY(QDir().mkpath(folder.file(QStringLiteral("Quentara.ini"))));
+    SettingsLines settings;
+    settings.load(folder.file(QStringLiteral("Quentara.ini")));
+    QCOMPARE(settings.lines().size(), 18);
+    QCOMPARE(settings.readNumbers().numberRange, 12);
+}
+
+QTEST_GUILESS_MAIN(TestSettingsLines)
+#include "tst_settingslines.moc"
