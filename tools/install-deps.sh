@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Quentara need. Quick when all
+# are there already: apt-get runs only for what is missing.
+set -euo pipefail
+
+packages=(
+    cmake g++ make pkg-config clang-format
+    qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6sql6-sqlite libqt6svg6 qt6-qpa-plugins
+    libsodium-dev
+)
+if [ "${1:-}" = "--tests" ]; then
+    # A sound server with a null output, so that one test can load and play the real sound files;
+    # the sqlite3 shell for the database benchmark.
+    packages+=(pulseaudio pulseaudio-utils sqlite3)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+fi
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds Quentara and all its tests (installing what they need) and runs every test under CTest.
+# With --sanitize the build uses AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+"$top/tools/install-deps.sh" --tests
+
+build="$top/build/test"
+options=(-DCMAKE_BUILD_TYPE=Debug)
+if [ "${1:-}" = "--sanitize" ]; then
+    build="$top/build/sanitize"
+    options=(-DCMAKE_BUILD_TYPE=Debug -DQUENTARA_SANITIZE=ON)
+    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+fi
+
+cmake -S "$top" -B "$build" "${options[@]}" > /dev/null
+cmake --build "$build" --target format-check
+cmake --build "$build" -j"$(nproc)"
+
+# A PulseAudio server with a null sink gives the sound test a real audio output; where none can
+# be started, that test is skipped and says why.
+if command -v pulseaudio > /dev/null && ! pactl info > /dev/null 2>&1; then
+    pulseaudio --start --exit-idle-time=-1 --daemonize=yes > /dev/null 2>&1 || true
+fi
+if pactl info > /dev/null 2>&1 && ! pactl list short sinks 2>/dev/null | grep -q .; then
+    pactl load-module module-null-sink sink_name=quentara_null > /dev/null 2>&1 || true
+fi
+
+cd "$build"
+ctest --output-on-failure -j"$(nproc)"
