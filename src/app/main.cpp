@@ -1,5 +1,6 @@
 #include "shell/ui/DesktopPlatform.h"
 #include "shell/ui/StartUp.h"
+#include "shell/ui/TMainForm.h"
 
 #include <QApplication>
 
@@ -7,5 +8,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     DesktopPlatform platform;
     StartUp startUp(platform.services(QApplication::applicationDirPath() + QLatin1Char('/')));
+    platform.setHelpFile([&startUp] { return startUp.mainForm()->helpFile(); });
     return startUp.run();
 }

@@ -78,8 +78,7 @@ public:
     // Slot 1 to 60; any other number reads as empty and is not written.
     QString text(int number) const { return valid(number) ? m_slots[static_cast<size_t>(number - 1)] : QString(); }
     QString text(Slot slot) const { return text(static_cast<int>(slot)); }
-    void setText(int number, const QString& value)
-    {
+    void setText(int number, const QString& value) {
         if (valid(number))
             m_slots[static_cast<size_t>(number - 1)] = value;
     }
@@ -89,12 +88,16 @@ public:
     void setFractions(const QString& value) { m_fractions = value; }
 
 #define QUENTARA_SLOT_ACCESSOR(number, name)                                                                           \
-    QString name() const { return text(number); }
+    QString name() const {                                                                                             \
+        return text(number);                                                                                           \
+    }
     QUENTARA_TEXT_SLOTS(QUENTARA_SLOT_ACCESSOR)
 #undef QUENTARA_SLOT_ACCESSOR
 
 private:
-    static bool valid(int number) { return number >= 1 && number <= Count; }
+    static bool valid(int number) {
+        return number >= 1 && number <= Count;
+    }
     std::array<QString, Count> m_slots;
     QString m_fractions;
 };

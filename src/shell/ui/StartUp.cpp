@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "InterfaceLanguage.h"
 #include "TInfoForm.h"
 #include "TMainForm.h"
 #include "TPasswordForm.h"
@@ -29,6 +30,13 @@ void StartUp::start() {
     m_readmeForm = std::make_unique<TReadmeForm>(m_mainForm.get());
     m_passwordForm = std::make_unique<TPasswordForm>(m_mainForm.get());
     m_netDialogForm = std::make_unique<TNetDialogForm>(m_mainForm.get());
+
+    // The texts come only now, since the text sets also write to the other long-lived windows.
+    InterfaceLanguage& language = m_mainForm->language();
+    language.addWindow(m_passwordForm.get());
+    language.addWindow(m_netDialogForm.get());
+    language.setReadmeForm(m_readmeForm.get());
+    language.applyStartupChoice();
 
     // Without a window manager a window cannot be maximised; it then fills the screen all the same.
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -2,6 +2,7 @@
 
 #include "HintTracker.h"
 #include "Hints.h"
+#include "InterfaceLanguage.h"
 #include "SwitchControl.h"
 #include "WholeNumberSpinEdit.h"
 #include "platform/HelpSystem.h"
@@ -60,6 +61,7 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
         new SwitchControl(m_menu.Mogelnverhindern1, m_toolRow.ToolButton15, m_images.icon(11), m_images.icon(10), this);
 
     m_hints = new HintTracker(this);
+    m_language = std::make_unique<InterfaceLanguage>(*this);
     connectHandlers();
     FormCreate();
 }
@@ -87,6 +89,7 @@ void TMainForm::FormCreate() {
     qApp->installEventFilter(this);
 
     showSessionInToolRow();
+    m_language->setLanguageFileName(m_settings.line(SettingsLines::Language));
     m_helpFile = exeDir() + QStringLiteral("QuentaraEn.hlp");
 
     LoadWave(WrongSound, exeDir() + QStringLiteral("NO.wav"));
@@ -150,6 +153,10 @@ void TMainForm::connectHandlers() {
     connect(m_menu.Fractions1, &QMenu::aboutToShow, this,
             [this] { m_menu.Fractions1->menuAction()->setChecked(true); });
     connect(m_menu.Windows1, &QMenu::aboutToShow, this, &TMainForm::updateWindowList);
+    connect(m_menu.English1, &QAction::triggered, this, [this] { m_language->SetEnglishTexts(); });
+    connect(m_menu.Deutsch1, &QAction::triggered, this, [this] { m_language->SetGermanTexts(); });
+    connect(m_menu.other1, &QAction::triggered, this, [this] { m_language->other1Click(); });
+    connect(m_menu.Language1, &QAction::triggered, this, [this] { m_language->Language1Click(); });
 }
 
 void TMainForm::applySpinRule(WholeNumberSpinEdit* edit, qint32* target, qint32 factor, std::optional<qint32> maximum) {

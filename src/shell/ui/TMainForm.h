@@ -14,6 +14,7 @@
 #include <memory>
 
 class HintTracker;
+class InterfaceLanguage;
 class QMdiArea;
 class QMenu;
 class SwitchControl;
@@ -41,6 +42,11 @@ public:
     const ToolRow& toolRow() const { return m_toolRow; }
     QMdiArea* mdiArea() const { return m_mdiArea; }
     const ImageList& images() const { return m_images; }
+    InterfaceLanguage& language() { return *m_language; }
+
+    // The help file of the interface language; only its name is recorded here.
+    QString helpFile() const { return m_helpFile; }
+    void setHelpFile(const QString& path) { m_helpFile = path; }
 
     bool soundOn() const;
     bool stressOn() const;
@@ -100,6 +106,7 @@ private:
     QMenu* m_popupMenu = nullptr;
     HintTracker* m_hints = nullptr;
     std::array<std::unique_ptr<WavePlayer>, 5> m_wavePlayers;
+    std::unique_ptr<InterfaceLanguage> m_language;
 
     SwitchControl* m_timeLimit = nullptr;
     SwitchControl* m_stress = nullptr;

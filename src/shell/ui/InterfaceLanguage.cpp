@@ -1,0 +1,157 @@
+#include "InterfaceLanguage.h"
+
+#include "Hints.h"
+#include "TMainForm.h"
+#include "TReadmeForm.h"
+#include "exercises/ExerciseTypes.h"
+#include "language/EnglishTexts.h"
+#include "language/GermanTexts.h"
+#include "language/LanguageFile.h"
+#include "language/TextSet.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace {
+const QString Main = QStringLiteral("MainForm");
+const QString Score = QStringLiteral("ScoreForm");
+const QString Net = QStringLiteral("NetDialogForm");
+} // namespace
+
+InterfaceLanguage::InterfaceLanguage(TMainForm& mainForm)
+    : m_mainForm(mainForm) {
+    m_controls.addWindow(&mainForm);
+}
+
+void InterfaceLanguage::SetEnglishTexts() {
+    applyTextSet(englishTexts(), m_mainForm.menu().English1);
+}
+
+void InterfaceLanguage::SetGermanTexts() {
+    applyTextSet(germanTexts(), m_mainForm.menu().Deutsch1);
+}
+
+void InterfaceLanguage::applyStartupChoice() {
+    const QString entry = m_mainForm.settingsLines().line(SettingsLines::Language);
+    if (entry == QLatin1String("Deutsch"))
+        SetGermanTexts();
+    else
+        SetEnglishTexts();
+    if (!entry.isEmpty() && entry != QLatin1String("English") && entry != QLatin1String("Deutsch"))
+        LoadLanguageFile(entry);
+}
+
+void InterfaceLanguage::Language1Click() {
+    const QString path = m_mainForm.messages().dialogs().askOpenFileName(
+        m_mainForm.exeDir(), QStringLiteral("interface language file (*.lgqt)"), QStringLiteral("lgqt"));
+    if (!path.isEmpty())
+        LoadLanguageFile(path);
+}
+
+void InterfaceLanguage::LoadLanguageFile(const QString& name) {
+    // A bare name is looked up in the current folder, as the settings entry holds no folder.
+    if (!QFileInfo(name).isFile()) {
+        m_mainForm.messages().error(m_mainForm.texts().txtFileNotFound() + name);
+        return;
+    }
+    QStringList lines;
+    QString error;
+    if (!LanguageFile::read(name, &lines, &error)) {
+        m_mainForm.messages().failure(error);
+        return;
+    }
+    m_languageLines = lines;
+    QAction* other = m_mainForm.menu().other1;
+    if (!LanguageFile::isAccepted(m_languageLines)) {
+        m_mainForm.messages().error(m_mainForm.texts().txtBadLanguageFile());
+        other->setVisible(false);
+        return;
+    }
+    other->setText(m_languageLines.at(11));
+    other->setVisible(true);
+    m_languageFileName = QFileInfo(name).fileName();
+    ApplyLanguageFile();
+}
+
+void InterfaceLanguage::ApplyLanguageFile() {
+    if (!LanguageFile::isAccepted(m_languageLines))
+        return;
+    applyTextSet(LanguageFile::fromLines(m_languageLines, m_languageFileName), m_mainForm.menu().other1);
+}
+
+void InterfaceLanguage::applyTextSet(const TextSet& set, QAction* item) {
+    item->setChecked(true);
+    m_mainForm.settingsLines().setLine(SettingsLines::Language, set.settingsName);
+    m_mainForm.setHelpFile(m_mainForm.exeDir() + set.helpFile);
+    if (m_readme)
+        m_readme->loadText(m_mainForm.exeDir() + set.readmeFile); // a missing read-me changes nothing
+    loadLanguageWave(TMainForm::PraiseSound, set.praiseWave, set.praiseFallback);
+    loadLanguageWave(TMainForm::ReduceSound, set.reduceWave, set.reduceFallback);
+    for (const ControlText& text : set.controls)
+        m_controls.apply(text);
+    applySlots(set, m_mainForm.texts());
+    CopyDerivedTexts();
+}
+
+void InterfaceLanguage::loadLanguageWave(int player, const QString& file, const QString& fallback) {
+    // A name that would leave the program folder arrives empty and goes straight to the fallback.
+    if (!file.isEmpty() && m_mainForm.LoadWave(player, m_mainForm.exeDir() + file))
+        return;
+    if (!fallback.isEmpty())
+        m_mainForm.LoadWave(player, m_mainForm.exeDir() + fallback);
+}
+
+QString InterfaceLanguage::hintOf(QStringView window, QStringView control) const {
+    return Hints::get(m_controls.find(window, control));
+}
+
+QString InterfaceLanguage::captionOf(QStringView window, QStringView control) const {
+    return ControlTexts::caption(m_controls.find(window, control));
+}
+
+void InterfaceLanguage::setHint(QStringView window, QStringView control, const QString& hint) const {
+    Hints::set(m_controls.find(window, control), hint);
+}
+
+void InterfaceLanguage::setCaption(QStringView window, QStringView control, const QString& caption) const {
+    ControlTexts::setCaption(m_controls.find(window, control), caption);
+}
+
+void InterfaceLanguage::CopyDerivedTexts() {
+    const TextSlots& texts = m_mainForm.texts();
+    const QString help = hintOf(Main, u"ToolButton12");
+    m_mainForm.menu().Help1->setTitle(help);
+    setCaption(Main, u"Help2", help);
+    setHint(Main, u"ToolButton5", hintOf(Main, u"RxSpinEdit3"));
+    setCaption(Main, u"Soundon1", hintOf(Main, u"ToolButton9"));
+    setCaption(Main, u"Close1", hintOf(Score, u"CloseButton"));
+    setHint(Main, u"Image2", hintOf(Main, u"ComboBox1"));
+    setHint(Main, u"Image3", hintOf(Main, u"RxSpinEdit2"));
+    setHint(Main, u"Image4", hintOf(Main, u"RxSpinEdit1"));
+    setCaption(Main, u"Timelimit1", texts.txtTimeLimit());
+    setCaption(Main, u"Addieren1", captionOf(Main, u"Add1"));
+    setCaption(Main, u"Subtrahieren1", captionOf(Main, u"Subtract1"));
+    setCaption(Main, u"Multiplizieren1", captionOf(Main, u"Multiply1"));
+    setCaption(Main, u"Dividieren1", captionOf(Main, u"Divide1"));
+    setCaption(Main, u"Gemischt1", captionOf(Main, u"Mixed1"));
+    setHint(Main, u"SpeedButton1", QStringLiteral("Stress|") + hintOf(Main, u"Stress1"));
+    setHint(Main, u"ToolButton7", captionOf(Main, u"Entername1") + QLatin1Char('|') + hintOf(Main, u"Entername1"));
+    m_mainForm.menu().Fractions1->setTitle(texts.txtFractions());
+    setCaption(Main, u"RList1", texts.txtResultsTable());
+    setHint(Main, u"RList1", texts.txtResultsTable());
+    setHint(Main, u"ToolButton20", hintOf(Main, u"RList1"));
+    setHint(Main, u"ToolButton17", hintOf(Main, u"Uebungsdaten"));
+    setHint(Main, u"ToolButton15", hintOf(Main, u"Mogelnverhindern1"));
+    setHint(Main, u"ToolButton16", hintOf(Main, u"Netz1"));
+    setHint(Main, u"ToolButton22", hintOf(Main, u"Noresultstable1"));
+    const QString drillHint = newDrillHint(m_mainForm.session().exerciseType, texts);
+    if (!drillHint.isEmpty())
+        setHint(Main, u"ToolButton13", drillHint);
+    setCaption(Score, u"", texts.txtResultsTable());
+    setHint(Score, u"DBGrid1", texts.txtResultsTable());
+    m_controls.apply(
+        ControlText{Score, QStringLiteral("DBGrid1"), TextProperty::ColumnTitle, texts.txtDateColumn(), 3});
+    setHint(Score, u"OK", hintOf(Score, u"CloseButton"));
+    setCaption(Net, u"Cancel", texts.txtCancel());
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ControlTexts.h"
+
+#include <QStringList>
+
+class TMainForm;
+class TReadmeForm;
+struct TextSet;
+
+// The interface language: the built-in English and German sets, language files, and the texts
+// derived from those already in place. It writes the text slots, the captions and hints of the
+// long-lived windows, line 0 of the settings, the help-file name and the two language-dependent
+// wave players.
+class InterfaceLanguage {
+public:
+    explicit InterfaceLanguage(TMainForm& mainForm);
+
+    void addWindow(QWidget* window) { m_controls.addWindow(window); }
+    void setReadmeForm(TReadmeForm* readme) { m_readme = readme; }
+
+    void SetEnglishTexts();
+    void SetGermanTexts();
+    // At start-up: German for exactly "Deutsch", else English; then an entry that names neither
+    // is taken as a language file.
+    void applyStartupChoice();
+    void Language1Click();
+    void other1Click() { ApplyLanguageFile(); }
+    void LoadLanguageFile(const QString& name);
+    void ApplyLanguageFile();
+    void CopyDerivedTexts();
+
+    const QStringList& languageLines() const { return m_languageLines; }
+    QString languageFileName() const { return m_languageFileName; }
+    void setLanguageFileName(const QString& name) { m_languageFileName = name; }
+    const ControlTexts& controls() const { return m_controls; }
+
+private:
+    void applyTextSet(const TextSet& set, QAction* item);
+    void loadLanguageWave(int player, const QString& file, const QString& fallback);
+    QString hintOf(QStringView window, QStringView control) const;
+    QString captionOf(QStringView window, QStringView control) const;
+    void setHint(QStringView window, QStringView control, const QString& hint) const;
+    void setCaption(QStringView window, QStringView control, const QString& caption) const;
+
+    TMainForm& m_mainForm;
+    TReadmeForm* m_readme = nullptr;
+    ControlTexts m_controls;
+    QStringList m_languageLines;
+    QString m_languageFileName;
+};
