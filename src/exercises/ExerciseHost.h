@@ -1,0 +1,66 @@
+#pragma once
+
+#include "RoundResults.h"
+#include "SessionSettings.h"
+
+#include <QString>
+
+class Messages;
+class RandomSource;
+class SoundSystem;
+class TextSlots;
+class WavePlayer;
+
+// What the drills need of the main window. The main window implements it once; the exercise
+// sessions and the launcher read settings and switches through it at the moment they need them,
+// so a change made between two events takes effect at the next read.
+class ExerciseHost {
+public:
+    // The wave players, numbered as in the main window.
+    static constexpr int WrongSound = 1;   // "NO.wav"
+    static constexpr int PraiseSound = 2;  // "great.wav" or the language's praise file
+    static constexpr int WhistleSound = 3; // "Pfiff.wav", the end of a round
+    static constexpr int ReduceSound = 4;  // "cancel.wav" or the language's file, fraction drills
+    static constexpr int CorrectSound = 5; // "ok.wav"
+
+    virtual ~ExerciseHost() = default;
+
+    // The program-wide drill settings: number range, task count, time limit, player count,
+    // exercise type and the player number of the window being created.
+    virtual SessionSettings& settings() = 0;
+
+    // The switches of the Options menu, as their check marks stand now.
+    virtual bool enterName() const = 0;
+    virtual bool timeLimit() const = 0;
+    virtual bool stress() const = 0;
+    virtual bool soundOn() const = 0;
+    virtual bool locked() const = 0; // the cheat-prevention lock
+    virtual bool noResultsTable() const = 0;
+
+    virtual const TextSlots& texts() const = 0;
+    // Wave player 1 to 5 (the constants above).
+    virtual WavePlayer& wavePlayer(int number) = 0;
+    // Alert beeps and playing a file by name ("three.wav").
+    virtual SoundSystem& sound() = 0;
+    // Message boxes with their beeps, and through dialogs() the name prompt.
+    virtual Messages& messages() = 0;
+    // The one random source of all exercise windows.
+    virtual RandomSource& random() = 0;
+    virtual RoundResults& round() = 0;
+    // The program folder with a trailing "/".
+    virtual QString programFolder() const = 0;
+
+    // Stores a finished drill of a named player under the exercise key that the main window builds
+    // from exerciseName and the settings, and remembers that key as the last exercise name.
+    virtual void recordResult(const QString& name, const QString& exerciseName, int percentage) = 0;
+    // The exercise key recorded last since the previous round ended; empty when none.
+    virtual QString lastExerciseName() const = 0;
+    virtual void clearLastExerciseName() = 0;
+    // The end of a round: puts key into the exercise choice of the results table (even when empty)
+    // and, when showTable is set, shows the results table modally, returning when it is closed.
+    virtual void showResultsTableAfterRound(const QString& key, bool showTable) = 0;
+
+    // A drill was chosen and its windows are open: check the drill's menu item and give the
+    // "start the last drill again" button the hint newDrillHint(exerciseType, texts()).
+    virtual void drillChosen(int exerciseType) = 0;
+};

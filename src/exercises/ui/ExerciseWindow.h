@@ -1,0 +1,12 @@
+#pragma once
+
+// An exercise window as the launcher sees it: a widget placed in a child window of the main
+// window's MDI area, told when that child window becomes the active one. The whole-number and the
+// fraction windows implement it.
+class ExerciseWindow {
+public:
+    virtual ~ExerciseWindow() = default;
+
+    // The window became the active exercise window (picked by the user or by the launcher).
+    virtual void formActivate() = 0;
+};

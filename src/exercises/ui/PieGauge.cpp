@@ -1,0 +1,39 @@
+#include "PieGauge.h"
+
+#include <QPainter>
+#include <algorithm>
+
+PieGauge::PieGauge(QWidget* parent)
+    : QWidget(parent) {}
+
+void PieGauge::setValue(int value) {
+    value = std::clamp(value, 0, 100);
+    if (value == m_value)
+        return;
+    m_value = value;
+    update();
+}
+
+void PieGauge::setColour(const QColor& colour) {
+    if (colour == m_colour)
+        return;
+    m_colour = colour;
+    update();
+}
+
+void PieGauge::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF circle = QRectF(rect()).adjusted(1, 1, -1, -1);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setBrush(palette().color(QPalette::Base));
+    painter.drawEllipse(circle);
+    if (m_value > 0) {
+        painter.setBrush(m_colour);
+        // Qt counts angles in sixteenths of a degree, counter-clockwise from three o'clock; the
+        // slice grows clockwise from twelve o'clock.
+        painter.drawPie(circle, 90 * 16, -m_value * 360 * 16 / 100);
+    }
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("%1%").arg(m_value));
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "TExerciseForm.h"
+
+// The window of the mixed drill.
+class TMixForm : public TExerciseForm {
+    Q_OBJECT
+
+public:
+    TMixForm(ExerciseHost& host, RoundControl& round, QWidget* parent = nullptr)
+        : TExerciseForm(host, round, 5, ClientWidth, parent) {}
+};

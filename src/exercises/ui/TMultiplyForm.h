@@ -1,0 +1,12 @@
+#pragma once
+
+#include "TExerciseForm.h"
+
+// The window of the multiplication drill.
+class TMultiplyForm : public TExerciseForm {
+    Q_OBJECT
+
+public:
+    TMultiplyForm(ExerciseHost& host, RoundControl& round, QWidget* parent = nullptr)
+        : TExerciseForm(host, round, 3, ClientWidth, parent) {}
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "TExerciseForm.h"
+
+// The window of the subtraction drill.
+class TSubtractForm : public TExerciseForm {
+    Q_OBJECT
+
+public:
+    TSubtractForm(ExerciseHost& host, RoundControl& round, QWidget* parent = nullptr)
+        : TExerciseForm(host, round, 2, ClientWidth, parent) {}
+};
