@@ -32,6 +32,7 @@ struct Run {
 
     explicit Run(TestFolder& programFolder)
         : folder(programFolder) {
+        QDir().mkpath(folder.file(QStringLiteral("ScoreQen/NetDir")));
         startUp = std::make_unique<StartUp>(MainFormServices{sound, dialogs, help, random, clock, folder.path()});
         startUp->start();
     }

@@ -38,7 +38,7 @@ QLabel* autoSizeLabel(QWidget* parent, const char* name, int left, int top) {
 QLineEdit* numberBox(QWidget* parent, const char* name, int left, int top, int width, int height) {
     auto* edit = placed<QLineEdit>(parent, name, left, top, width, height);
     edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::ClickFocus); // not in the tab order
+    edit->setFocusPolicy(Qt::NoFocus); // not in the tab order, and never takes the focus from the answer box
     return edit;
 }
 

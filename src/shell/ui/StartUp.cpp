@@ -7,6 +7,7 @@
 #include "TReadmeForm.h"
 #include "TSplashForm.h"
 #include "results/ui/TNetDialogForm.h"
+#include "results/ui/TScDataForm.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -30,6 +31,9 @@ void StartUp::start() {
     m_readmeForm = std::make_unique<TReadmeForm>(m_mainForm.get());
     m_passwordForm = std::make_unique<TPasswordForm>(m_mainForm.get());
     m_netDialogForm = std::make_unique<TNetDialogForm>(m_mainForm.get());
+    m_scDataForm = std::make_unique<TScDataForm>(m_mainForm->messages(), m_services.random, m_mainForm->texts(),
+                                                 m_services.clock, m_services.exeDir, m_mainForm.get());
+    m_mainForm->attachResults(m_scDataForm.get());
 
     // The texts come only now, since the text sets also write to the other long-lived windows.
     InterfaceLanguage& language = m_mainForm->language();
@@ -37,6 +41,8 @@ void StartUp::start() {
     language.addWindow(m_netDialogForm.get());
     language.setReadmeForm(m_readmeForm.get());
     language.applyStartupChoice();
+    if (m_mainForm->serverUnavailable())
+        m_mainForm->messages().error(m_mainForm->texts().txtServerUnavailable());
 
     // Without a window manager a window cannot be maximised; it then fills the screen all the same.
     if (const QScreen* screen = QGuiApplication::primaryScreen())

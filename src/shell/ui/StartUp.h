@@ -9,6 +9,7 @@ class TMainForm;
 class TNetDialogForm;
 class TPasswordForm;
 class TReadmeForm;
+class TScDataForm;
 
 // The program's start: the splash window, the long-lived windows in their order, the interface
 // language, the maximised main window, then the event loop.
@@ -32,4 +33,5 @@ private:
     std::unique_ptr<TReadmeForm> m_readmeForm;
     std::unique_ptr<TPasswordForm> m_passwordForm;
     std::unique_ptr<TNetDialogForm> m_netDialogForm;
+    std::unique_ptr<TScDataForm> m_scDataForm;
 };

@@ -1,13 +1,19 @@
 #include "TMainForm.h"
 
+#include "DrillHost.h"
 #include "HintTracker.h"
 #include "Hints.h"
 #include "InterfaceLanguage.h"
 #include "SwitchControl.h"
 #include "WholeNumberSpinEdit.h"
+#include "exercises/PlayerBox.h"
+#include "exercises/ui/Launcher.h"
 #include "platform/HelpSystem.h"
 #include "platform/SoundSystem.h"
 #include "platform/WavePlayer.h"
+#include "results/DataRootSetting.h"
+#include "results/PrivateFolder.h"
+#include "results/ui/TScDataForm.h"
 #include "shell/SpinEditRule.h"
 
 #include <QAction>
@@ -62,6 +68,8 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
 
     m_hints = new HintTracker(this);
     m_language = std::make_unique<InterfaceLanguage>(*this);
+    m_drillHost = std::make_unique<DrillHost>(*this);
+    m_launcher = new Launcher(*m_mdiArea, *m_drillHost, this);
     connectHandlers();
     FormCreate();
 }
@@ -96,8 +104,23 @@ void TMainForm::FormCreate() {
     LoadWave(WhistleSound, exeDir() + QStringLiteral("Pfiff.wav"));
     LoadWave(CorrectSound, exeDir() + QStringLiteral("ok.wav"));
 
-    if (m_settings.line(SettingsLines::DataRoot).isEmpty())
-        m_settings.setLine(SettingsLines::DataRoot, exeDir());
+    settleDatabaseLocation();
+}
+
+void TMainForm::settleDatabaseLocation() {
+    const DataRootSetting location = DataRootSetting::settle(m_settings.line(SettingsLines::DataRoot), exeDir());
+    m_dataRoot = location.dataRoot;
+    m_settings.setLine(SettingsLines::DataRoot, location.line14);
+    m_serverUnavailable = location.serverUnavailable; // reported once the interface texts are in place
+    m_privateFolder = std::make_unique<PrivateFolder>();
+    const QString privateFolder = PrivateFolder::choose(PrivateFolder::platformCandidates());
+    if (!privateFolder.isEmpty())
+        m_privateFolder->claim(privateFolder);
+}
+
+void TMainForm::attachResults(TScDataForm* scData) {
+    m_scData = scData;
+    m_drillHost->setResults(scData);
 }
 
 void TMainForm::restoreSwitches() {
@@ -153,6 +176,13 @@ void TMainForm::connectHandlers() {
     connect(m_menu.Fractions1, &QMenu::aboutToShow, this,
             [this] { m_menu.Fractions1->menuAction()->setChecked(true); });
     connect(m_menu.Windows1, &QMenu::aboutToShow, this, &TMainForm::updateWindowList);
+    const QList<QAction*> drills{m_menu.Add1,        m_menu.Subtract1, m_menu.Multiply1,     m_menu.Divide1,
+                                 m_menu.Mixed1,      m_menu.Addieren1, m_menu.Subtrahieren1, m_menu.Multiplizieren1,
+                                 m_menu.Dividieren1, m_menu.Gemischt1};
+    for (int type = 1; type <= drills.size(); ++type)
+        connect(drills.at(type - 1), &QAction::triggered, this, [this, type] { m_launcher->chooseDrill(type); });
+    connect(m_toolRow.ToolButton13, &QToolButton::clicked, this, &TMainForm::ToolButton13Click);
+    connect(m_toolRow.ComboBox1, &QComboBox::editTextChanged, this, &TMainForm::ComboBox1Change);
     connect(m_menu.English1, &QAction::triggered, this, [this] { m_language->SetEnglishTexts(); });
     connect(m_menu.Deutsch1, &QAction::triggered, this, [this] { m_language->SetGermanTexts(); });
     connect(m_menu.other1, &QAction::triggered, this, [this] { m_language->other1Click(); });
@@ -273,6 +303,18 @@ void TMainForm::setTimeLimitBackground() {
     m_toolRow.RxSpinEdit3->setPalette(palette);
 }
 
+void TMainForm::ToolButton13Click() {
+    if (QAction* drill = m_menu.drillItem(m_session.exerciseType))
+        drill->trigger();
+}
+
+void TMainForm::ComboBox1Change(const QString& text) {
+    const PlayerBoxChange change = playerBoxChanged(text, m_session.playerCount);
+    m_session.playerCount = change.playerCount;
+    if (change.text != text)
+        m_toolRow.ComboBox1->setEditText(change.text);
+}
+
 void TMainForm::Help2Click() {
     m_services.help.showContents(m_helpFile);
 }
@@ -367,4 +409,10 @@ void TMainForm::showEvent(QShowEvent* event) {
     if (m_shown)
         return;
     m_shown = true;
+    FormShow();
+}
+
+void TMainForm::FormShow() {
+    if (m_scData)
+        m_scData->OpenResultsDatabase(m_dataRoot + QStringLiteral("ScoreQen"));
 }

@@ -13,10 +13,14 @@
 #include <array>
 #include <memory>
 
+class DrillHost;
 class HintTracker;
+class Launcher;
+class TScDataForm;
 class InterfaceLanguage;
 class QMdiArea;
 class QMenu;
+class PrivateFolder;
 class SwitchControl;
 class WavePlayer;
 
@@ -33,6 +37,16 @@ public:
     ~TMainForm() override;
 
     QString exeDir() const { return m_services.exeDir; }
+    const MainFormServices& services() const { return m_services; }
+    DrillHost& drillHost() { return *m_drillHost; }
+    Launcher& launcher() { return *m_launcher; }
+
+    // The training-record window that owns the results database; created after the main window.
+    void attachResults(TScDataForm* scData);
+    // DataRoot: the folder that holds the results database folder "ScoreQen", with a trailing "/".
+    QString dataRoot() const { return m_dataRoot; }
+    // Whether the start-up found the folder of line 14 unreachable and fell back to the program folder.
+    bool serverUnavailable() const { return m_serverUnavailable; }
     QString settingsPath() const;
     SettingsLines& settingsLines() { return m_settings; }
     SessionSettings& session() { return m_session; }
@@ -77,6 +91,8 @@ public slots:
     void Soundon1Click();
     void ToggleLock();
     void Help2Click();
+    void ToolButton13Click();
+    void ComboBox1Change(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -86,6 +102,8 @@ protected:
 private:
     void FormCreate();
     void FormClose();
+    void FormShow();
+    void settleDatabaseLocation();
     void restoreSwitches();
     void showSessionInToolRow();
     void connectHandlers();
@@ -107,6 +125,12 @@ private:
     HintTracker* m_hints = nullptr;
     std::array<std::unique_ptr<WavePlayer>, 5> m_wavePlayers;
     std::unique_ptr<InterfaceLanguage> m_language;
+    std::unique_ptr<DrillHost> m_drillHost;
+    Launcher* m_launcher = nullptr;
+    TScDataForm* m_scData = nullptr;
+    std::unique_ptr<PrivateFolder> m_privateFolder;
+    QString m_dataRoot;
+    bool m_serverUnavailable = false;
 
     SwitchControl* m_timeLimit = nullptr;
     SwitchControl* m_stress = nullptr;
