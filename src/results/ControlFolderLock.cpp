@@ -1,0 +1,76 @@
+#include "ControlFolderLock.h"
+
+#include "ResultsErrorCodes.h"
+#include "platform/EngineError.h"
+#include "platform/FileNames.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+EngineError inUse() {
+    return EngineError(EngineError::DatabaseInUse, QStringLiteral("The database is in use by another program."));
+}
+} // namespace
+
+ControlFolderLock::~ControlFolderLock() {
+    release();
+}
+
+bool ControlFolderLock::acquireShared(const QString& controlFolder) {
+    release();
+    if (!FileNames::isDirectory(controlFolder))
+        return false;
+    const QString path =
+        FileNames::resolve(FileNames::withTrailingSlash(FileNames::resolve(controlFolder)) + QLatin1String(FileName));
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw EngineError(ResultsErrorCodes::ControlFileUnusable,
+                          path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
+    if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+        const int cause = errno;
+        ::close(fd);
+        if (cause == EWOULDBLOCK)
+            throw inUse();
+        throw EngineError(ResultsErrorCodes::ControlFileUnusable,
+                          path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(cause)));
+    }
+    m_fd = fd;
+    m_path = path;
+    return true;
+}
+
+void ControlFolderLock::tryExclusive() {
+    if (m_fd < 0 || m_exclusive)
+        return;
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+        m_exclusive = true;
+        return;
+    }
+    // Converting a flock() lock is not atomic: a refused conversion may have dropped the shared
+    // lock, so it is taken again.
+    ::flock(m_fd, LOCK_SH | LOCK_NB);
+    throw inUse();
+}
+
+void ControlFolderLock::releaseExclusive() {
+    if (m_fd < 0 || !m_exclusive)
+        return;
+    ::flock(m_fd, LOCK_SH | LOCK_NB);
+    m_exclusive = false;
+}
+
+void ControlFolderLock::release() {
+    if (m_fd < 0)
+        return;
+    ::flock(m_fd, LOCK_UN);
+    ::close(m_fd);
+    m_fd = -1;
+    m_exclusive = false;
+    m_path.clear();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Where the results database lies: DataRoot, the folder that holds "ScoreQen". Settled once at
+// start-up from line 14 of the settings, and again by the network settings.
+struct DataRootSetting {
+    // The folder holding ScoreQen/, with a trailing "/".
+    QString dataRoot;
+    // What line 14 of the settings holds from now on.
+    QString line14;
+    // The folder named by line 14 had no ScoreQen/NetDir/: the local database is used, and the
+    // start-up shows txtServerUnavailable once the interface texts are in place.
+    bool serverUnavailable = false;
+
+    // The start-up step: an empty line 14 means the program folder; line 14 is used when
+    // line14 + "ScoreQen/NetDir/" exists (found without regard to case), otherwise the program folder
+    // is, and line 14 is set to it. This also holds when line 14 names the program folder itself.
+    // Paths are joined by plain concatenation, as line 14 ends with its delimiter.
+    static DataRootSetting settle(const QString& line14, const QString& exeDir);
+
+    // DataRoot + "ScoreQen", the folder OpenResultsDatabase is given.
+    QString databaseFolder() const { return dataRoot + QStringLiteral("ScoreQen"); }
+};

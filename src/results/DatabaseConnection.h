@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ResultsTable.h"
+
+#include <QHash>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <utility>
+
+class QSqlQuery;
+
+// One SQLite connection to the four table files of a results-database folder: Namen.DB is the main
+// database, the others are attached, so the ranking join is plain SQL and one BEGIN IMMEDIATE locks
+// every file for a write. Every statement is prepared with its values bound, read to its end and
+// finished at once: a half-read statement would hold a read lock that blocks the COMMIT of every
+// other program instance.
+class DatabaseConnection {
+public:
+    using Bindings = QList<std::pair<QString, QVariant>>;
+    using Rows = QList<QVariantList>;
+
+    // How long one statement waits for a lock held by another instance before it reports busy.
+    static constexpr int BusyTimeoutMs = 30;
+    // Statements outside a write transaction retry a busy database this many times quietly.
+    static constexpr int QuietAttempts = 100;
+
+    // Opens the table files at the given paths (a missing file is created empty by SQLite). Refuses
+    // a file in write-ahead-log mode. Throws EngineError.
+    explicit DatabaseConnection(const QHash<ResultsTable::Id, QString>& paths);
+    ~DatabaseConnection();
+    DatabaseConnection(const DatabaseConnection&) = delete;
+    DatabaseConnection& operator=(const DatabaseConnection&) = delete;
+
+    // Runs a statement and returns all of its rows. Throws EngineError.
+    Rows select(const QString& sql, const Bindings& values = {});
+    // Runs a statement that returns no rows; the result is the number of rows it changed. Throws EngineError.
+    int execute(const QString& sql, const Bindings& values = {});
+
+    // BEGIN IMMEDIATE: takes the write lock of every file, waiting at most BusyTimeoutMs. Throws
+    // EngineError, with code 10241 when another instance holds the lock.
+    void begin();
+    // COMMIT, retried quietly while readers of other instances finish; on failure the transaction
+    // is rolled back and EngineError thrown.
+    void commit();
+    // ROLLBACK; never throws (SQLite may already have ended the transaction after an I/O error).
+    void rollback() noexcept;
+    bool inTransaction() const { return m_inTransaction; }
+
+    QString path(ResultsTable::Id table) const { return m_paths.value(table); }
+
+private:
+    QSqlError run(const QString& sql, const Bindings& values, Rows* rows, int* changed);
+    void runOrThrow(const QString& sql, const Bindings& values, Rows* rows, int* changed);
+
+    QString m_name;
+    QSqlDatabase m_db;
+    QHash<ResultsTable::Id, QString> m_paths;
+    bool m_inTransaction = false;
+};

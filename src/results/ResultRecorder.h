@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+class Clock;
+class RecordNumbers;
+class ResultsDatabase;
+
+// RecordResult: stores a named player's finished drill as one dated row of Dat.DB under the pair of
+// name and exercise key in Namen.DB, adding the pair when it is new. The lookup, the new pair, the
+// result and both counters are one write transaction: a crash or a refusal leaves no pair without
+// its result and no counter ahead of its table, and two instances recording the same new pair at
+// the same moment cannot both add it, since the second one looks it up only after the first has
+// committed.
+class ResultRecorder {
+public:
+    // Name and key are stored in fields of at most this many characters.
+    static constexpr int FieldLength = 50;
+
+    ResultRecorder(ResultsDatabase& database, RecordNumbers& numbers, const Clock& clock);
+
+    // Sets lastExerciseName() first, then records. Returns the DatNr of the stored row, or 0 when
+    // no record number could be had: then nothing is written and the user has already been told
+    // why by NextId's message, and the end of the drill simply goes on. Other storage errors (a
+    // damaged file, a key violation) are thrown as EngineError; nothing is written then either.
+    int recordResult(const QString& playerName, const QString& exerciseKey, int percentage);
+
+    // The exercise key of the last recording, also of one that failed; empty at start.
+    QString lastExerciseName() const { return m_lastExerciseName; }
+    void clearLastExerciseName() { m_lastExerciseName.clear(); }
+
+private:
+    ResultsDatabase& m_database;
+    RecordNumbers& m_numbers;
+    const Clock& m_clock;
+    QString m_lastExerciseName;
+};

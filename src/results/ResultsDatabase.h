@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ControlFolderLock.h"
+#include "DatabaseConnection.h"
+
+#include <QString>
+#include <memory>
+
+// The results database of one folder, open for the whole run: the connection to its four table
+// files and the shared lock on its control file in NetDir/. Owned by the training-record side of
+// the program; recording, the results table and maintenance all work through it.
+class ResultsDatabase {
+public:
+    ResultsDatabase();
+    ~ResultsDatabase();
+    ResultsDatabase(const ResultsDatabase&) = delete;
+    ResultsDatabase& operator=(const ResultsDatabase&) = delete;
+
+    // OpenResultsDatabase: closes what is open, then opens the folder (written without a trailing
+    // "/", found on disk without regard to case), creating each missing table file with its schema;
+    // a new counter holds one row with 0. An existing file is used as it is. Throws EngineError (a
+    // missing folder, a damaged or foreign file, a file in WAL mode, a database held exclusively by
+    // maintenance); the database is then closed.
+    void openResultsDatabase(const QString& folder);
+    void close();
+
+    bool isOpen() const { return m_connection != nullptr; }
+    // The folder as found on disk, without a trailing "/"; empty while closed.
+    QString folder() const { return m_folder; }
+    // Throws EngineError 20002 while no folder is open.
+    DatabaseConnection& connection();
+
+    // For maintenance: takes the control file exclusively. Throws EngineError 10248 when another
+    // instance has the database open (or when the folder has no NetDir/ to coordinate through).
+    void tryExclusive();
+    void releaseExclusive();
+    bool holdsControlLock() const { return m_controlLock.isHeld(); }
+
+private:
+    void createMissingTables(const QList<ResultsTable::Id>& missing);
+
+    std::unique_ptr<DatabaseConnection> m_connection;
+    ControlFolderLock m_controlLock;
+    QString m_folder;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The four tables of a results-database folder. Each table is one SQLite file named like the table;
+// the connection opens Namen.DB as its main database and attaches the other three under the names
+// below, so that a join or a write transaction spans all of them.
+class ResultsTable {
+public:
+    enum Id { Namen, Dat, NamenId, DatId };
+
+    static QList<Id> all() { return {Namen, Dat, NamenId, DatId}; }
+    // The file name as the table is called; the file is found on disk without regard to case.
+    static QString fileName(Id table);
+    // The name under which the file is attached ("main" for Namen.DB).
+    static QString schemaName(Id table);
+    // The statements that create the table and its indexes in a new, empty file.
+    static QStringList createStatements(Id table);
+    static bool isCounter(Id table) { return table == NamenId || table == DatId; }
+};

@@ -1,0 +1,97 @@
+// A second program instance for the tests that need several processes on one database folder.
+//
+//   results_record_worker record <folder> <count> <keys> <name>...
+//       waits for a line on stdin, then records <count> results, taking the names in turn and, after
+//       each round of names, the next of <keys> exercise keys ("Add-1 No10", "Add-2 No10", ...), and
+//       prints the DatNr of each result once it is committed. Exit code 0 when every result was
+//       recorded without any message box.
+//   results_record_worker hold <folder> <milliseconds>
+//       takes the write lock of the database, prints "held", keeps the lock for the given time (for
+//       good when negative), then lets it go.
+
+#include "FakeSoundSystem.h"
+#include "FakeUserDialogs.h"
+#include "language/TextSlots.h"
+#include "platform/Clock.h"
+#include "platform/EngineError.h"
+#include "platform/Messages.h"
+#include "platform/SystemRandomSource.h"
+#include "results/RecordNumbers.h"
+#include "results/ResultRecorder.h"
+#include "results/ResultsDatabase.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace {
+
+int record(const QString& folder, int count, int keys, const QStringList& names) {
+    FakeSoundSystem sound;
+    FakeUserDialogs dialogs;
+    dialogs.defaultAnswer = true; // "Database is busy! Try again?" - yes, always
+    Messages messages(sound, dialogs);
+    SystemRandomSource random;
+    random.seedFromTimeOfDay();
+    TextSlots texts;
+    texts.setText(Slot::txtDatabaseBusyRetry, QStringLiteral("busy"));
+    SystemClock clock;
+    ResultsDatabase database;
+    database.openResultsDatabase(folder);
+    RecordNumbers numbers(database, messages, random, texts);
+    ResultRecorder recorder(database, numbers, clock);
+
+    std::string go;
+    std::getline(std::cin, go);
+    for (int i = 0; i < count; ++i) {
+        const int round = i / static_cast<int>(names.size());
+        const QString key = QStringLiteral("Add-%1 No10").arg(round % keys + 1);
+        const int datNr = recorder.recordResult(names.at(i % names.size()), key, i % 101);
+        if (datNr == 0)
+            return 3;
+        std::printf("%d\n", datNr);
+        std::fflush(stdout);
+    }
+    if (!dialogs.messages.isEmpty() || !dialogs.questions.isEmpty()) {
+        std::fprintf(stderr, "%lld messages, %lld questions\n", static_cast<long long>(dialogs.messages.size()),
+                     static_cast<long long>(dialogs.questions.size()));
+        return 2;
+    }
+    return 0;
+}
+
+int hold(const QString& folder, int milliseconds) {
+    ResultsDatabase database;
+    database.openResultsDatabase(folder);
+    database.connection().begin();
+    std::printf("held\n");
+    std::fflush(stdout);
+    if (milliseconds < 0)
+        for (;;)
+            QThread::sleep(60);
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    database.connection().rollback();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    try {
+        if (args.size() >= 6 && args.at(1) == QLatin1String("record"))
+            return record(args.at(2), args.at(3).toInt(), std::max(1, args.at(4).toInt()), args.mid(5));
+        if (args.size() == 4 && args.at(1) == QLatin1String("hold"))
+            return hold(args.at(2), args.at(3).toInt());
+    } catch (const EngineError& error) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.describe()));
+        return 4;
+    }
+    std::fprintf(stderr,
+                 "usage: results_record_worker record <folder> <count> <keys> <name>... | hold <folder> <ms>\n");
+    return 1;
+}

@@ -1,0 +1,290 @@
+#include "ResultsTestBed.h"
+#include "results/EngineErrorGuard.h"
+#include "results/ResultsErrorCodes.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+class TestResultsDatabase : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newFolderGetsFourTables_data();
+    void newFolderGetsFourTables();
+    void firstNumbersAreOneThenTwo_data();
+    void firstNumbersAreOneThenTwo();
+    void existingFilesAreFoundWithoutRegardToCase();
+    void missingCountersRestartNumbering();
+    void missingFolderIsAnEngineError();
+    void unusableNamenFileFailsWhenUsed_data();
+    void unusableNamenFileFailsWhenUsed();
+    void writeAheadLogIsRefused();
+    void controlFileShowsOtherInstances();
+    void folderWithoutNetDirOpensWithoutControlLock();
+};
+
+void TestResultsDatabase::newFolderGetsFourTables_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("schema");
+    QTest::addColumn<QString>("table");
+    // name, declared type, required (1) or not (0)
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QStringList>("secondaryIndexes");
+
+    QTest::newRow("Namen") << "Namen.DB"
+                           << "main"
+                           << "Namen" << QStringList{"NameNr INTEGER 1", "Name VARCHAR(50) 1", "Datei VARCHAR(50) 1"}
+                           << QStringList{"Datei", "DateiName", "Name"};
+    QTest::newRow("Dat") << "Dat.DB"
+                         << "DatFile"
+                         << "Dat"
+                         << QStringList{"DatNr INTEGER 1", "NameNr INTEGER 1", "Datum TEXT 1", "Score INTEGER 0"}
+                         << QStringList{"Datum", "NameNr", "Score"};
+    QTest::newRow("NamenID") << "NamenID.DB"
+                             << "NamenIdFile"
+                             << "NamenID" << QStringList{"ID1 INTEGER 0"} << QStringList{};
+    QTest::newRow("DatId") << "DatId.DB"
+                           << "DatIdFile"
+                           << "DatId" << QStringList{"ID2 INTEGER 0"} << QStringList{};
+}
+
+void TestResultsDatabase::newFolderGetsFourTables() {
+    QFETCH(QString, fileName);
+    QFETCH(QString, schema);
+    QFETCH(QString, table);
+    QFETCH(QStringList, columns);
+    QFETCH(QStringList, secondaryIndexes);
+
+    ResultsTestBed bed;
+    bed.open();
+    QVERIFY(QFile::exists(bed.file(fileName)));
+    QCOMPARE(bed.rows(QStringLiteral("SELECT name, type, \"notnull\" FROM pragma_table_info('%1', '%2') ORDER BY cid")
+                          .arg(table, schema)),
+             columns);
+    QCOMPARE(bed.rows(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'index' AND name NOT LIKE "
+                                     "'sqlite_%' ORDER BY name")
+                          .arg(schema)),
+             secondaryIndexes);
+    if (table == QLatin1String("NamenID") || table == QLatin1String("DatId"))
+        QCOMPARE(bed.rows(QStringLiteral("SELECT * FROM ") + table), QStringList{QStringLiteral("0")});
+}
+
+void TestResultsDatabase::firstNumbersAreOneThenTwo_data() {
+    QTest::addColumn<RecordNumbers::Counter>("counter");
+    QTest::addColumn<QString>("otherCounterSql");
+    QTest::newRow("NamenID") << RecordNumbers::Counter::NameNumbers << "SELECT ID2 FROM DatId";
+    QTest::newRow("DatId") << RecordNumbers::Counter::ResultNumbers << "SELECT ID1 FROM NamenID";
+}
+
+void TestResultsDatabase::firstNumbersAreOneThenTwo() {
+    QFETCH(RecordNumbers::Counter, counter);
+    QFETCH(QString, otherCounterSql);
+    ResultsTestBed bed;
+    bed.open();
+    QCOMPARE(bed.numbers.nextId(counter, 1), 1);
+    QCOMPARE(bed.numbers.nextId(counter, 1), 2);
+    QCOMPARE(bed.scalar(otherCounterSql), 0);
+    QVERIFY(bed.dialogs.messages.isEmpty());
+}
+
+void TestResultsDatabase::existingFilesAreFoundWithoutRegardToCase() {
+    ResultsTestBed bed;
+    bed.open();
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80), 1);
+    bed.database.close();
+    const QStringList oddCase{QStringLiteral("namen.db"), QStringLiteral("DAT.db"), QStringLiteral("NAMENID.DB"),
+                              QStringLiteral("DatID.DB")};
+    const QStringList asCreated{QStringLiteral("Namen.DB"), QStringLiteral("Dat.DB"), QStringLiteral("NamenID.DB"),
+                                QStringLiteral("DatId.DB")};
+    for (qsizetype i = 0; i < oddCase.size(); ++i)
+        QVERIFY(QFile::rename(bed.file(asCreated.at(i)), bed.file(oddCase.at(i))));
+
+    bed.database.openResultsDatabase(bed.root() + QStringLiteral("SCOREQEN"));
+    QCOMPARE(bed.database.folder(), bed.databaseFolder());
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Ben"), QStringLiteral("Add-12 No10"), 70), 2);
+    QCOMPARE(bed.rows(QStringLiteral("SELECT NameNr, Name FROM Namen ORDER BY NameNr")),
+             (QStringList{QStringLiteral("1 Anna"), QStringLiteral("2 Ben")}));
+    QStringList files = QDir(bed.databaseFolder()).entryList(QDir::Files);
+    files.sort();
+    QStringList expected = oddCase;
+    expected.sort();
+    QCOMPARE(files, expected);
+}
+
+void TestResultsDatabase::missingCountersRestartNumbering() {
+    ResultsTestBed bed;
+    bed.open();
+    bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80);
+    bed.recorder.recordResult(QStringLiteral("Ben"), QStringLiteral("Add-12 No10"), 90);
+    bed.database.close();
+    QVERIFY(QFile::remove(bed.file(QStringLiteral("NamenID.DB"))));
+    QVERIFY(QFile::remove(bed.file(QStringLiteral("DatId.DB"))));
+
+    bed.open();
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT ID1 FROM NamenID")), 0);
+    bool violated = false;
+    const bool recorded = runGuarded(bed.messages, [&] {
+        try {
+            bed.recorder.recordResult(QStringLiteral("Cleo"), QStringLiteral("Add-12 No10"), 70);
+        } catch (const EngineError& error) {
+            // SQLITE_CONSTRAINT_PRIMARYKEY, the engine's key violation: NameNr 1 exists already.
+            violated = error.hasCode(1555);
+            throw;
+        }
+    });
+    QVERIFY(!recorded);
+    QVERIFY(violated);
+    QCOMPARE(bed.dialogs.messages.size(), 1);
+    QVERIFY2(bed.dialogs.messages.first().text.contains(QLatin1String("Namen.NameNr")),
+             qPrintable(bed.dialogs.messages.first().text));
+    QCOMPARE(bed.rows(QStringLiteral("SELECT NameNr, Name FROM Namen ORDER BY NameNr")),
+             (QStringList{QStringLiteral("1 Anna"), QStringLiteral("2 Ben")}));
+    QCOMPARE(bed.rows(QStringLiteral("SELECT DatNr, NameNr, Score FROM Dat ORDER BY DatNr")),
+             (QStringList{QStringLiteral("1 1 80"), QStringLiteral("2 2 90")}));
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT ID1 FROM NamenID")), 0);
+}
+
+void TestResultsDatabase::missingFolderIsAnEngineError() {
+    ResultsTestBed bed;
+    QVERIFY_THROWS_EXCEPTION(EngineError,
+                             bed.database.openResultsDatabase(bed.root() + QStringLiteral("Nowhere/ScoreQen")));
+    QVERIFY(!bed.database.isOpen());
+    QVERIFY(!QDir(bed.root() + QStringLiteral("Nowhere")).exists());
+}
+
+void TestResultsDatabase::unusableNamenFileFailsWhenUsed_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("failsAtOpen");
+    QTest::addColumn<int>("code");
+    QTest::newRow("not a database") << "text" << true << 26;
+    QTest::newRow("damaged pages") << "pages" << false << 11;
+    QTest::newRow("empty file used as it is") << "empty" << false << 1;
+}
+
+void TestResultsDatabase::unusableNamenFileFailsWhenUsed() {
+    QFETCH(QString, damage);
+    QFETCH(bool, failsAtOpen);
+    QFETCH(int, code);
+
+    ResultsTestBed bed;
+    bed.open();
+    // Enough pairs for the table and its indexes to fill several pages, written in one go.
+    bed.database.connection().execute(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                       "INSERT INTO Namen (NameNr, Name, Datei) "
+                       "SELECT i, 'Player with a rather long name ' || i, 'Add-12 No10' FROM n"));
+    bed.database.close();
+    QFile namen(bed.file(QStringLiteral("Namen.DB")));
+    if (damage == QLatin1String("text")) {
+        QVERIFY(namen.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        namen.write("Name,Datei\r\nAnna,Add-12 No10\r\n");
+    } else if (damage == QLatin1String("pages")) {
+        // Keeps the header page with the schema and overwrites every page of the table and its indexes.
+        QVERIFY(namen.open(QIODevice::ReadWrite));
+        const qint64 size = namen.size();
+        QVERIFY(size > 3 * 4096);
+        namen.seek(4096);
+        namen.write(QByteArray(static_cast<int>(size - 4096), '\xff'));
+    } else {
+        QVERIFY(namen.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+    namen.close();
+
+    int shownCode = 0;
+    const auto catchCode = [&](auto&& operation) {
+        return runGuarded(bed.messages, [&] {
+            try {
+                operation();
+            } catch (const EngineError& error) {
+                shownCode = error.entries().first().code;
+                throw;
+            }
+        });
+    };
+    const bool opened = catchCode([&] { bed.open(); });
+    QCOMPARE(opened, !failsAtOpen);
+    if (opened) {
+        QVERIFY(bed.dialogs.messages.isEmpty());
+        QVERIFY(
+            !catchCode([&] { bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 5); }));
+        QCOMPARE(bed.recorder.lastExerciseName(), QStringLiteral("Add-12 No10"));
+    } else {
+        QVERIFY(!bed.database.isOpen());
+    }
+    QCOMPARE(shownCode, code);
+    QCOMPARE(bed.dialogs.messages.size(), 1);
+    QCOMPARE(bed.dialogs.messages.first().kind, MessageKind::Error);
+    QVERIFY(bed.dialogs.messages.first().text.contains(QStringLiteral("(%1). ").arg(code)));
+    QCOMPARE(bed.sound.beeps, QList<BeepKind>{BeepKind::Error});
+}
+
+void TestResultsDatabase::writeAheadLogIsRefused() {
+    ResultsTestBed bed;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("wal-maker"));
+        db.setDatabaseName(bed.file(QStringLiteral("Dat.DB")));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("PRAGMA journal_mode = WAL")));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("wal"));
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE Dat (DatNr INTEGER PRIMARY KEY, NameNr INTEGER NOT NULL, "
+                                          "Datum TEXT NOT NULL, Score INTEGER)")));
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("wal-maker"));
+
+    try {
+        bed.open();
+        QFAIL("a file in WAL mode was opened");
+    } catch (const EngineError& error) {
+        QVERIFY(error.hasCode(ResultsErrorCodes::WriteAheadLogRefused));
+        QVERIFY(error.describe().contains(QLatin1String("Dat.DB")));
+    }
+    QVERIFY(!bed.database.isOpen());
+    QVERIFY(!bed.database.holdsControlLock());
+}
+
+void TestResultsDatabase::controlFileShowsOtherInstances() {
+    ResultsTestBed bed;
+    bed.open();
+    QVERIFY(bed.database.holdsControlLock());
+    QVERIFY(QFile::exists(bed.file(QStringLiteral("NetDir/Quentara.net"))));
+
+    ResultsDatabase other;
+    other.openResultsDatabase(bed.databaseFolder());
+    try {
+        bed.database.tryExclusive();
+        QFAIL("exclusive use granted while another instance has the database open");
+    } catch (const EngineError& error) {
+        QVERIFY(error.hasCode(EngineError::DatabaseInUse));
+    }
+    // The refused attempt keeps this instance's shared lock: the other one still cannot take it either.
+    QVERIFY_THROWS_EXCEPTION(EngineError, other.tryExclusive());
+
+    other.close();
+    bed.database.tryExclusive();
+    ResultsDatabase late;
+    QVERIFY_THROWS_EXCEPTION(EngineError, late.openResultsDatabase(bed.databaseFolder()));
+    QVERIFY(!late.isOpen());
+    bed.database.releaseExclusive();
+    late.openResultsDatabase(bed.databaseFolder());
+    QVERIFY(late.isOpen());
+}
+
+void TestResultsDatabase::folderWithoutNetDirOpensWithoutControlLock() {
+    ResultsTestBed bed;
+    QVERIFY(QDir(bed.databaseFolder()).removeRecursively());
+    QVERIFY(QDir().mkpath(bed.databaseFolder()));
+    bed.open();
+    QVERIFY(bed.database.isOpen());
+    QVERIFY(!bed.database.holdsControlLock());
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80), 1);
+    QVERIFY(!QDir(bed.file(QStringLiteral("NetDir"))).exists());
+}
+
+QTEST_GUILESS_MAIN(TestResultsDatabase)
+#include "tst_resultsdatabase.moc"

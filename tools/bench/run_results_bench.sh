@@ -1,0 +1,11 @@
+#!/bin/sh
+# Builds and runs the results-database benchmark. Usage: run_results_bench.sh [build folder] [-- bench options]
+# The database goes to the system's temporary folder unless "--folder <parent>" is passed on.
+set -eu
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+build_dir=${1:-"$source_dir/build-bench"}
+[ $# -gt 0 ] && shift
+[ "${1:-}" = "--" ] && shift
+cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DQUENTARA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build_dir" --target bench_results -j"$(nproc)" >/dev/null
+exec "$build_dir/tools/bench/results/bench_results" "$@"
