@@ -34,6 +34,13 @@ void PieGauge::paintEvent(QPaintEvent*) {
         // slice grows clockwise from twelve o'clock.
         painter.drawPie(circle, 90 * 16, -m_value * 360 * 16 / 100);
     }
+    // The figure sits on a light plate so that it stays legible on every slice colour.
+    const QString figure = QStringLiteral("%1%").arg(m_value);
+    QRectF plate = painter.fontMetrics().boundingRect(figure).adjusted(-3, -1, 3, 1);
+    plate.moveCenter(QRectF(rect()).center());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 220));
+    painter.drawRoundedRect(plate, 3, 3);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("%1%").arg(m_value));
+    painter.drawText(rect(), Qt::AlignCenter, figure);
 }
