@@ -4,6 +4,7 @@
 #include "FakeSoundSystem.h"
 #include "FakeUserDialogs.h"
 #include "TestFolder.h"
+#include "exercises/ui/ExerciseWindow.h"
 #include "shell/ui/Hints.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/ui/WholeNumberSpinEdit.h"
@@ -394,9 +395,16 @@ void TestMainForm::statusBarShowsLongPartOfHint() {
 }
 
 namespace {
-class RefusingWindow : public QWidget {
-protected:
-    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+// An exercise window whose drill may not be left; it counts how often it is asked.
+class RefusingWindow : public QWidget, public ExerciseWindow {
+public:
+    void formActivate() override {}
+    bool formCloseQuery() override {
+        ++queries;
+        return !refuse;
+    }
+    int queries = 0;
+    bool refuse = true;
 };
 } // namespace
 
@@ -404,10 +412,19 @@ void TestMainForm::refusingChildKeepsMainWindowOpen() {
     Fixture f;
     TMainForm& form = f.create();
     form.show();
-    form.mdiArea()->addSubWindow(new RefusingWindow)->show();
+    auto* finished = new RefusingWindow;
+    finished->refuse = false;
+    auto* unfinished = new RefusingWindow;
+    form.mdiArea()->addSubWindow(unfinished)->show();
+    form.mdiArea()->addSubWindow(finished)->show();
     QVERIFY(!form.close());
     QVERIFY(form.isVisible());
+    // The finished window stays open with the rest.
+    QCOMPARE(form.mdiArea()->subWindowList().size(), 2);
     QVERIFY(!QFile::exists(f.folder.file(QStringLiteral("Quentara.ini"))));
+    unfinished->refuse = false;
+    QVERIFY(form.close());
+    QVERIFY(QFile::exists(f.folder.file(QStringLiteral("Quentara.ini"))));
 }
 
 QTEST_MAIN(TestMainForm)

@@ -9,4 +9,7 @@ public:
 
     // The window became the active exercise window (picked by the user or by the launcher).
     virtual void formActivate() = 0;
+    // Whether the window may close now; a refusing window has told the user why. Asking does not
+    // close the window, so the main window can ask every child before it closes any.
+    virtual bool formCloseQuery() = 0;
 };

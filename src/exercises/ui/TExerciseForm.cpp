@@ -154,8 +154,12 @@ void TExerciseForm::formActivate() {
     m_session.formActivate();
 }
 
+bool TExerciseForm::formCloseQuery() {
+    return m_session.formCloseQuery();
+}
+
 void TExerciseForm::closeEvent(QCloseEvent* event) {
-    if (!m_session.formCloseQuery()) {
+    if (!formCloseQuery()) {
         event->ignore();
         return;
     }

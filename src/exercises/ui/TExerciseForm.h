@@ -35,6 +35,7 @@ public:
 
     // ExerciseWindow
     void formActivate() override;
+    bool formCloseQuery() override;
 
     // ExerciseView
     void setCaption(const QString& caption) override;

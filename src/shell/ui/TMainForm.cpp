@@ -7,6 +7,7 @@
 #include "SwitchControl.h"
 #include "WholeNumberSpinEdit.h"
 #include "exercises/PlayerBox.h"
+#include "exercises/ui/ExerciseWindow.h"
 #include "exercises/ui/Launcher.h"
 #include "platform/HelpSystem.h"
 #include "platform/SoundSystem.h"
@@ -372,9 +373,11 @@ void TMainForm::updateWindowList() {
 }
 
 bool TMainForm::askChildrenToClose() {
-    // An exercise window whose drill may not be left refuses, and the main window stays open.
+    // Every exercise window is asked before any closes; one whose drill may not be left refuses,
+    // and the main window and all its children stay open.
     for (QMdiSubWindow* child : m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder)) {
-        if (!child->close())
+        auto* exercise = dynamic_cast<ExerciseWindow*>(child->widget());
+        if (exercise && !exercise->formCloseQuery())
             return false;
     }
     return true;
