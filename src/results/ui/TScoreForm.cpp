@@ -1,0 +1,346 @@
+#include "TScoreForm.h"
+
+#include "RankingGridDelegate.h"
+#include "language/TextSlots.h"
+#include "platform/Clock.h"
+#include "platform/FileNames.h"
+#include "platform/Messages.h"
+#include "results/EngineErrorGuard.h"
+#include "results/RankingExport.h"
+#include "results/RankingQuery.h"
+#include "results/ResultsDatabase.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+
+// The design measures the outer window, caption and borders included; Qt's geometry is the client
+// area, this much lower.
+constexpr int FrameHeight = 31;
+constexpr int DesignWidth = 616;
+constexpr int DesignHeight = 388;
+constexpr int ComboWidth = 197;
+constexpr int ColumnWidths[] = {42, 295, 75, 150};
+
+// The busy cursor for the rest of a scope, also when it is left early or by an exception.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::BusyCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+QToolButton* toolButton(QWidget* parent, const char* name, const QIcon& icon) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(icon);
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
+
+TScoreForm::TScoreForm(ResultsDatabase& database, Messages& messages, const TextSlots& texts, const Clock& clock,
+                       QWidget* parent)
+    : QDialog(parent)
+    , m_database(database)
+    , m_messages(messages)
+    , m_texts(texts)
+    , m_clock(clock)
+    , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    setObjectName(QStringLiteral("ScoreForm"));
+    setProperty("helpTopic", 9);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowContextHelpButtonHint | Qt::WindowCloseButtonHint);
+
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+
+    m_printButton = toolButton(
+        m_toolBar, "PrintButton",
+        QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
+    m_exportButton = toolButton(
+        m_toolBar, "ExportButton",
+        QIcon::fromTheme(QStringLiteral("document-save-as"), style()->standardIcon(QStyle::SP_DialogSaveButton)));
+    m_comboBox = new QComboBox(m_toolBar);
+    m_comboBox->setObjectName(QStringLiteral("ComboBox1"));
+    m_comboBox->setProperty("helpTopic", 13);
+    m_comboBox->setFixedWidth(ComboWidth);
+    m_comboBox->setEditable(true);
+    m_comboBox->setInsertPolicy(QComboBox::NoInsert);
+    m_label2 = new QLabel(m_toolBar);
+    m_label2->setObjectName(QStringLiteral("Label2"));
+    m_dateEdit1 = new QDateEdit(m_toolBar);
+    m_dateEdit1->setObjectName(QStringLiteral("DateEdit1"));
+    m_dateEdit1->setCalendarPopup(true);
+    m_label3 = new QLabel(m_toolBar);
+    m_label3->setObjectName(QStringLiteral("Label3"));
+    m_dateEdit2 = new QDateEdit(m_toolBar);
+    m_dateEdit2->setObjectName(QStringLiteral("DateEdit2"));
+    m_dateEdit2->setCalendarPopup(true);
+    // ToolButton1 is the stretching separator that keeps CloseButton at the right end of the bar.
+    m_stretch = new QWidget(m_toolBar);
+    m_stretch->setObjectName(QStringLiteral("ToolButton1"));
+    m_stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_closeButton = toolButton(m_toolBar, "CloseButton", style()->standardIcon(QStyle::SP_DialogCloseButton));
+
+    m_printAction = m_toolBar->addWidget(m_printButton);
+    m_toolBar->addWidget(m_exportButton);
+    m_toolBar->addWidget(m_comboBox);
+    m_toolBar->addWidget(m_label2);
+    m_toolBar->addWidget(m_dateEdit1);
+    m_toolBar->addWidget(m_label3);
+    m_toolBar->addWidget(m_dateEdit2);
+    m_toolBar->addWidget(m_stretch);
+    m_toolBar->addWidget(m_closeButton);
+    m_printAction->setVisible(false);
+
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("DBGrid1"));
+    m_grid->setModel(&m_model);
+    m_grid->setItemDelegate(new RankingGridDelegate(m_grid));
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setStretchLastSection(false);
+    for (int column = 0; column < RankingModel::ColumnCount; ++column)
+        m_grid->setColumnWidth(column, ColumnWidths[column]);
+
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("OK"));
+    m_ok->setDefault(true);
+    m_ok->resize(75, 25);
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(1000);
+    m_timer->setSingleShot(true);
+
+    connect(m_printButton, &QToolButton::clicked, this, &TScoreForm::PrintButtonClick);
+    connect(m_exportButton, &QToolButton::clicked, this, &TScoreForm::ExportButtonClick);
+    connect(m_closeButton, &QToolButton::clicked, this, &TScoreForm::CloseButtonClick);
+    connect(m_comboBox, &QComboBox::currentTextChanged, this, &TScoreForm::ComboBox1Change);
+    connect(m_dateEdit1, &QDateEdit::dateChanged, this, &TScoreForm::DateEdit1Change);
+    connect(m_dateEdit2, &QDateEdit::dateChanged, this, &TScoreForm::DateEdit1Change);
+    connect(m_timer, &QTimer::timeout, this, &TScoreForm::Timer1Timer);
+    connect(m_ok, &QPushButton::clicked, this, &TScoreForm::OKClick);
+
+    // FormCreate: the range starts 60 days back and ends tomorrow.
+    const QDate today = m_clock.now().date();
+    {
+        const QSignalBlocker block1(m_dateEdit1);
+        const QSignalBlocker block2(m_dateEdit2);
+        m_dateEdit1->setDate(today.addDays(-60));
+        m_dateEdit2->setDate(today.addDays(1));
+    }
+    resize(DesignWidth, DesignHeight - FrameHeight);
+    FormResize();
+}
+
+TScoreForm::~TScoreForm() = default;
+
+int TScoreForm::showAfterRound(const QString& exerciseKey) {
+    setUpAfterRound(exerciseKey);
+    return exec();
+}
+
+int TScoreForm::showFromMenu() {
+    setUpFromMenu();
+    return exec();
+}
+
+void TScoreForm::setUpAfterRound(const QString& exerciseKey) {
+    m_comboBox->setEditText(exerciseKey);
+}
+
+void TScoreForm::setUpFromMenu() {
+    {
+        const QSignalBlocker block(m_comboBox);
+        m_comboBox->setEditable(false);
+        m_comboBox->setCurrentIndex(-1);
+    }
+    m_printAction->setVisible(true);
+    FormResize();
+}
+
+bool TScoreForm::hasKey() const {
+    return !m_comboBox->currentText().isEmpty();
+}
+
+void TScoreForm::Queryopen() {
+    m_model.clear();
+    m_queryOpen = false;
+    const QString key = m_comboBox->currentText();
+    // Without a database there is nothing to rank; the window then stays empty without a message.
+    if (m_database.isOpen())
+        m_queryOpen = runGuarded(
+            m_messages, [&] { m_model.load(m_database.connection(), key, m_dateEdit1->date(), m_dateEdit2->date()); });
+    setWindowTitle(m_texts.txtResultsTable() + QStringLiteral(": ") + key + QStringLiteral(" - ") +
+                   QLatin1String(ApplicationTitle));
+}
+
+void TScoreForm::ComboBox1Change() {
+    Queryopen();
+}
+
+void TScoreForm::DateEdit1Change() {
+    if (hasKey())
+        Queryopen();
+}
+
+void TScoreForm::Timer1Timer() {
+    m_timer->stop();
+    m_okArmed = true;
+}
+
+void TScoreForm::OKClick() {
+    // Enter in the first second after the window appears is most likely the last answer of the
+    // drill typed a moment too late; only an armed OK closes the window.
+    if (m_okArmed)
+        accept();
+}
+
+void TScoreForm::CloseButtonClick() {
+    close();
+}
+
+void TScoreForm::PrintButtonClick() {
+    m_grid->setFocus();
+    QPrintDialog dialog(m_printer.get(), this);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    printImage(*m_printer);
+}
+
+void TScoreForm::printImage(QPrinter& printer) {
+    const QPixmap image = grab();
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        m_messages.failure(tr("The printer could not be started."));
+        return;
+    }
+    const QRect page = painter.viewport();
+    QSize size = image.size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    painter.setViewport(page.x(), page.y(), size.width(), size.height());
+    painter.setWindow(image.rect());
+    painter.drawPixmap(0, 0, image);
+    painter.end();
+}
+
+void TScoreForm::ExportButtonClick() {
+    const QString key = m_comboBox->currentText();
+    const QString defaultName = key.left(std::max<qsizetype>(0, key.size() - 4)) + QLatin1Char('R');
+    const QString path = m_messages.dialogs().askSaveFileName(
+        defaultName, QStringLiteral("CSV Files (comma separated values) (*.csv);;Text Files (*.txt);;All Files (*)"),
+        QStringLiteral("csv"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    const bool saved = m_queryOpen ? RankingExport::save(path, m_model.titles(), m_model.rows(), &error)
+                                   : RankingExport::saveEmpty(path, &error);
+    if (!saved)
+        m_messages.failure(path + QStringLiteral(": ") + error);
+}
+
+void TScoreForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TScoreForm::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        FormHide();
+}
+
+void TScoreForm::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    FormResize();
+}
+
+void TScoreForm::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QDialog::closeEvent(event);
+}
+
+void TScoreForm::FormShow() {
+    const BusyCursor busy;
+    m_okArmed = false;
+    m_timer->start();
+    if (!m_database.isOpen() || !FileNames::exists(m_database.folder() + QStringLiteral("/Namen.DB")))
+        return;
+    {
+        const QSignalBlocker block(m_dateEdit2);
+        m_dateEdit2->setDate(m_clock.now().date().addDays(1));
+    }
+    QStringList keys;
+    runGuarded(m_messages, [&] { keys = RankingQuery::exerciseList(m_database.connection()); });
+    {
+        // Filling the list must not change the key that the round has put in.
+        const QSignalBlocker block(m_comboBox);
+        const QString key = m_comboBox->currentText();
+        m_comboBox->clear();
+        m_comboBox->addItems(keys);
+        if (m_comboBox->isEditable())
+            m_comboBox->setEditText(key);
+        else
+            m_comboBox->setCurrentIndex(-1);
+    }
+    if (hasKey())
+        Queryopen();
+    FormResize();
+}
+
+void TScoreForm::FormHide() {
+    {
+        const QSignalBlocker block(m_comboBox);
+        m_comboBox->clear();
+        m_comboBox->setEditable(true);
+        m_comboBox->setInsertPolicy(QComboBox::NoInsert);
+        m_comboBox->clearEditText();
+    }
+    m_printAction->setVisible(false);
+    m_model.clear();
+    m_queryOpen = false;
+    FormResize();
+}
+
+void TScoreForm::FormClose() {
+    m_model.clear();
+    m_queryOpen = false;
+}
+
+void TScoreForm::FormResize() {
+    const int outerHeight = height() + FrameHeight;
+    const int top = m_toolBar->sizeHint().height();
+    m_toolBar->setGeometry(0, 0, width(), top);
+    m_ok->move((width() - m_ok->width()) / 2, outerHeight - 78);
+    // From the menu the grid fills the window below the tool bar; after a round it leaves room for OK.
+    const int gridHeight = m_printAction->isVisible() ? height() - top : outerHeight - 132;
+    m_grid->setGeometry(0, top, width(), std::max(0, gridHeight));
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "results/RankingModel.h"
+
+#include <QDialog>
+#include <memory>
+
+class Clock;
+class Messages;
+class QAction;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QTableView;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QWidget;
+class ResultsDatabase;
+class TextSlots;
+
+// The results table: ranks the stored results of one exercise key within a date range, best
+// percentage first. Shown modally after a round on the key just played, or from the menu with a
+// pick-only list of keys and a print button. It reads the database the training-record side holds
+// open at DataRoot + "ScoreQen". Its controls carry their design names as object names, so the
+// interface texts reach them by name.
+class TScoreForm : public QDialog {
+    Q_OBJECT
+
+public:
+    // The window's own title part of its caption.
+    static constexpr const char* ApplicationTitle = "Quentara";
+
+    TScoreForm(ResultsDatabase& database, Messages& messages, const TextSlots& texts, const Clock& clock,
+               QWidget* parent = nullptr);
+    ~TScoreForm() override;
+
+    // After a round (FinishRound): the key in an editable list, ranked at once. Modal.
+    int showAfterRound(const QString& exerciseKey);
+    // From the menu (RList1Click): a pick-only list, empty until a key is picked; the print button
+    // shows and the grid fills the window. Modal.
+    int showFromMenu();
+    // The same set-ups without showing, for a caller that shows the window itself.
+    void setUpAfterRound(const QString& exerciseKey);
+    void setUpFromMenu();
+
+    // Runs the ranking for the current key and dates and sets the caption.
+    void Queryopen();
+
+    RankingModel& ranking() { return m_model; }
+    // The printer the print dialog starts from; it keeps its settings between prints.
+    QPrinter& printer() { return *m_printer; }
+    // Prints an image of the window's client area, scaled to the page in proportion.
+    void printImage(QPrinter& printer);
+
+public slots:
+    void ComboBox1Change();
+    void DateEdit1Change();
+    void PrintButtonClick();
+    void ExportButtonClick();
+    void CloseButtonClick();
+    void Timer1Timer();
+    void OKClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormShow();
+    void FormHide();
+    void FormResize();
+    void FormClose();
+    bool hasKey() const;
+
+    ResultsDatabase& m_database;
+    Messages& m_messages;
+    const TextSlots& m_texts;
+    const Clock& m_clock;
+    RankingModel m_model;
+    std::unique_ptr<QPrinter> m_printer;
+    bool m_queryOpen = false;
+    bool m_okArmed = false;
+
+    QToolBar* m_toolBar = nullptr;
+    QToolButton* m_printButton = nullptr;
+    QAction* m_printAction = nullptr;
+    QToolButton* m_exportButton = nullptr;
+    QComboBox* m_comboBox = nullptr;
+    QLabel* m_label2 = nullptr;
+    QDateEdit* m_dateEdit1 = nullptr;
+    QLabel* m_label3 = nullptr;
+    QDateEdit* m_dateEdit2 = nullptr;
+    QWidget* m_stretch = nullptr;
+    QToolButton* m_closeButton = nullptr;
+    QTableView* m_grid = nullptr;
+    QPushButton* m_ok = nullptr;
+    QTimer* m_timer = nullptr;
+};
