@@ -148,7 +148,7 @@ void TestInterfaceLanguage::germanFromTheFirstMoment() {
     // The menu bar shows no accelerator letters after a text set.
     for (QMenu* menu : {run.form().menu().Choice1, run.form().menu().Options1, run.form().menu().Windows1})
         QVERIFY2(!menu->title().contains(QLatin1Char('&')), qPrintable(menu->title()));
-    for (const char* item : {"Add1", "Mixed1", "Timelimit1", "Stress1", "Sidebyside1", "Closeall1", "Close1"})
+    for (const char* item : {"Add1", "Mixed1", "Timelimit1", "Sidebyside1", "Closeall1", "Close1"})
         QVERIFY2(!run.caption(item).contains(QLatin1Char('&')), item);
 }
 

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHideEvent>
@@ -49,6 +50,12 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+// The program's own pictures are built into it; a build without them falls back to the style's.
+QIcon programIcon(const char* name, const QIcon& fallback) {
+    const QString path = QStringLiteral(":/images/%1.svg").arg(QLatin1String(name));
+    return QFile::exists(path) ? QIcon(path) : fallback;
+}
+
 QToolButton* toolButton(QWidget* parent, const char* name, const QIcon& icon) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
@@ -77,12 +84,10 @@ TScoreForm::TScoreForm(ResultsDatabase& database, Messages& messages, const Text
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
 
-    m_printButton = toolButton(
-        m_toolBar, "PrintButton",
-        QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
-    m_exportButton = toolButton(
-        m_toolBar, "ExportButton",
-        QIcon::fromTheme(QStringLiteral("document-save-as"), style()->standardIcon(QStyle::SP_DialogSaveButton)));
+    m_printButton = toolButton(m_toolBar, "PrintButton",
+                               programIcon("print", style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
+    m_exportButton = toolButton(m_toolBar, "ExportButton",
+                                programIcon("export", style()->standardIcon(QStyle::SP_DialogSaveButton)));
     m_comboBox = new QComboBox(m_toolBar);
     m_comboBox->setObjectName(QStringLiteral("ComboBox1"));
     m_comboBox->setProperty("helpTopic", 13);
@@ -103,7 +108,8 @@ TScoreForm::TScoreForm(ResultsDatabase& database, Messages& messages, const Text
     m_stretch = new QWidget(m_toolBar);
     m_stretch->setObjectName(QStringLiteral("ToolButton1"));
     m_stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_closeButton = toolButton(m_toolBar, "CloseButton", style()->standardIcon(QStyle::SP_DialogCloseButton));
+    m_closeButton =
+        toolButton(m_toolBar, "CloseButton", programIcon("close", style()->standardIcon(QStyle::SP_DialogCloseButton)));
 
     m_printAction = m_toolBar->addWidget(m_printButton);
     m_toolBar->addWidget(m_exportButton);

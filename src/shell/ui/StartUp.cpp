@@ -8,6 +8,7 @@
 #include "TSplashForm.h"
 #include "results/ui/TNetDialogForm.h"
 #include "results/ui/TScDataForm.h"
+#include "results/ui/TScoreForm.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -33,12 +34,15 @@ void StartUp::start() {
     m_netDialogForm = std::make_unique<TNetDialogForm>(m_mainForm.get());
     m_scDataForm = std::make_unique<TScDataForm>(m_mainForm->messages(), m_services.random, m_mainForm->texts(),
                                                  m_services.clock, m_services.exeDir, m_mainForm.get());
-    m_mainForm->attachResults(m_scDataForm.get());
+    m_scoreForm = std::make_unique<TScoreForm>(m_scDataForm->database(), m_mainForm->messages(), m_mainForm->texts(),
+                                               m_services.clock, m_mainForm.get());
+    m_mainForm->attachResults(m_scDataForm.get(), m_scoreForm.get());
 
     // The texts come only now, since the text sets also write to the other long-lived windows.
     InterfaceLanguage& language = m_mainForm->language();
     language.addWindow(m_passwordForm.get());
     language.addWindow(m_netDialogForm.get());
+    language.addWindow(m_scoreForm.get());
     language.setReadmeForm(m_readmeForm.get());
     language.applyStartupChoice();
     if (m_mainForm->serverUnavailable())

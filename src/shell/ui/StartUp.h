@@ -10,6 +10,7 @@ class TNetDialogForm;
 class TPasswordForm;
 class TReadmeForm;
 class TScDataForm;
+class TScoreForm;
 
 // The program's start: the splash window, the long-lived windows in their order, the interface
 // language, the maximised main window, then the event loop.
@@ -25,6 +26,7 @@ public:
 
     TMainForm* mainForm() const { return m_mainForm.get(); }
     TReadmeForm* readmeForm() const { return m_readmeForm.get(); }
+    TScoreForm* scoreForm() const { return m_scoreForm.get(); }
 
 private:
     MainFormServices m_services;
@@ -34,4 +36,5 @@ private:
     std::unique_ptr<TPasswordForm> m_passwordForm;
     std::unique_ptr<TNetDialogForm> m_netDialogForm;
     std::unique_ptr<TScDataForm> m_scDataForm;
+    std::unique_ptr<TScoreForm> m_scoreForm;
 };

@@ -15,6 +15,7 @@
 #include "results/DataRootSetting.h"
 #include "results/PrivateFolder.h"
 #include "results/ui/TScDataForm.h"
+#include "results/ui/TScoreForm.h"
 #include "shell/SpinEditRule.h"
 
 #include <QAction>
@@ -119,9 +120,23 @@ void TMainForm::settleDatabaseLocation() {
         m_privateFolder->claim(privateFolder);
 }
 
-void TMainForm::attachResults(TScDataForm* scData) {
+void TMainForm::attachResults(TScDataForm* scData, TScoreForm* score) {
     m_scData = scData;
+    m_score = score;
     m_drillHost->setResults(scData);
+    m_drillHost->setResultsTable([this](const QString& key, bool show) {
+        if (!m_score)
+            return;
+        if (show)
+            m_score->showAfterRound(key);
+        else
+            m_score->setUpAfterRound(key);
+    });
+}
+
+void TMainForm::RList1Click() {
+    if (m_score)
+        m_score->showFromMenu();
 }
 
 void TMainForm::restoreSwitches() {
@@ -183,6 +198,8 @@ void TMainForm::connectHandlers() {
     for (int type = 1; type <= drills.size(); ++type)
         connect(drills.at(type - 1), &QAction::triggered, this, [this, type] { m_launcher->chooseDrill(type); });
     connect(m_toolRow.ToolButton13, &QToolButton::clicked, this, &TMainForm::ToolButton13Click);
+    connect(m_menu.RList1, &QAction::triggered, this, &TMainForm::RList1Click);
+    connect(m_toolRow.ToolButton20, &QToolButton::clicked, this, &TMainForm::RList1Click);
     connect(m_toolRow.ComboBox1, &QComboBox::editTextChanged, this, &TMainForm::ComboBox1Change);
     connect(m_menu.English1, &QAction::triggered, this, [this] { m_language->SetEnglishTexts(); });
     connect(m_menu.Deutsch1, &QAction::triggered, this, [this] { m_language->SetGermanTexts(); });

@@ -17,6 +17,7 @@ class DrillHost;
 class HintTracker;
 class Launcher;
 class TScDataForm;
+class TScoreForm;
 class InterfaceLanguage;
 class QMdiArea;
 class QMenu;
@@ -41,8 +42,9 @@ public:
     DrillHost& drillHost() { return *m_drillHost; }
     Launcher& launcher() { return *m_launcher; }
 
-    // The training-record window that owns the results database; created after the main window.
-    void attachResults(TScDataForm* scData);
+    // The training-record window that owns the results database, and the results table; both are
+    // created after the main window.
+    void attachResults(TScDataForm* scData, TScoreForm* score);
     // DataRoot: the folder that holds the results database folder "ScoreQen", with a trailing "/".
     QString dataRoot() const { return m_dataRoot; }
     // Whether the start-up found the folder of line 14 unreachable and fell back to the program folder.
@@ -92,6 +94,7 @@ public slots:
     void ToggleLock();
     void Help2Click();
     void ToolButton13Click();
+    void RList1Click();
     void ComboBox1Change(const QString& text);
 
 protected:
@@ -128,6 +131,7 @@ private:
     std::unique_ptr<DrillHost> m_drillHost;
     Launcher* m_launcher = nullptr;
     TScDataForm* m_scData = nullptr;
+    TScoreForm* m_score = nullptr;
     std::unique_ptr<PrivateFolder> m_privateFolder;
     QString m_dataRoot;
     bool m_serverUnavailable = false;
