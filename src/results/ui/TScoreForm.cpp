@@ -131,8 +131,14 @@ TScoreForm::TScoreForm(ResultsDatabase& database, Messages& messages, const Text
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setStretchLastSection(false);
+    m_grid->setWordWrap(false);
     for (int column = 0; column < RankingModel::ColumnCount; ++column)
         m_grid->setColumnWidth(column, ColumnWidths[column]);
+    // The date column is as wide as its longest date in this font, never narrower than its design width.
+    const int dateWidth = m_grid->fontMetrics().horizontalAdvance(QStringLiteral("Wed, 28. Sep. 2026  22:58")) +
+                          2 * m_grid->frameWidth() + 12;
+    m_grid->setColumnWidth(RankingModel::ColumnCount - 1,
+                           std::max(ColumnWidths[RankingModel::ColumnCount - 1], dateWidth));
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("OK"));

@@ -1,0 +1,157 @@
+#include "FakeClock.h"
+#include "FakeHelpSystem.h"
+#include "FakeRandomSource.h"
+#include "FakeSoundSystem.h"
+#include "FakeUserDialogs.h"
+#include "TestFolder.h"
+#include "exercises/ui/TExerciseForm.h"
+#include "results/ui/TScoreForm.h"
+#include "shell/ui/StartUp.h"
+#include "shell/ui/TMainForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+// The whole program over fakes, started as the start-up sequence starts it.
+struct Program {
+    TestFolder folder;
+    FakeSoundSystem sound;
+    FakeUserDialogs dialogs;
+    FakeHelpSystem help;
+    FakeRandomSource random;
+    FakeClock clock;
+    std::unique_ptr<StartUp> startUp;
+
+    explicit Program(const QStringList& settings, bool withDatabaseFolder = true) {
+        if (withDatabaseFolder)
+            QDir().mkpath(folder.file(QStringLiteral("ScoreQen/NetDir")));
+        // "{folder}" in a settings line stands for the program folder.
+        QFile file(folder.file(QStringLiteral("Quentara.ini")));
+        if (!settings.isEmpty() && file.open(QIODevice::WriteOnly))
+            file.write(
+                settings.join(QStringLiteral("\r\n")).replace(QStringLiteral("{folder}"), folder.path()).toUtf8());
+        file.close();
+        clock.current = QDateTime::currentDateTime();
+        startUp = std::make_unique<StartUp>(MainFormServices{sound, dialogs, help, random, clock, folder.path()});
+        startUp->start();
+    }
+    TMainForm& form() { return *startUp->mainForm(); }
+    QStringList messages() const {
+        QStringList texts;
+        for (const auto& shown : dialogs.messages)
+            texts.append(shown.text);
+        return texts;
+    }
+};
+
+// Answers the open task of an exercise window correctly and confirms it.
+void answer(TExerciseForm* form) {
+    auto* edit3 = form->findChild<QLineEdit*>(QStringLiteral("Edit3"));
+    edit3->setText(form->session().expectedAnswer());
+    form->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+}
+} // namespace
+
+class TestDrillRound : public QObject {
+    Q_OBJECT
+
+private slots:
+    void namedDrillIsRecordedAndRanked();
+    void unreachableServerFolderFallsBackToTheProgramFolder_data();
+    void unreachableServerFolderFallsBackToTheProgramFolder();
+};
+
+void TestDrillRound::namedDrillIsRecordedAndRanked() {
+    // Enter name on, two tasks, range 12.
+    Program program({"English", "100", "12", "2", "1", "sound on", "stress off", "enter name on", "No TimeLimit", "1"});
+    program.dialogs.textAnswers = {QStringLiteral("Anna")};
+    program.random.sequence = {3, 4, 5, 6};
+    program.form().toolRow().ToolButton13->click();
+
+    const QList<QMdiSubWindow*> windows = program.form().mdiArea()->subWindowList();
+    QCOMPARE(windows.size(), 1);
+    auto* drill = qobject_cast<TExerciseForm*>(windows.first()->widget());
+    QVERIFY(drill);
+    QCOMPARE(windows.first()->windowTitle(), QStringLiteral("ADD  --  Anna"));
+
+    // The results table is modal; look at it and close it once it is up.
+    QString caption;
+    int rows = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* table = qobject_cast<TScoreForm*>(QApplication::activeModalWidget());
+        if (!table)
+            return;
+        caption = table->windowTitle();
+        rows = table->ranking().rowCount();
+        table->findChild<QToolButton*>(QStringLiteral("CloseButton"))->click();
+    });
+    watch.start(20);
+
+    drill->findChild<QPushButton*>(QStringLiteral("newButton"))->click();
+    answer(drill);
+    drill->findChild<QPushButton*>(QStringLiteral("newButton"))->click();
+    answer(drill);
+    QTRY_COMPARE(caption, QStringLiteral("Results table: Add-12 No2 - Quentara"));
+    QCOMPARE(rows, 1);
+    QVERIFY(program.messages().isEmpty());
+
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(program.folder.file(QStringLiteral("ScoreQen/Namen.DB")));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("SELECT NameNr, Name, Datei FROM Namen")));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(1).toString(), QStringLiteral("Anna"));
+        QCOMPARE(query.value(2).toString(), QStringLiteral("Add-12 No2"));
+        QVERIFY(!query.next());
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+}
+
+void TestDrillRound::unreachableServerFolderFallsBackToTheProgramFolder_data() {
+    QTest::addColumn<QString>("line14");
+    QTest::addColumn<bool>("databaseFolder");
+    QTest::addColumn<bool>("reported");
+
+    QTest::newRow("empty, program folder ready") << "" << true << false;
+    QTest::newRow("program folder named") << "{folder}" << true << false;
+    QTest::newRow("unreachable server") << "/nonexistent/server/" << true << true;
+    QTest::newRow("program folder without database folder") << "" << false << true;
+}
+
+void TestDrillRound::unreachableServerFolderFallsBackToTheProgramFolder() {
+    QFETCH(QString, line14);
+    QFETCH(bool, databaseFolder);
+    QFETCH(bool, reported);
+    QStringList settings(15);
+    settings[0] = QStringLiteral("English");
+    settings[4] = QStringLiteral("1");
+    settings[14] = line14;
+    Program program(settings, databaseFolder);
+    const QString serverUnavailable = program.form().texts().txtServerUnavailable();
+    QCOMPARE(program.messages().contains(serverUnavailable), reported);
+    QCOMPARE(program.form().dataRoot(), program.folder.path());
+    QCOMPARE(program.form().settingsLines().line(14), program.folder.path());
+    QVERIFY(program.form().close());
+    QFile written(program.folder.file(QStringLiteral("Quentara.ini")));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(written.readAll()).split(QStringLiteral("\r\n")).at(14), program.folder.path());
+}
+
+QTEST_MAIN(TestDrillRound)
+#include "tst_drillround.moc"
