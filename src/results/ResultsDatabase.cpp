@@ -16,6 +16,9 @@ void ResultsDatabase::openResultsDatabase(const QString& folder) {
     close();
     const QString resolved = FileNames::resolve(folder);
     const QString prefix = FileNames::withTrailingSlash(resolved);
+    if (!QFileInfo(resolved).isDir())
+        throw EngineError(ResultsErrorCodes::FolderMissing,
+                          QStringLiteral("The database folder \"%1\" does not exist.").arg(folder));
     try {
         m_controlLock.acquireShared(prefix + QStringLiteral("NetDir"));
 

@@ -12,5 +12,7 @@ inline constexpr int WriteAheadLogRefused = 20001;
 inline constexpr int DatabaseNotOpen = 20002;
 // The control file in NetDir/ cannot be created or locked.
 inline constexpr int ControlFileUnusable = 20003;
+// The database folder itself does not exist, so its tables can be neither opened nor created.
+inline constexpr int FolderMissing = 20004;
 
 } // namespace ResultsErrorCodes

@@ -148,8 +148,13 @@ void TestResultsDatabase::missingCountersRestartNumbering() {
 
 void TestResultsDatabase::missingFolderIsAnEngineError() {
     ResultsTestBed bed;
-    QVERIFY_THROWS_EXCEPTION(EngineError,
-                             bed.database.openResultsDatabase(bed.root() + QStringLiteral("Nowhere/ScoreQen")));
+    try {
+        bed.database.openResultsDatabase(bed.root() + QStringLiteral("Nowhere/ScoreQen"));
+        QFAIL("a missing folder opened");
+    } catch (const EngineError& error) {
+        // The message names the folder, so the user knows what is missing.
+        QVERIFY(error.describe().contains(QStringLiteral("Nowhere/ScoreQen")));
+    }
     QVERIFY(!bed.database.isOpen());
     QVERIFY(!QDir(bed.root() + QStringLiteral("Nowhere")).exists());
 }
