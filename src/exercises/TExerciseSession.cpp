@@ -131,6 +131,10 @@ void TExerciseSession::startTask() {
 }
 
 void TExerciseSession::edit3Change(const QString& answer) {
+    // The last sound of a round plays as if nothing else could happen meanwhile; a key typed then
+    // must not undo the end of the drill that the sound leads to.
+    if (m_waitingForSound)
+        return;
     // Every position that differs from the expected answer, or lies beyond it, is judged wrong once.
     for (qsizetype i = answer.size() - 1; i >= 0; --i) {
         if (i >= m_expectedAnswer.size() || answer.at(i) != m_expectedAnswer.at(i))
@@ -252,10 +256,18 @@ void TExerciseSession::endDrill() {
     m_view.setText(ViewText::Label7, m_host.texts().txtFinished());
     m_finished = true;
     m_state = DrillState::Done;
-    if (!m_playerName.isEmpty())
-        m_host.recordResult(m_playerName, m_variant.exerciseName, percentage());
-    m_host.round().playerScores[playerIndex(m_playerNo)] = m_correctCount;
+    // Recording may wait for another instance and handle events meanwhile: the finished drill must
+    // not be started again, nor its window closed, before its score is stored.
     m_view.setNewButtonEnabled(false);
+    if (!m_playerName.isEmpty()) {
+        m_recording = true;
+        std::weak_ptr<char> alive = m_alive;
+        m_host.recordResult(m_playerName, m_variant.exerciseName, percentage());
+        if (alive.expired())
+            return;
+        m_recording = false;
+    }
+    m_host.round().playerScores[playerIndex(m_playerNo)] = m_correctCount;
     const SessionSettings& settings = m_host.settings();
     if (settings.playerCount > 1)
         m_rankPending = true;
@@ -264,8 +276,9 @@ void TExerciseSession::endDrill() {
 }
 
 bool TExerciseSession::formCloseQuery() {
-    // The end of the round waits for the last sound; closing now would lose the ranking.
-    if (m_waitingForSound)
+    // The end of the round waits for the last sound, and the score for its recording; closing now
+    // would lose the ranking.
+    if (m_waitingForSound || m_recording)
         return false;
     if (m_host.locked() && !m_finished) {
         m_host.messages().error(m_host.texts().txtNoEarlyAbort(), NoEarlyAbortHelpTopic);

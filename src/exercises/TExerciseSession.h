@@ -86,6 +86,7 @@ private:
     // While the last sound of a round plays, the rest of the correct answer waits for its end; the
     // New button, still enabled, must not pose a task in between.
     bool m_waitingForSound = false;
+    bool m_recording = false;
     // Lets a continuation that outlives the session see that it is gone.
     std::shared_ptr<char> m_alive = std::make_shared<char>();
 };

@@ -53,6 +53,8 @@ bool readUtf8(const QString& path, QStringList* lines, QString* error) {
 
 bool writeUtf8(const QString& path, const QStringList& lines, QString* error) {
     QSaveFile file(path);
+    // Where the folder cannot take a new file but the file itself is writable, write it in place.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
             *error = file.errorString();

@@ -5,6 +5,7 @@
 #include "StoredDateTime.h"
 #include "WriteTransaction.h"
 #include "platform/Clock.h"
+#include "platform/EngineError.h"
 
 ResultRecorder::ResultRecorder(ResultsDatabase& database, RecordNumbers& numbers, const Clock& clock)
     : m_database(database)
@@ -13,6 +14,21 @@ ResultRecorder::ResultRecorder(ResultsDatabase& database, RecordNumbers& numbers
 
 int ResultRecorder::recordResult(const QString& playerName, const QString& exerciseKey, int percentage) {
     m_lastExerciseName = exerciseKey;
+    std::optional<RecordNumbers::Counter> inserting;
+    try {
+        return record(playerName, exerciseKey, percentage, &inserting);
+    } catch (const EngineError& error) {
+        // A counter behind its table (its file was lost) hands out a number that a row already has.
+        // That number is used up now, outside the refused transaction, as a number handed out always
+        // was: each refusal moves the counter on, so recording works again once it has caught up.
+        if (inserting && (error.hasCode(SqliteConstraintPrimaryKey) || error.hasCode(SqliteConstraint)))
+            m_numbers.nextId(*inserting, 1);
+        throw;
+    }
+}
+
+int ResultRecorder::record(const QString& playerName, const QString& exerciseKey, int percentage,
+                           std::optional<RecordNumbers::Counter>* inserting) {
     // A longer text would not fit its field; the lookup uses the same shortened text, so the next
     // drill of the same player finds the pair again.
     const QString name = playerName.left(FieldLength);
@@ -35,6 +51,7 @@ int ResultRecorder::recordResult(const QString& playerName, const QString& exerc
         nameNr = m_numbers.nextId(RecordNumbers::Counter::NameNumbers, 1);
         if (nameNr == 0)
             return 0;
+        *inserting = RecordNumbers::Counter::NameNumbers;
         connection.execute(
             QStringLiteral("INSERT INTO Namen (NameNr, Name, Datei) VALUES (:nameNr, :name, :datei)"),
             {{QStringLiteral(":nameNr"), nameNr}, {QStringLiteral(":name"), name}, {QStringLiteral(":datei"), key}});
@@ -43,6 +60,7 @@ int ResultRecorder::recordResult(const QString& playerName, const QString& exerc
     const int datNr = m_numbers.nextId(RecordNumbers::Counter::ResultNumbers, 1);
     if (datNr == 0)
         return 0;
+    *inserting = RecordNumbers::Counter::ResultNumbers;
     connection.execute(QStringLiteral("INSERT INTO Dat (DatNr, NameNr, Datum, Score) "
                                       "VALUES (:datNr, :nameNr, :datum, :score)"),
                        {{QStringLiteral(":datNr"), datNr},
@@ -50,5 +68,6 @@ int ResultRecorder::recordResult(const QString& playerName, const QString& exerc
                         {QStringLiteral(":datum"), StoredDateTime::toText(m_clock.now())},
                         {QStringLiteral(":score"), percentage}});
     transaction.commit();
+    *inserting = std::nullopt;
     return datNr;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "RecordNumbers.h"
+
 #include <QString>
+#include <optional>
 
 class Clock;
-class RecordNumbers;
 class ResultsDatabase;
 
 // RecordResult: stores a named player's finished drill as one dated row of Dat.DB under the pair of
@@ -30,6 +32,13 @@ public:
     void clearLastExerciseName() { m_lastExerciseName.clear(); }
 
 private:
+    // SQLite's constraint violation and its primary-key form.
+    static constexpr int SqliteConstraint = 19;
+    static constexpr int SqliteConstraintPrimaryKey = 1555;
+
+    int record(const QString& playerName, const QString& exerciseKey, int percentage,
+               std::optional<RecordNumbers::Counter>* inserting);
+
     ResultsDatabase& m_database;
     RecordNumbers& m_numbers;
     const Clock& m_clock;

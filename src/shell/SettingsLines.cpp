@@ -44,7 +44,14 @@ void SettingsLines::load(const QString& path) {
 }
 
 bool SettingsLines::save(const QString& path, QString* error) const {
-    return TextLines::writeUtf8(path, m_lines, error);
+    // A line break inside a line (a language file's name may hold one) would shift every later line
+    // and so change what the next start reads from them; it is written as a blank instead.
+    QStringList lines = m_lines;
+    for (QString& line : lines) {
+        line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+    return TextLines::writeUtf8(path, lines, error);
 }
 
 QString SettingsLines::line(int index) const {

@@ -79,6 +79,9 @@ private slots:
     void choosesSound();
     void lastSoundOfRoundIsAwaited_data();
     void lastSoundOfRoundIsAwaited();
+    void keysDuringLastSoundKeepTheEnd_data();
+    void keysDuringLastSoundKeepTheEnd();
+    void recordingWindowCannotBeClosedOrRestarted();
     void coloursGauge_data();
     void coloursGauge();
     void lastTaskAnsweredWronglyStaysOpen();
@@ -325,6 +328,55 @@ void TestExerciseSession::lastSoundOfRoundIsAwaited() {
     QCOMPARE(drill.round.nextPlayerCalls, 1);
     QCOMPARE(drill.round.finishRoundCalls, finishRounds);
     QCOMPARE(drill.session.finished(), taskCount == 1);
+}
+
+void TestExerciseSession::keysDuringLastSoundKeepTheEnd_data() {
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("mismatching key") << "x";
+    QTest::newRow("cleared box") << "";
+    QTest::newRow("long pasted text") << "1234567890";
+}
+
+// The last sound plays as if the program were busy: what is typed meanwhile cannot take the end of
+// the drill, its record and the round's end away.
+void TestExerciseSession::keysDuringLastSoundKeepTheEnd() {
+    QFETCH(QString, typed);
+    Drill drill;
+    drill.host.sessionSettings.taskCount = 1;
+    drill.host.soundSystem.holdBlockingPlays = true;
+    drill.host.userDialogs.textAnswers = {QStringLiteral("Anna")};
+    drill.host.switches.enterName = true;
+    drill.create();
+    drill.correctTask();
+    drill.setAnswer(typed);
+    drill.host.soundSystem.releaseHeld();
+
+    QVERIFY(drill.session.finished());
+    QCOMPARE(drill.round.finishRoundCalls, 1);
+    QCOMPARE(drill.host.recorded.size(), 1);
+    QCOMPARE(drill.host.recorded.first().percentage, 100);
+    QCOMPARE(drill.host.roundResults.playerScores[0], 1);
+}
+
+// Recording may wait for another instance while events are handled; the window must survive that.
+void TestExerciseSession::recordingWindowCannotBeClosedOrRestarted() {
+    Drill drill;
+    drill.host.sessionSettings.taskCount = 1;
+    drill.host.userDialogs.textAnswers = {QStringLiteral("Anna")};
+    drill.host.switches.enterName = true;
+    drill.create();
+    bool closeAllowed = true;
+    bool newEnabled = true;
+    drill.host.onRecord = [&] {
+        closeAllowed = drill.session.formCloseQuery();
+        newEnabled = drill.view.newEnabled;
+    };
+    drill.correctTask();
+    QCOMPARE(drill.host.recorded.size(), 1);
+    QVERIFY(!closeAllowed);
+    QVERIFY(!newEnabled);
+    QVERIFY(drill.session.formCloseQuery());
 }
 
 void TestExerciseSession::coloursGauge_data() {

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 
 // The main window as the drills see it: settings and switches set by the test, English texts, fake
@@ -88,6 +89,8 @@ public:
     // The key is the exercise name and the range, enough to tell drills apart in a test.
     void recordResult(const QString& name, const QString& exerciseName, int percentage) override {
         recorded.append({name, exerciseName, percentage});
+        if (onRecord)
+            onRecord();
         lastKey = exerciseName + QStringLiteral("-") + QString::number(sessionSettings.numberRange);
     }
     QString lastExerciseName() const override { return lastKey; }
@@ -110,6 +113,8 @@ public:
     std::array<std::unique_ptr<WavePlayer>, 5> players;
 
     QList<Recorded> recorded;
+    // Runs inside a recording, as the events handled while a record number is awaited would.
+    std::function<void()> onRecord;
     QString lastKey;
     QList<HandOver> handOvers;
     QStringList soundsAtHandOver;

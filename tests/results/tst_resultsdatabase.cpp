@@ -143,7 +143,23 @@ void TestResultsDatabase::missingCountersRestartNumbering() {
              (QStringList{QStringLiteral("1 Anna"), QStringLiteral("2 Ben")}));
     QCOMPARE(bed.rows(QStringLiteral("SELECT DatNr, NameNr, Score FROM Dat ORDER BY DatNr")),
              (QStringList{QStringLiteral("1 1 80"), QStringLiteral("2 2 90")}));
-    QCOMPARE(bed.scalar(QStringLiteral("SELECT ID1 FROM NamenID")), 0);
+    // The clashing number is used up, so the counter moves on with each refusal and recording
+    // works again once it has passed the numbers in use; nothing is lost on the way.
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT ID1 FROM NamenID")), 1);
+    int refusals = 1;
+    int datNr = 0;
+    while (datNr == 0 && refusals < 10) {
+        if (!runGuarded(bed.messages, [&] {
+                datNr = bed.recorder.recordResult(QStringLiteral("Cleo"), QStringLiteral("Add-12 No10"), 70);
+            }))
+            ++refusals;
+    }
+    QVERIFY(datNr > 0);
+    QCOMPARE(bed.rows(QStringLiteral("SELECT NameNr, Name FROM Namen ORDER BY NameNr")),
+             (QStringList{QStringLiteral("1 Anna"), QStringLiteral("2 Ben"), QStringLiteral("3 Cleo")}));
+    QCOMPARE(bed.rows(QStringLiteral("SELECT DatNr, NameNr, Score FROM Dat ORDER BY DatNr")),
+             (QStringList{QStringLiteral("1 1 80"), QStringLiteral("2 2 90"), QStringLiteral("3 3 70")}));
+    QCOMPARE(refusals, 4); // NameNr 1 and 2, then DatNr 1 and 2 were taken
 }
 
 void TestResultsDatabase::missingFolderIsAnEngineError() {

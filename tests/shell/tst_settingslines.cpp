@@ -14,6 +14,8 @@ private slots:
     void readsSwitchesByExactText();
     void writesBackEveryLine_data();
     void writesBackEveryLine();
+    void lineBreaksInsideALineNeverShiftTheFile_data();
+    void lineBreaksInsideALineNeverShiftTheFile();
     void missingFileStartsEmpty();
     void unreadableFileStartsEmpty();
 
@@ -152,6 +154,36 @@ void TestSettingsLines::writesBackEveryLine() {
             continue; // the lock line is read as is; line 16 is brought up to date at close
         QCOMPARE(after.at(i), before.at(i));
     }
+}
+
+void TestSettingsLines::lineBreaksInsideALineNeverShiftTheFile_data() {
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("line feed") << "a\nb.lgqt";
+    QTest::newRow("carriage return") << "a\rb.lgqt";
+    QTest::newRow("both") << "a\r\nb.lgqt";
+}
+
+// A language file's name is outside text that reaches line 0; a line break in it must not move the
+// lock line or any other line at the next start.
+void TestSettingsLines::lineBreaksInsideALineNeverShiftTheFile() {
+    QFETCH(QString, language);
+    TestFolder folder;
+    const QString path = folder.file(QStringLiteral("Quentara.ini"));
+    SettingsLines settings;
+    settings.setLine(SettingsLines::Language, language);
+    settings.setLine(SettingsLines::Lock, QStringLiteral("Mogeln verhindern"));
+    settings.setLine(SettingsLines::PlayerCount, QStringLiteral("3"));
+    QVERIFY(settings.save(path));
+
+    SettingsLines again;
+    again.load(path);
+    QCOMPARE(again.lines().size(), 18);
+    QVERIFY(again.readSwitches().lock);
+    QCOMPARE(again.readNumbers().playerCount, 3);
+    QString blanked = language;
+    blanked.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QCOMPARE(again.line(SettingsLines::Language), blanked);
 }
 
 void TestSettingsLines::missingFileStartsEmpty() {

@@ -10,7 +10,12 @@
 #include <QUrl>
 
 QtSoundSystem::QtSoundSystem(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent) {
+    // Loaded now, so that the first beep of each kind sounds before its message box, not after.
+    if (!QMediaDevices::audioOutputs().isEmpty())
+        for (BeepKind kind : {BeepKind::Error, BeepKind::Question, BeepKind::Default})
+            beepEffect(kind);
+}
 
 std::unique_ptr<WavePlayer> QtSoundSystem::createPlayer() {
     return std::make_unique<QtWavePlayer>();

@@ -1,5 +1,7 @@
 #include "MainMenu.h"
 
+#include "Hints.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -84,6 +86,9 @@ MainMenu MainMenu::build(QMenuBar* bar, QObject* owner) {
     m.Deutsch1 = radio(item(m.Options1, "Deutsch1", QStringLiteral("&Deutsch")), m.languageGroup);
     m.other1 = radio(item(m.Options1, "other1", QStringLiteral("other")), m.languageGroup);
     m.other1->setVisible(false);
+    // These hints stay in every language.
+    Hints::set(m.English1, QStringLiteral("Interface language"));
+    Hints::set(m.Deutsch1, QStringLiteral("Benutzersprache"));
     m.Language1 = item(m.Options1, "Language1", QStringLiteral("Language"));
 
     m.Windows1 = menu(bar, "Windows1", QStringLiteral("&Windows"));

@@ -9,6 +9,9 @@ ProgramInfoPanel::ProgramInfoPanel(QWidget* parent)
     : QGroupBox(parent) {
     setObjectName(QStringLiteral("GroupBox1"));
     auto* layout = new QGridLayout(this);
+    // Tight enough that picture, name, version and the four lines fit the splash window's 408 pixels.
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setVerticalSpacing(1);
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));

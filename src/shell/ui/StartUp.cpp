@@ -20,7 +20,6 @@ StartUp::~StartUp() = default;
 
 void StartUp::start() {
     QApplication::setApplicationName(QStringLiteral("Quentara"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quentara"));
 
     auto splash = std::make_unique<TSplashForm>();
     splash->show();

@@ -12,11 +12,11 @@ constexpr int BarWidth = 8;
 }
 
 TSplashForm::TSplashForm(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("SplashForm"));
     setFixedSize(389, 408);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(BarWidth + 4, BarWidth + 4, BarWidth + 4, BarWidth + 4);
+    layout->setContentsMargins(BarWidth + 2, BarWidth + 2, BarWidth + 2, BarWidth + 2);
     layout->addWidget(new ProgramInfoPanel(this));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -138,8 +138,11 @@ void TestScoreForm::afterRoundRanksThatKeyWithinDates() {
     QCOMPARE(keys, (QStringList{QStringLiteral("Add-12 No10"), QStringLiteral("Sub-12 No10")}));
     QVERIFY(!control<QToolButton>("PrintButton")->isVisible());
     auto* grid = control<QTableView>("DBGrid1");
-    QCOMPARE((QList<int>{grid->columnWidth(0), grid->columnWidth(1), grid->columnWidth(2), grid->columnWidth(3)}),
-             (QList<int>{42, 295, 75, 150}));
+    QCOMPARE((QList<int>{grid->columnWidth(0), grid->columnWidth(1), grid->columnWidth(2)}), (QList<int>{42, 295, 75}));
+    // The date column keeps its 150 pixels unless the font needs more for a whole date.
+    QVERIFY(grid->columnWidth(3) >= 150);
+    QVERIFY(grid->columnWidth(3) >= grid->fontMetrics().horizontalAdvance(QStringLiteral("Wed, 04. Mar. 2026  18:05")));
+    QVERIFY(!grid->wordWrap());
     QVERIFY(grid->editTriggers() == QAbstractItemView::NoEditTriggers);
     QCOMPARE(grid->selectionBehavior(), QAbstractItemView::SelectRows);
 
