@@ -79,6 +79,8 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
 TMainForm::~TMainForm() {
     qApp->removeEventFilter(m_hints);
     qApp->removeEventFilter(this);
+    // The exercise windows talk to the drill host, which goes before the child widgets would.
+    qDeleteAll(m_mdiArea->subWindowList());
 }
 
 QString TMainForm::settingsPath() const {
