@@ -16,6 +16,7 @@
 #include "results/PrivateFolder.h"
 #include "results/ui/TScDataForm.h"
 #include "results/ui/TScoreForm.h"
+#include "shell/SoundAvailability.h"
 #include "shell/SpinEditRule.h"
 
 #include <QAction>
@@ -252,15 +253,16 @@ bool TMainForm::LoadWave(int player, const QString& path) {
     wave.close();
     wave.setFileName(path);
     QString error;
-    if (wave.open(&error)) {
-        m_settings.setLine(SettingsLines::SoundAvailability, QStringLiteral("Sound available"));
-        return true;
+    const bool loaded = wave.open(&error);
+    const SoundAvailability outcome =
+        SoundAvailability::afterLoad(loaded, m_settings.line(SettingsLines::SoundAvailability));
+    if (!loaded) {
+        m_sound->setOn(false);
+        if (outcome.report)
+            m_messages.error(error);
     }
-    m_sound->setOn(false);
-    if (m_settings.line(SettingsLines::SoundAvailability) != QLatin1String("No sound"))
-        m_messages.error(error);
-    m_settings.setLine(SettingsLines::SoundAvailability, QStringLiteral("No sound"));
-    return false;
+    m_settings.setLine(SettingsLines::SoundAvailability, outcome.marker);
+    return loaded;
 }
 
 void TMainForm::ToolButton5Click() {
@@ -296,7 +298,7 @@ void TMainForm::Soundon1Click() {
     }
     m_sound->setOn(true);
     // Reset the marker so that a failing test load is reported again.
-    m_settings.setLine(SettingsLines::SoundAvailability, QStringLiteral("Sound available"));
+    m_settings.setLine(SettingsLines::SoundAvailability, QString::fromLatin1(SoundAvailability::Available));
     LoadWave(WrongSound, exeDir() + QStringLiteral("NO.wav"));
 }
 
