@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
+#include "platform/ui/ProgramPictures.h"
 #include "results/EngineErrorGuard.h"
 #include "results/RankingExport.h"
 #include "results/RankingQuery.h"
@@ -13,7 +14,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHideEvent>
@@ -50,12 +50,6 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-// The program's own pictures are built into it; a build without them falls back to the style's.
-QIcon programIcon(const char* name, const QIcon& fallback) {
-    const QString path = QStringLiteral(":/images/%1.svg").arg(QLatin1String(name));
-    return QFile::exists(path) ? QIcon(path) : fallback;
-}
-
 QToolButton* toolButton(QWidget* parent, const char* name, const QIcon& icon) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
@@ -84,10 +78,12 @@ TScoreForm::TScoreForm(ResultsDatabase& database, Messages& messages, const Text
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
 
-    m_printButton = toolButton(m_toolBar, "PrintButton",
-                               programIcon("print", style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
-    m_exportButton = toolButton(m_toolBar, "ExportButton",
-                                programIcon("export", style()->standardIcon(QStyle::SP_DialogSaveButton)));
+    m_printButton = toolButton(
+        m_toolBar, "PrintButton",
+        ProgramPictures::icon(QStringLiteral("print"), style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
+    m_exportButton =
+        toolButton(m_toolBar, "ExportButton",
+                   ProgramPictures::icon(QStringLiteral("export"), style()->standardIcon(QStyle::SP_DialogSaveButton)));
     m_comboBox = new QComboBox(m_toolBar);
     m_comboBox->setObjectName(QStringLiteral("ComboBox1"));
     m_comboBox->setProperty("helpTopic", 13);
@@ -109,7 +105,8 @@ TScoreForm::TScoreForm(ResultsDatabase& database, Messages& messages, const Text
     m_stretch->setObjectName(QStringLiteral("ToolButton1"));
     m_stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_closeButton =
-        toolButton(m_toolBar, "CloseButton", programIcon("close", style()->standardIcon(QStyle::SP_DialogCloseButton)));
+        toolButton(m_toolBar, "CloseButton",
+                   ProgramPictures::icon(QStringLiteral("close"), style()->standardIcon(QStyle::SP_DialogCloseButton)));
 
     m_printAction = m_toolBar->addWidget(m_printButton);
     m_toolBar->addWidget(m_exportButton);

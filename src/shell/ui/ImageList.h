@@ -10,8 +10,6 @@ public:
 
     ImageList();
     QIcon icon(int index) const;
-    // A picture of the program's own by name, such as "stress-up" or "players".
-    static QIcon named(const QString& name);
 
 private:
     QList<QIcon> m_icons;

@@ -1,6 +1,7 @@
 #include "ProgramInfoPanel.h"
 
 #include "ImageList.h"
+#include "platform/ui/ProgramPictures.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -17,7 +18,7 @@ ProgramInfoPanel::ProgramInfoPanel(QWidget* parent)
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setFixedSize(273, 233);
     picture->setAlignment(Qt::AlignCenter);
-    const QIcon splash = ImageList::named(QStringLiteral("splash"));
+    const QIcon splash = ProgramPictures::icon(QStringLiteral("splash"));
     if (!splash.isNull())
         picture->setPixmap(splash.pixmap(QSize(273, 233)));
     layout->addWidget(picture, 0, 0, 1, 2, Qt::AlignHCenter);
@@ -25,7 +26,7 @@ ProgramInfoPanel::ProgramInfoPanel(QWidget* parent)
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("Image2"));
     icon->setFixedSize(32, 32);
-    const QIcon appIcon = ImageList::named(QStringLiteral("app-icon"));
+    const QIcon appIcon = ProgramPictures::icon(QStringLiteral("app-icon"));
     if (!appIcon.isNull())
         icon->setPixmap(appIcon.pixmap(QSize(32, 32)));
     layout->addWidget(icon, 1, 0, 2, 1, Qt::AlignTop);

@@ -12,6 +12,7 @@
 #include "platform/HelpSystem.h"
 #include "platform/SoundSystem.h"
 #include "platform/WavePlayer.h"
+#include "platform/ui/ProgramPictures.h"
 #include "results/DataRootSetting.h"
 #include "results/PrivateFolder.h"
 #include "results/ui/TScDataForm.h"
@@ -39,7 +40,7 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
     , m_messages(m_services.sound, m_services.dialogs) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Quentara"));
-    setWindowIcon(ImageList::named(QStringLiteral("app-icon")));
+    setWindowIcon(ProgramPictures::icon(QStringLiteral("app-icon")));
 
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
@@ -51,9 +52,6 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
     addToolBar(Qt::TopToolBarArea, m_toolRow.ToolBar1);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(true);
-
-    m_popupMenu = new QMenu(this);
-    m_popupMenu->setObjectName(QStringLiteral("PopupMenu1"));
 
     for (auto& player : m_wavePlayers)
         player = m_services.sound.createPlayer();
@@ -195,11 +193,8 @@ void TMainForm::connectHandlers() {
     connect(m_menu.Fractions1, &QMenu::aboutToShow, this,
             [this] { m_menu.Fractions1->menuAction()->setChecked(true); });
     connect(m_menu.Windows1, &QMenu::aboutToShow, this, &TMainForm::updateWindowList);
-    const QList<QAction*> drills{m_menu.Add1,        m_menu.Subtract1, m_menu.Multiply1,     m_menu.Divide1,
-                                 m_menu.Mixed1,      m_menu.Addieren1, m_menu.Subtrahieren1, m_menu.Multiplizieren1,
-                                 m_menu.Dividieren1, m_menu.Gemischt1};
-    for (int type = 1; type <= drills.size(); ++type)
-        connect(drills.at(type - 1), &QAction::triggered, this, [this, type] { m_launcher->chooseDrill(type); });
+    for (int type = 1; type <= 10; ++type)
+        connect(m_menu.drillItem(type), &QAction::triggered, this, [this, type] { m_launcher->chooseDrill(type); });
     connect(m_toolRow.ToolButton13, &QToolButton::clicked, this, &TMainForm::ToolButton13Click);
     connect(m_menu.RList1, &QAction::triggered, this, &TMainForm::RList1Click);
     connect(m_toolRow.ToolButton20, &QToolButton::clicked, this, &TMainForm::RList1Click);
@@ -365,8 +360,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ContextMenu && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->window() == this || widget->window() == nullptr) {
-            // Every control of the main window and its exercise windows shares one empty pop-up
-            // menu whose only effect is context help.
+            // A right click anywhere in the main window and its exercise windows opens no menu; its
+            // only effect is the context help of the focused control.
             PopupMenu1Popup();
             return true;
         }

@@ -124,7 +124,6 @@ private:
     MainMenu m_menu;
     ToolRow m_toolRow;
     QMdiArea* m_mdiArea = nullptr;
-    QMenu* m_popupMenu = nullptr;
     HintTracker* m_hints = nullptr;
     std::array<std::unique_ptr<WavePlayer>, 5> m_wavePlayers;
     std::unique_ptr<InterfaceLanguage> m_language;

@@ -2,6 +2,7 @@
 
 #include "Hints.h"
 #include "ImageList.h"
+#include "platform/ui/ProgramPictures.h"
 
 #include <QFile>
 #include <QFrame>
@@ -41,7 +42,7 @@ TReadmeForm::TReadmeForm(QWidget* parent)
     auto* image = new QLabel(bevel);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(4, 4, 32, 32);
-    const QIcon icon = ImageList::named(QStringLiteral("app-icon"));
+    const QIcon icon = ProgramPictures::icon(QStringLiteral("app-icon"));
     if (!icon.isNull())
         image->setPixmap(icon.pixmap(QSize(32, 32)));
 

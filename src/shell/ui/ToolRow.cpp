@@ -3,6 +3,7 @@
 #include "Hints.h"
 #include "ImageList.h"
 #include "WholeNumberSpinEdit.h"
+#include "platform/ui/ProgramPictures.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -37,7 +38,7 @@ QLabel* picture(QToolBar* bar, const char* name, const QString& image, int width
     label->setObjectName(QString::fromLatin1(name));
     label->setFixedSize(width, ButtonHeight + 6);
     label->setAlignment(Qt::AlignCenter);
-    const QIcon icon = ImageList::named(image);
+    const QIcon icon = ProgramPictures::icon(image);
     if (!icon.isNull())
         label->setPixmap(icon.pixmap(QSize(qMin(width, ButtonHeight), ButtonHeight)));
     bar->addWidget(label);
@@ -87,13 +88,13 @@ ToolRow ToolRow::build(QWidget* owner, const ImageList& images) {
     row.ComboBox1->setFixedWidth(44);
     bar->addWidget(row.ComboBox1);
     gap(bar, "ToolButton6");
-    row.SpeedButton1 = button(bar, "SpeedButton1", ImageList::named(QStringLiteral("stress-up")), true);
+    row.SpeedButton1 = button(bar, "SpeedButton1", ProgramPictures::icon(QStringLiteral("stress-up")), true);
     QIcon stress;
     for (const auto& [image, mode, state] :
          {std::tuple{"stress-up", QIcon::Normal, QIcon::Off}, std::tuple{"stress-down", QIcon::Normal, QIcon::On},
           std::tuple{"stress-disabled", QIcon::Disabled, QIcon::Off},
           std::tuple{"stress-disabled", QIcon::Disabled, QIcon::On}}) {
-        const QIcon glyph = ImageList::named(QString::fromLatin1(image));
+        const QIcon glyph = ProgramPictures::icon(QString::fromLatin1(image));
         if (!glyph.isNull())
             stress.addPixmap(glyph.pixmap(QSize(ButtonHeight, ButtonHeight)), mode, state);
     }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// The program's own pictures (SVG), built into it by name: "icon-07", "stress-up", "print" ...
+namespace ProgramPictures {
+
+// The picture, or a null icon when the program has none of that name.
+QIcon icon(const QString& name);
+// The picture, or the fallback when the program has none of that name.
+QIcon icon(const QString& name, const QIcon& fallback);
+
+} // namespace ProgramPictures
