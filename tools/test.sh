@@ -5,11 +5,15 @@ set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/tools/install-deps.sh" --tests
 
+# ccache finds the same objects from any clone of the project (paths relative to the top folder).
+export CCACHE_BASEDIR="$top" CCACHE_NOHASHDIR=1
+
 build="$top/build/test"
-options=(-DCMAKE_BUILD_TYPE=Debug)
+# Warnings are errors where QUENTARA_WERROR=ON asks for it (CI); a user's newer compiler is not stopped.
+options=(-DCMAKE_BUILD_TYPE=Debug -DQUENTARA_WERROR="${QUENTARA_WERROR:-OFF}")
 if [ "${1:-}" = "--sanitize" ]; then
     build="$top/build/sanitize"
-    options=(-DCMAKE_BUILD_TYPE=Debug -DQUENTARA_SANITIZE=ON)
+    options+=(-DQUENTARA_SANITIZE=ON)
     export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
