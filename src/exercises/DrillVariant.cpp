@@ -1,23 +1,21 @@
 #include "DrillVariant.h"
 
-#include "ExerciseTypes.h"
-
 #include <array>
 
 namespace {
 
-DrillVariant variant(int exerciseType, std::optional<Slot> operationWord, TaskGenerator generate) {
-    const auto info = exerciseTypeInfo(exerciseType);
-    return DrillVariant{exerciseType, operationWord, info->caption, QString::fromLatin1(info->exerciseName), generate};
+DrillVariant variant(ExerciseType type, std::optional<Slot> operationWord, TaskGenerator generate) {
+    const ExerciseTypeInfo& info = exerciseTypeInfo(type);
+    return DrillVariant{type, operationWord, info.caption, QString::fromLatin1(info.exerciseName), generate};
 }
 
 const std::array<DrillVariant, 5>& variants() {
     static const std::array<DrillVariant, 5> table{{
-        variant(1, Slot::txtPlus, &TaskGenerators::add),
-        variant(2, Slot::txtMinus, &TaskGenerators::subtract),
-        variant(3, Slot::txtMultiplied, &TaskGenerators::multiply),
-        variant(4, Slot::txtDivided, &TaskGenerators::divide),
-        variant(5, std::nullopt, &TaskGenerators::mixed),
+        variant(ExerciseType::Add, Slot::txtPlus, &TaskGenerators::add),
+        variant(ExerciseType::Subtract, Slot::txtMinus, &TaskGenerators::subtract),
+        variant(ExerciseType::Multiply, Slot::txtMultiplied, &TaskGenerators::multiply),
+        variant(ExerciseType::Divide, Slot::txtDivided, &TaskGenerators::divide),
+        variant(ExerciseType::Mixed, std::nullopt, &TaskGenerators::mixed),
     }};
     return table;
 }
@@ -28,8 +26,9 @@ QString DrillVariant::initialOperationWord(const TextSlots& texts) const {
     return operationWord ? texts.text(*operationWord) : QStringLiteral("- ? -");
 }
 
-const DrillVariant* wholeNumberDrill(int exerciseType) {
-    if (exerciseType < 1 || exerciseType > 5)
-        return nullptr;
-    return &variants()[static_cast<size_t>(exerciseType - 1)];
+const DrillVariant* wholeNumberDrill(ExerciseType type) {
+    for (const DrillVariant& variant : variants())
+        if (variant.exerciseType == type)
+            return &variant;
+    return nullptr;
 }

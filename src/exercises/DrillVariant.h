@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExerciseTypes.h"
 #include "TaskGenerators.h"
 #include "language/TextSlots.h"
 
@@ -8,7 +9,7 @@
 
 // What sets the five whole-number drills apart; everything else about their windows is the same.
 struct DrillVariant {
-    int exerciseType = 0;
+    ExerciseType exerciseType = ExerciseType::Add;
     // The operation word shown at creation; the mixed drill has none and shows "- ? -" until its first
     // task names the operation.
     std::optional<Slot> operationWord;
@@ -19,6 +20,5 @@ struct DrillVariant {
     QString initialOperationWord(const TextSlots& texts) const;
 };
 
-// The variant of exercise type 1 to 5, or nullptr for any other type (the fraction drills are not
-// whole-number drills).
-const DrillVariant* wholeNumberDrill(int exerciseType);
+// The variant of a whole-number drill, or nullptr for a fraction drill.
+const DrillVariant* wholeNumberDrill(ExerciseType type);

@@ -2,6 +2,7 @@
 
 #include "RoundResults.h"
 #include "SessionSettings.h"
+#include "platform/Wave.h"
 
 #include <QString>
 
@@ -16,13 +17,6 @@ class WavePlayer;
 // so a change made between two events takes effect at the next read.
 class ExerciseHost {
 public:
-    // The wave players, numbered as in the main window.
-    static constexpr int WrongSound = 1;   // "NO.wav"
-    static constexpr int PraiseSound = 2;  // "great.wav" or the language's praise file
-    static constexpr int WhistleSound = 3; // "Pfiff.wav", the end of a round
-    static constexpr int ReduceSound = 4;  // "cancel.wav" or the language's file, fraction drills
-    static constexpr int CorrectSound = 5; // "ok.wav"
-
     virtual ~ExerciseHost() = default;
 
     // The program-wide drill settings: number range, task count, time limit, player count,
@@ -38,8 +32,7 @@ public:
     virtual bool noResultsTable() const = 0;
 
     virtual const TextSlots& texts() const = 0;
-    // Wave player 1 to 5 (the constants above).
-    virtual WavePlayer& wavePlayer(int number) = 0;
+    virtual WavePlayer& wavePlayer(Wave wave) = 0;
     // Alert beeps and playing a file by name ("three.wav").
     virtual SoundSystem& sound() = 0;
     // Message boxes with their beeps, and through dialogs() the name prompt.
@@ -59,8 +52,4 @@ public:
     // The end of a round: puts key into the exercise choice of the results table (even when empty)
     // and, when showTable is set, shows the results table modally, returning when it is closed.
     virtual void showResultsTableAfterRound(const QString& key, bool showTable) = 0;
-
-    // A drill was chosen and its windows are open: check the drill's menu item and give the
-    // "start the last drill again" button the hint newDrillHint(exerciseType, texts()).
-    virtual void drillChosen(int exerciseType) = 0;
 };

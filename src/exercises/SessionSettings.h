@@ -9,6 +9,6 @@ struct SessionSettings {
     qint32 taskCount = 10;       // tasks per drill
     qint32 timeLimitTicks = 100; // time limit per task in tenths of a second
     qint32 playerCount = 1;      // 1 to 4
-    qint32 exerciseType = 1;     // the drill chosen last, 1 to 10
+    qint32 exerciseType = 1;     // the drill chosen last, as stored; exerciseTypeOf() names it
     qint32 newPlayerNo = 1;      // player number of the exercise window being created
 };

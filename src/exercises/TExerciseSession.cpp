@@ -186,8 +186,7 @@ void TExerciseSession::answerCorrect(std::function<void()> then) {
         rest();
         return;
     }
-    WavePlayer& player = m_host.wavePlayer(earnsPraise(m_correctCount, m_wrongCount) ? ExerciseHost::PraiseSound
-                                                                                     : ExerciseHost::CorrectSound);
+    WavePlayer& player = m_host.wavePlayer(earnsPraise(m_correctCount, m_wrongCount) ? Wave::Praise : Wave::Correct);
     const SessionSettings& settings = m_host.settings();
     const bool lastOfRound = tasksDone() >= settings.taskCount && m_playerNo == settings.playerCount;
     if (!lastOfRound) {
@@ -221,7 +220,7 @@ void TExerciseSession::answerWrong() {
         ++m_wrongCount;
     m_firstTry = false;
     if (m_host.soundOn())
-        m_host.wavePlayer(ExerciseHost::WrongSound).play();
+        m_host.wavePlayer(Wave::Wrong).play();
     m_view.focusAndSelectAnswer();
 }
 

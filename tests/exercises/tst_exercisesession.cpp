@@ -14,7 +14,7 @@ namespace {
 // the answer box reports them: one change per character typed.
 struct Drill {
     explicit Drill(int exerciseType = 1)
-        : session(host, round, view, *wholeNumberDrill(exerciseType)) {
+        : session(host, round, view, *wholeNumberDrill(*exerciseTypeOf(exerciseType))) {
         view.onAnswerChanged = [this](const QString& text) { session.edit3Change(text); };
         host.sessionSettings.taskCount = 100;
     }

@@ -41,9 +41,14 @@ void TestExerciseTypes::hintsNewDrill() {
     texts.setText(Slot::txtMixedTitle, QStringLiteral("MIXED"));
     texts.setFractions(QStringLiteral("Fractions"));
 
-    QCOMPARE(newDrillHint(exerciseType, texts), hint);
-    const auto info = exerciseTypeInfo(exerciseType);
-    QCOMPARE(info ? QString::fromLatin1(info->exerciseName) : QString(), exerciseName);
+    // A stored number outside the table names no drill.
+    const auto type = exerciseTypeOf(exerciseType);
+    QCOMPARE(type.has_value(), !hint.isEmpty());
+    if (!type)
+        return;
+    QCOMPARE(numberOf(*type), exerciseType);
+    QCOMPARE(newDrillHint(*type, texts), hint);
+    QCOMPARE(QString::fromLatin1(exerciseTypeInfo(*type).exerciseName), exerciseName);
 }
 
 QTEST_GUILESS_MAIN(TestExerciseTypes)

@@ -132,7 +132,7 @@ void TestLauncher::windowHasItsControls() {
     QFETCH(QRect, place);
 
     Frame frame;
-    QVERIFY(frame.launcher.openExerciseWindows(3));
+    QVERIFY(frame.launcher.openExerciseWindows(ExerciseType::Multiply));
     QWidget* form = frame.current()->widget();
     QVERIFY(qobject_cast<TMultiplyForm*>(form));
     QCOMPARE(form->size(), QSize(352, 266));
@@ -156,14 +156,13 @@ void TestLauncher::playsTwoPlayerRound() {
     frame.host.sessionSettings.taskCount = 2;
     frame.host.switches.enterName = true;
     frame.host.userDialogs.textAnswers = {QStringLiteral("Anna"), QStringLiteral("Ben")};
-    frame.launcher.chooseDrill(1);
+    QVERIFY(frame.launcher.chooseDrill(ExerciseType::Add));
 
     QCOMPARE(frame.host.userDialogs.prompts, (QStringList{"Your name | 1. player: Please enter your name!",
                                                           "Your name | 2. player: Please enter your name!"}));
     QCOMPARE(frame.host.soundSystem.playedFiles, QStringList{"/program/three.wav"});
     QCOMPARE(frame.host.sessionSettings.exerciseType, 1);
     QCOMPARE(frame.host.sessionSettings.newPlayerNo, 3);
-    QCOMPARE(frame.host.chosenDrills, QList<int>{1});
 
     const QList<QMdiSubWindow*> windows = frame.area->subWindowList(QMdiArea::CreationOrder);
     QCOMPARE(windows.size(), 2);
@@ -232,11 +231,11 @@ void TestLauncher::playsTwoPlayerRound() {
 
 void TestLauncher::arrangesThreePlayers() {
     Frame frame;
-    QVERIFY(frame.launcher.openExerciseWindows(1));
+    QVERIFY(frame.launcher.openExerciseWindows(ExerciseType::Add));
     QMdiSubWindow* earlier = frame.current();
 
     frame.host.sessionSettings.playerCount = 3;
-    QVERIFY(frame.launcher.openExerciseWindows(2));
+    QVERIFY(frame.launcher.openExerciseWindows(ExerciseType::Subtract));
     QVERIFY(earlier->isMinimized());
 
     QList<QMdiSubWindow*> round = frame.area->subWindowList(QMdiArea::CreationOrder);
@@ -271,7 +270,7 @@ void TestLauncher::closingUnfinishedWindow() {
 
     Frame frame;
     frame.host.switches.locked = locked;
-    QVERIFY(frame.launcher.openExerciseWindows(4));
+    QVERIFY(frame.launcher.openExerciseWindows(ExerciseType::Divide));
     QPointer<QMdiSubWindow> window = frame.current();
     playTask(window, true);
 
@@ -284,7 +283,7 @@ void TestLauncher::closingUnfinishedWindow() {
 void TestLauncher::turnStaysWhenPlayerWindowIsMissing() {
     Frame frame;
     frame.host.sessionSettings.playerCount = 2;
-    QVERIFY(frame.launcher.openExerciseWindows(1));
+    QVERIFY(frame.launcher.openExerciseWindows(ExerciseType::Add));
     const QList<QMdiSubWindow*> windows = frame.area->subWindowList(QMdiArea::CreationOrder);
     QVERIFY(windows[1]->close());
     frame.host.soundSystem.beeps.clear();
@@ -302,20 +301,19 @@ void TestLauncher::turnStaysWhenPlayerWindowIsMissing() {
 void TestLauncher::opensOnlyDrillsWithWindows() {
     Frame frame;
     frame.host.sessionSettings.exerciseType = 2;
-    frame.launcher.chooseDrill(7);
+    QVERIFY(!frame.launcher.chooseDrill(ExerciseType::FractSubtract));
     QVERIFY(frame.area->subWindowList().isEmpty());
     QCOMPARE(frame.host.sessionSettings.exerciseType, 2);
-    QVERIFY(frame.host.chosenDrills.isEmpty());
 
     int created = 0;
-    frame.launcher.windowFactory().setCreator(7, [&](ExerciseHost& host, RoundControl& round) -> QWidget* {
-        ++created;
-        return new TExerciseForm(host, round, 2);
-    });
-    frame.launcher.chooseDrill(7);
+    frame.launcher.windowFactory().setCreator(ExerciseType::FractSubtract,
+                                              [&](ExerciseHost& host, RoundControl& round) -> QWidget* {
+                                                  ++created;
+                                                  return new TExerciseForm(host, round, ExerciseType::Subtract);
+                                              });
+    QVERIFY(frame.launcher.chooseDrill(ExerciseType::FractSubtract));
     QCOMPARE(created, 1);
     QCOMPARE(frame.host.sessionSettings.exerciseType, 7);
-    QCOMPARE(frame.host.chosenDrills, QList<int>{7});
 }
 
 QTEST_MAIN(TestLauncher)

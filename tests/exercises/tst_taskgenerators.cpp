@@ -18,7 +18,7 @@ private slots:
 namespace {
 
 Task generate(int exerciseType, FakeRandomSource& random, qint64 numberRange) {
-    return wholeNumberDrill(exerciseType)->generate(random, numberRange);
+    return wholeNumberDrill(*exerciseTypeOf(exerciseType))->generate(random, numberRange);
 }
 
 } // namespace
@@ -203,12 +203,12 @@ void TestTaskGenerators::variantsNameTheirDrill() {
     texts.setText(Slot::txtMinus, QStringLiteral("minus"));
     texts.setText(Slot::txtMultiplied, QStringLiteral("multiplied"));
     texts.setText(Slot::txtDivided, QStringLiteral("divided"));
-    const DrillVariant* variant = wholeNumberDrill(exerciseType);
+    const DrillVariant* variant = wholeNumberDrill(*exerciseTypeOf(exerciseType));
     QVERIFY(variant);
     QCOMPARE(variant->exerciseName, exerciseName);
     QCOMPARE(int(variant->caption), caption);
     QCOMPARE(variant->initialOperationWord(texts), operationWord);
-    QVERIFY(!wholeNumberDrill(exerciseType + 5));
+    QVERIFY(!wholeNumberDrill(*exerciseTypeOf(exerciseType + 5)));
 }
 
 QTEST_GUILESS_MAIN(TestTaskGenerators)

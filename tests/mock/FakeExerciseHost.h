@@ -79,7 +79,7 @@ public:
     bool locked() const override { return switches.locked; }
     bool noResultsTable() const override { return switches.noResultsTable; }
     const TextSlots& texts() const override { return textSlots; }
-    WavePlayer& wavePlayer(int number) override { return *players.at(static_cast<size_t>(number - 1)); }
+    WavePlayer& wavePlayer(Wave wave) override { return *players.at(static_cast<size_t>(static_cast<int>(wave) - 1)); }
     SoundSystem& sound() override { return soundSystem; }
     Messages& messages() override { return messageBoxes; }
     RandomSource& random() override { return randomSource; }
@@ -100,7 +100,6 @@ public:
         // What had sounded when the results table took over.
         soundsAtHandOver = soundSystem.plays;
     }
-    void drillChosen(int exerciseType) override { chosenDrills.append(exerciseType); }
 
     SessionSettings sessionSettings;
     Switches switches;
@@ -118,5 +117,4 @@ public:
     QString lastKey;
     QList<HandOver> handOvers;
     QStringList soundsAtHandOver;
-    QList<int> chosenDrills;
 };

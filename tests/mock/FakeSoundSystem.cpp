@@ -43,7 +43,9 @@ void FakeWavePlayer::playThen(std::function<void()> then) {
 }
 
 std::unique_ptr<WavePlayer> FakeSoundSystem::createPlayer() {
-    return std::make_unique<FakeWavePlayer>(*this);
+    auto player = std::make_unique<FakeWavePlayer>(*this);
+    players.append(player.get());
+    return player;
 }
 
 void FakeSoundSystem::releaseHeld() {

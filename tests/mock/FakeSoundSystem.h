@@ -43,6 +43,8 @@ public:
     bool noDevice = false;
     QSet<QString> failingFiles;
 
+    // Every player created, in the order of creation.
+    QList<FakeWavePlayer*> players;
     QList<BeepKind> beeps;
     QStringList playedFiles;
     // Every play of any player, as the player's file name; "wait:" marks a play whose end is awaited.

@@ -1,8 +1,5 @@
-#include "FakeClock.h"
-#include "FakeHelpSystem.h"
-#include "FakeRandomSource.h"
-#include "FakeSoundSystem.h"
-#include "FakeUserDialogs.h"
+#include "FakePlatform.h"
+#include "MainWindowControls.h"
 #include "TestFolder.h"
 #include "exercises/ui/TExerciseForm.h"
 #include "results/ui/TScoreForm.h"
@@ -22,15 +19,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+using namespace MainWindowControls;
+
 namespace {
 // The whole program over fakes, started as the start-up sequence starts it.
-struct Program {
+struct Program : FakePlatform {
     TestFolder folder;
-    FakeSoundSystem sound;
-    FakeUserDialogs dialogs;
-    FakeHelpSystem help;
-    FakeRandomSource random;
-    FakeClock clock;
     std::unique_ptr<StartUp> startUp;
 
     explicit Program(const QStringList& settings, bool withDatabaseFolder = true) {
@@ -43,7 +37,7 @@ struct Program {
                 settings.join(QStringLiteral("\r\n")).replace(QStringLiteral("{folder}"), folder.path()).toUtf8());
         file.close();
         clock.current = QDateTime::currentDateTime();
-        startUp = std::make_unique<StartUp>(MainFormServices{sound, dialogs, help, random, clock, folder.path()});
+        startUp = std::make_unique<StartUp>(services(folder.path()));
         startUp->start();
     }
     TMainForm& form() { return *startUp->mainForm(); }
@@ -77,9 +71,9 @@ void TestDrillRound::namedDrillIsRecordedAndRanked() {
     Program program({"English", "100", "12", "2", "1", "sound on", "stress off", "enter name on", "No TimeLimit", "1"});
     program.dialogs.textAnswers = {QStringLiteral("Anna")};
     program.random.sequence = {3, 4, 5, 6};
-    program.form().toolRow().ToolButton13->click();
+    toolRowOf(program.form()).ToolButton13->click();
 
-    const QList<QMdiSubWindow*> windows = program.form().mdiArea()->subWindowList();
+    const QList<QMdiSubWindow*> windows = mdiAreaOf(program.form())->subWindowList();
     QCOMPARE(windows.size(), 1);
     auto* drill = qobject_cast<TExerciseForm*>(windows.first()->widget());
     QVERIFY(drill);

@@ -1,8 +1,5 @@
-#include "FakeClock.h"
-#include "FakeHelpSystem.h"
-#include "FakeRandomSource.h"
-#include "FakeSoundSystem.h"
-#include "FakeUserDialogs.h"
+#include "FakePlatform.h"
+#include "MainWindowControls.h"
 #include "TestFolder.h"
 #include "shell/ui/Hints.h"
 #include "shell/ui/InterfaceLanguage.h"
@@ -17,23 +14,20 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace MainWindowControls;
+
 namespace {
 const QString FrenchFile = QStringLiteral("Francais.lgqt");
 
 // One run of the program, from its start to its close, in a program folder of a test's own.
-struct Run {
+struct Run : FakePlatform {
     TestFolder& folder;
-    FakeSoundSystem sound;
-    FakeUserDialogs dialogs;
-    FakeHelpSystem help;
-    FakeRandomSource random;
-    FakeClock clock;
     std::unique_ptr<StartUp> startUp;
 
     explicit Run(TestFolder& programFolder)
         : folder(programFolder) {
         QDir().mkpath(folder.file(QStringLiteral("ScoreQen/NetDir")));
-        startUp = std::make_unique<StartUp>(MainFormServices{sound, dialogs, help, random, clock, folder.path()});
+        startUp = std::make_unique<StartUp>(services(folder.path()));
         startUp->start();
     }
     TMainForm& form() { return *startUp->mainForm(); }
@@ -108,15 +102,15 @@ void TestInterfaceLanguage::firstStartIsEnglishAndWritesEveryLine() {
     TestFolder folder;
     {
         Run run(folder);
-        QCOMPARE(run.form().menu().Choice1->title(), QStringLiteral("Choice"));
-        QCOMPARE(run.form().menu().Options1->title(), QStringLiteral("Options"));
-        QCOMPARE(run.form().menu().Windows1->title(), QStringLiteral("Windows"));
-        QCOMPARE(run.form().menu().Help1->title(), QStringLiteral("Help"));
+        QCOMPARE(menuOf(run.form()).Choice1->title(), QStringLiteral("Choice"));
+        QCOMPARE(menuOf(run.form()).Options1->title(), QStringLiteral("Options"));
+        QCOMPARE(menuOf(run.form()).Windows1->title(), QStringLiteral("Windows"));
+        QCOMPARE(menuOf(run.form()).Help1->title(), QStringLiteral("Help"));
         QCOMPARE(run.caption("Soundon1"), QStringLiteral("Sound on"));
-        QCOMPARE(run.form().toolRow().RxSpinEdit1->toolTip(), QStringLiteral("Range of numbers"));
+        QCOMPARE(toolRowOf(run.form()).RxSpinEdit1->toolTip(), QStringLiteral("Range of numbers"));
         QCOMPARE(run.hint("ToolButton13"), QStringLiteral("New: ADD"));
         QCOMPARE(run.hint("ToolButton7"), QString::fromUtf8("Enter name|Enter name to mark forms with player´s names"));
-        QVERIFY(run.form().menu().English1->isChecked());
+        QVERIFY(menuOf(run.form()).English1->isChecked());
         QCOMPARE(run.form().helpFile(), folder.file(QStringLiteral("QuentaraEn.hlp")));
         QVERIFY(run.errors().isEmpty());
         QVERIFY(run.form().close());
@@ -131,22 +125,24 @@ void TestInterfaceLanguage::germanFromTheFirstMoment() {
     TestFolder folder;
     writeSettings(folder, {"Deutsch"});
     Run run(folder);
-    QCOMPARE(run.form().menu().Choice1->title(), QStringLiteral("Auswahl"));
-    QCOMPARE(run.form().menu().Help1->title(), QStringLiteral("Hilfe"));
+    QCOMPARE(menuOf(run.form()).Choice1->title(), QStringLiteral("Auswahl"));
+    QCOMPARE(menuOf(run.form()).Help1->title(), QStringLiteral("Hilfe"));
     const QStringList fractionItems{run.caption("Addieren1"), run.caption("Subtrahieren1"),
                                     run.caption("Multiplizieren1"), run.caption("Dividieren1"),
                                     run.caption("Gemischt1")};
     QCOMPARE(fractionItems, (QStringList{"Addieren", "Subtrahieren", "Multiplizieren", "Dividieren", "Gemischt"}));
-    QCOMPARE(run.form().menu().Fractions1->title(), QStringLiteral("Bruchrechnen"));
+    QCOMPARE(menuOf(run.form()).Fractions1->title(), QStringLiteral("Bruchrechnen"));
     QCOMPARE(run.caption("Timelimit1"), QStringLiteral("Zeitlimite"));
     QCOMPARE(run.caption("Close1"), QStringLiteral("Schliessen"));
     QCOMPARE(run.form().texts().txtCorrect(), QStringLiteral("RICHTIG"));
-    QVERIFY(run.form().menu().Deutsch1->isChecked());
+    QVERIFY(menuOf(run.form()).Deutsch1->isChecked());
     QCOMPARE(run.form().settingsLines().line(0), QStringLiteral("Deutsch"));
-    QCOMPARE(run.form().wavePlayer(TMainForm::PraiseSound).fileName(), folder.file(QStringLiteral("gut.wav")));
-    QCOMPARE(run.form().wavePlayer(TMainForm::ReduceSound).fileName(), folder.file(QStringLiteral("kuerzen.wav")));
+    QCOMPARE(run.sound.players.at(static_cast<int>(Wave::Praise) - 1)->fileName(),
+             folder.file(QStringLiteral("gut.wav")));
+    QCOMPARE(run.sound.players.at(static_cast<int>(Wave::Reduce) - 1)->fileName(),
+             folder.file(QStringLiteral("kuerzen.wav")));
     // The menu bar shows no accelerator letters after a text set.
-    for (QMenu* menu : {run.form().menu().Choice1, run.form().menu().Options1, run.form().menu().Windows1})
+    for (QMenu* menu : {menuOf(run.form()).Choice1, menuOf(run.form()).Options1, menuOf(run.form()).Windows1})
         QVERIFY2(!menu->title().contains(QLatin1Char('&')), qPrintable(menu->title()));
     for (const char* item : {"Add1", "Mixed1", "Timelimit1", "Sidebyside1", "Closeall1", "Close1"})
         QVERIFY2(!run.caption(item).contains(QLatin1Char('&')), item);
@@ -158,7 +154,7 @@ void TestInterfaceLanguage::otherCaseIsNotGerman() {
     Run run(folder);
     QCOMPARE(run.errors(), QStringList{QStringLiteral("Could not find the file:\r\ndeutsch")});
     QCOMPARE(run.sound.beeps, QList<BeepKind>{BeepKind::Error});
-    QCOMPARE(run.form().menu().Choice1->title(), QStringLiteral("Choice"));
+    QCOMPARE(menuOf(run.form()).Choice1->title(), QStringLiteral("Choice"));
     QCOMPARE(run.form().settingsLines().line(0), QStringLiteral("English"));
 }
 
@@ -195,13 +191,14 @@ void TestInterfaceLanguage::switchingBackRestoresEveryText() {
     TestFolder folder;
     Run run(folder);
     const QStringList english = run.allTexts();
-    run.form().menu().Deutsch1->trigger();
+    menuOf(run.form()).Deutsch1->trigger();
     QVERIFY(run.allTexts() != english);
     QCOMPARE(run.form().settingsLines().line(0), QStringLiteral("Deutsch"));
-    run.form().menu().English1->trigger();
+    menuOf(run.form()).English1->trigger();
     QCOMPARE(run.allTexts(), english);
     QCOMPARE(run.form().settingsLines().line(0), QStringLiteral("English"));
-    QCOMPARE(run.form().wavePlayer(TMainForm::PraiseSound).fileName(), folder.file(QStringLiteral("great.wav")));
+    QCOMPARE(run.sound.players.at(static_cast<int>(Wave::Praise) - 1)->fileName(),
+             folder.file(QStringLiteral("great.wav")));
 }
 
 void TestInterfaceLanguage::frenchFileFromTheCurrentFolderSurvivesARestart() {
@@ -211,12 +208,12 @@ void TestInterfaceLanguage::frenchFileFromTheCurrentFolderSurvivesARestart() {
     {
         Run run(folder);
         run.dialogs.fileAnswers = {folder.file(FrenchFile)};
-        run.form().menu().Language1->trigger();
+        menuOf(run.form()).Language1->trigger();
         QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join(';')));
-        QVERIFY(run.form().menu().other1->isVisible());
-        QVERIFY(run.form().menu().other1->isChecked());
-        QCOMPARE(run.form().menu().other1->text(), QString::fromUtf8("Français"));
-        QCOMPARE(run.form().menu().Choice1->title(), QStringLiteral("Choix"));
+        QVERIFY(menuOf(run.form()).other1->isVisible());
+        QVERIFY(menuOf(run.form()).other1->isChecked());
+        QCOMPARE(menuOf(run.form()).other1->text(), QString::fromUtf8("Français"));
+        QCOMPARE(menuOf(run.form()).Choice1->title(), QStringLiteral("Choix"));
         QCOMPARE(run.caption("Addieren1"), QStringLiteral("Addition"));
         QCOMPARE(run.caption("Timelimit1"), run.form().texts().txtTimeLimit());
         QCOMPARE(run.form().settingsLines().line(0), FrenchFile);
@@ -224,8 +221,8 @@ void TestInterfaceLanguage::frenchFileFromTheCurrentFolderSurvivesARestart() {
     }
     Run again(folder);
     QVERIFY(again.errors().isEmpty());
-    QCOMPARE(again.form().menu().Choice1->title(), QStringLiteral("Choix"));
-    QVERIFY(again.form().menu().other1->isChecked());
+    QCOMPARE(menuOf(again.form()).Choice1->title(), QStringLiteral("Choix"));
+    QVERIFY(menuOf(again.form()).other1->isChecked());
     QDir::setCurrent(m_startFolder);
 }
 
@@ -236,14 +233,14 @@ void TestInterfaceLanguage::frenchFileFromAnotherFolderIsMissingAtTheNextStart()
     {
         Run run(folder);
         run.dialogs.fileAnswers = {elsewhere.file(FrenchFile)};
-        run.form().menu().Language1->trigger();
-        QCOMPARE(run.form().menu().Choice1->title(), QStringLiteral("Choix"));
+        menuOf(run.form()).Language1->trigger();
+        QCOMPARE(menuOf(run.form()).Choice1->title(), QStringLiteral("Choix"));
         QVERIFY(run.form().close());
     }
     QCOMPARE(readSettings(folder).at(0), FrenchFile);
     Run again(folder);
     QCOMPARE(again.errors(), QStringList{QStringLiteral("Could not find the file:\r\n") + FrenchFile});
-    QCOMPARE(again.form().menu().Choice1->title(), QStringLiteral("Choice"));
+    QCOMPARE(menuOf(again.form()).Choice1->title(), QStringLiteral("Choice"));
     QCOMPARE(again.form().settingsLines().line(0), QStringLiteral("English"));
 }
 
@@ -256,13 +253,13 @@ void TestInterfaceLanguage::rejectedFileHidesOtherButKeepsTheTexts() {
     bad.close();
     Run run(folder);
     run.dialogs.fileAnswers = {folder.file(FrenchFile), folder.file(QStringLiteral("Bad.lgqt"))};
-    run.form().menu().Language1->trigger();
-    run.form().menu().Language1->trigger();
+    menuOf(run.form()).Language1->trigger();
+    menuOf(run.form()).Language1->trigger();
     QCOMPARE(run.errors(), QStringList{run.form().texts().txtBadLanguageFile()});
-    QVERIFY(!run.form().menu().other1->isVisible());
-    QVERIFY(!run.form().menu().English1->isChecked());
-    QVERIFY(!run.form().menu().Deutsch1->isChecked());
-    QCOMPARE(run.form().menu().Choice1->title(), QStringLiteral("Choix"));
+    QVERIFY(!menuOf(run.form()).other1->isVisible());
+    QVERIFY(!menuOf(run.form()).English1->isChecked());
+    QVERIFY(!menuOf(run.form()).Deutsch1->isChecked());
+    QCOMPARE(menuOf(run.form()).Choice1->title(), QStringLiteral("Choix"));
     QCOMPARE(run.form().settingsLines().line(0), FrenchFile);
 }
 
@@ -271,11 +268,11 @@ void TestInterfaceLanguage::otherRestoresTheFileWithoutReadingItAgain() {
     copyFrench(folder.path());
     Run run(folder);
     run.dialogs.fileAnswers = {folder.file(FrenchFile)};
-    run.form().menu().Language1->trigger();
+    menuOf(run.form()).Language1->trigger();
     const QStringList french = run.allTexts();
-    run.form().menu().Deutsch1->trigger();
+    menuOf(run.form()).Deutsch1->trigger();
     QVERIFY(QFile::remove(folder.file(FrenchFile)));
-    run.form().menu().other1->trigger();
+    menuOf(run.form()).other1->trigger();
     QCOMPARE(run.allTexts(), french);
     QCOMPARE(run.form().settingsLines().line(0), FrenchFile);
 }

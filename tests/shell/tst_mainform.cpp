@@ -1,8 +1,5 @@
-#include "FakeClock.h"
-#include "FakeHelpSystem.h"
-#include "FakeRandomSource.h"
-#include "FakeSoundSystem.h"
-#include "FakeUserDialogs.h"
+#include "FakePlatform.h"
+#include "MainWindowControls.h"
 #include "TestFolder.h"
 #include "exercises/ui/ExerciseWindow.h"
 #include "shell/ui/Hints.h"
@@ -20,15 +17,12 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace MainWindowControls;
+
 namespace {
 // A main window over fakes in a fresh program folder.
-struct Fixture {
+struct Fixture : FakePlatform {
     TestFolder folder;
-    FakeSoundSystem sound;
-    FakeUserDialogs dialogs;
-    FakeHelpSystem help;
-    FakeRandomSource random;
-    FakeClock clock;
     std::unique_ptr<TMainForm> form;
 
     void writeSettings(const QStringList& lines) {
@@ -38,7 +32,7 @@ struct Fixture {
         file.write(lines.join(QStringLiteral("\r\n")).toUtf8());
     }
     TMainForm& create() {
-        form = std::make_unique<TMainForm>(MainFormServices{sound, dialogs, help, random, clock, folder.path()});
+        form = std::make_unique<TMainForm>(services(folder.path()));
         return *form;
     }
     QStringList writtenLines() const {
@@ -83,14 +77,15 @@ private slots:
 void TestMainForm::firstStartShowsDefaultsAndWritesThemAtClose() {
     Fixture f;
     TMainForm& form = f.create();
-    QCOMPARE(form.toolRow().RxSpinEdit1->text(), QStringLiteral("12"));
-    QCOMPARE(form.toolRow().RxSpinEdit2->text(), QStringLiteral("10"));
-    QCOMPARE(form.toolRow().RxSpinEdit3->text(), QStringLiteral("10"));
-    QCOMPARE(form.toolRow().ComboBox1->currentText(), QStringLiteral("1"));
-    QVERIFY(form.soundOn());
-    QVERIFY(form.toolRow().ToolButton9->isChecked());
-    QVERIFY(!form.timeLimitOn() && !form.stressOn() && !form.enterNameOn() && !form.noResultsTableOn());
-    QVERIFY(form.menu().Add1->isChecked());
+    QCOMPARE(toolRowOf(form).RxSpinEdit1->text(), QStringLiteral("12"));
+    QCOMPARE(toolRowOf(form).RxSpinEdit2->text(), QStringLiteral("10"));
+    QCOMPARE(toolRowOf(form).RxSpinEdit3->text(), QStringLiteral("10"));
+    QCOMPARE(toolRowOf(form).ComboBox1->currentText(), QStringLiteral("1"));
+    QVERIFY(menuOf(form).Soundon1->isChecked());
+    QVERIFY(toolRowOf(form).ToolButton9->isChecked());
+    QVERIFY(!menuOf(form).Timelimit1->isChecked() && !menuOf(form).Stress1->isChecked() &&
+            !menuOf(form).Entername1->isChecked() && !menuOf(form).Noresultstable1->isChecked());
+    QVERIFY(menuOf(form).Add1->isChecked());
     QVERIFY(f.dialogs.messages.isEmpty());
 
     QVERIFY(form.close());
@@ -123,7 +118,7 @@ void TestMainForm::timeLimitSecondsShowRule() {
     Fixture f;
     f.writeSettings({"", ticks, "12", "10", "1"});
     TMainForm& form = f.create();
-    QCOMPARE(form.toolRow().RxSpinEdit3->text(), shown);
+    QCOMPARE(toolRowOf(form).RxSpinEdit3->text(), shown);
     QCOMPARE(form.session().timeLimitTicks, ticksAfter);
     form.close();
     QCOMPARE(f.writtenLines().at(1), QString::number(ticksAfter));
@@ -158,8 +153,8 @@ void TestMainForm::soundErrorsAreReportedOncePerRun() {
         QCOMPARE(f.dialogs.messages.first().kind, MessageKind::Error);
         QCOMPARE(f.sound.beeps, QList<BeepKind>{BeepKind::Error});
     }
-    QVERIFY(!form.soundOn());
-    QVERIFY(!form.toolRow().ToolButton9->isChecked());
+    QVERIFY(!menuOf(form).Soundon1->isChecked());
+    QVERIFY(!toolRowOf(form).ToolButton9->isChecked());
     QCOMPARE(form.settingsLines().line(15), markerAfter);
     form.close();
     QCOMPARE(f.writtenLines().at(5), QStringLiteral("sound off"));
@@ -172,17 +167,17 @@ void TestMainForm::switchingSoundOnTestsTheSoundAgain() {
     QCOMPARE(f.dialogs.messages.size(), 1);
     // The later loads succeeded, so the marker is back to available.
     QCOMPARE(form.settingsLines().line(15), QStringLiteral("Sound available"));
-    QVERIFY(!form.soundOn());
+    QVERIFY(!menuOf(form).Soundon1->isChecked());
 
-    form.menu().Soundon1->trigger();
+    menuOf(form).Soundon1->trigger();
     QCOMPARE(f.dialogs.messages.size(), 2);
-    QVERIFY(!form.soundOn());
+    QVERIFY(!menuOf(form).Soundon1->isChecked());
 
     f.sound.failingFiles.clear();
-    form.toolRow().ToolButton9->click();
+    toolRowOf(form).ToolButton9->click();
     QCOMPARE(f.dialogs.messages.size(), 2);
-    QVERIFY(form.soundOn());
-    QVERIFY(form.toolRow().ToolButton9->isChecked());
+    QVERIFY(menuOf(form).Soundon1->isChecked());
+    QVERIFY(toolRowOf(form).ToolButton9->isChecked());
 }
 
 void TestMainForm::menuItemAndButtonAgree_data() {
@@ -223,38 +218,38 @@ void TestMainForm::menuItemAndButtonAgree() {
 void TestMainForm::stressSwitchesTheTimeLimitOn() {
     Fixture f;
     TMainForm& form = f.create();
-    const QColor grey = form.toolRow().RxSpinEdit3->palette().color(QPalette::Base);
-    form.menu().Stress1->trigger();
-    QVERIFY(form.stressOn());
-    QVERIFY(form.timeLimitOn());
-    QVERIFY(form.toolRow().ToolButton5->isChecked());
-    QVERIFY(form.toolRow().RxSpinEdit3->palette().color(QPalette::Base) != grey);
-    form.toolRow().SpeedButton1->click();
-    QVERIFY(!form.stressOn());
-    QVERIFY(form.timeLimitOn());
+    const QColor grey = toolRowOf(form).RxSpinEdit3->palette().color(QPalette::Base);
+    menuOf(form).Stress1->trigger();
+    QVERIFY(menuOf(form).Stress1->isChecked());
+    QVERIFY(menuOf(form).Timelimit1->isChecked());
+    QVERIFY(toolRowOf(form).ToolButton5->isChecked());
+    QVERIFY(toolRowOf(form).RxSpinEdit3->palette().color(QPalette::Base) != grey);
+    toolRowOf(form).SpeedButton1->click();
+    QVERIFY(!menuOf(form).Stress1->isChecked());
+    QVERIFY(menuOf(form).Timelimit1->isChecked());
     // Stress can stay on with the time limit switched off afterwards.
-    form.menu().Stress1->trigger();
-    form.menu().Timelimit1->trigger();
-    QVERIFY(form.stressOn());
-    QVERIFY(!form.timeLimitOn());
-    QCOMPARE(form.toolRow().RxSpinEdit3->palette().color(QPalette::Base), grey);
+    menuOf(form).Stress1->trigger();
+    menuOf(form).Timelimit1->trigger();
+    QVERIFY(menuOf(form).Stress1->isChecked());
+    QVERIFY(!menuOf(form).Timelimit1->isChecked());
+    QCOMPARE(toolRowOf(form).RxSpinEdit3->palette().color(QPalette::Base), grey);
 }
 
 void TestMainForm::noResultsTableDisablesTheResultsTable() {
     Fixture f;
     TMainForm& form = f.create();
-    form.toolRow().ToolButton22->click();
-    QVERIFY(!form.toolRow().ToolButton20->isEnabled());
-    QVERIFY(!form.menu().RList1->isEnabled());
-    form.menu().Noresultstable1->trigger();
-    QVERIFY(form.toolRow().ToolButton20->isEnabled());
-    QVERIFY(form.menu().RList1->isEnabled());
+    toolRowOf(form).ToolButton22->click();
+    QVERIFY(!toolRowOf(form).ToolButton20->isEnabled());
+    QVERIFY(!menuOf(form).RList1->isEnabled());
+    menuOf(form).Noresultstable1->trigger();
+    QVERIFY(toolRowOf(form).ToolButton20->isEnabled());
+    QVERIFY(menuOf(form).RList1->isEnabled());
 
     Fixture restored;
     restored.writeSettings({"", "", "", "", "1", "", "", "", "", "", "", "", "", "", "", "", "No results table"});
     TMainForm& again = restored.create();
-    QVERIFY(again.noResultsTableOn());
-    QVERIFY(!again.menu().RList1->isEnabled());
+    QVERIFY(menuOf(again).Noresultstable1->isChecked());
+    QVERIFY(!menuOf(again).RList1->isEnabled());
 }
 
 void TestMainForm::spinEditsKeepTheirValuesAtLeastOne_data() {
@@ -314,21 +309,21 @@ void TestMainForm::lockFromSettingsDisablesGuardedControls() {
     lines[12] = "Mogeln verhindern";
     f.writeSettings(lines);
     TMainForm& form = f.create();
-    QVERIFY(form.lockOn());
-    QVERIFY(form.toolRow().ToolButton15->isChecked());
+    QVERIFY(menuOf(form).Mogelnverhindern1->isChecked());
+    QVERIFY(toolRowOf(form).ToolButton15->isChecked());
     for (const char* name : {"RxSpinEdit1", "RxSpinEdit2", "RxSpinEdit3", "ComboBox1", "SpeedButton1", "ToolButton5",
                              "ToolButton7", "ToolButton16", "ToolButton17", "ToolButton22"})
         QVERIFY2(!form.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled(), name);
     for (const char* name :
          {"Uebungsdaten", "Netz1", "Pack1", "Timelimit1", "Stress1", "Entername1", "Noresultstable1"})
         QVERIFY2(!form.findChild<QAction*>(QString::fromLatin1(name))->isEnabled(), name);
-    QVERIFY(form.menu().Soundon1->isEnabled());
-    QVERIFY(form.menu().RList1->isEnabled());
-    QVERIFY(form.menu().Add1->isEnabled());
+    QVERIFY(menuOf(form).Soundon1->isEnabled());
+    QVERIFY(menuOf(form).RList1->isEnabled());
+    QVERIFY(menuOf(form).Add1->isEnabled());
     // Without the password dialog a click leaves the lock as it is, button included.
-    form.toolRow().ToolButton15->click();
-    QVERIFY(form.lockOn());
-    QVERIFY(form.toolRow().ToolButton15->isChecked());
+    toolRowOf(form).ToolButton15->click();
+    QVERIFY(menuOf(form).Mogelnverhindern1->isChecked());
+    QVERIFY(toolRowOf(form).ToolButton15->isChecked());
 }
 
 void TestMainForm::drillItemOfExerciseTypeIsChecked_data() {
@@ -359,7 +354,7 @@ void TestMainForm::drillItemOfExerciseTypeIsChecked() {
                              "Addieren1", "Subtrahieren1", "Multiplizieren1", "Dividieren1", "Gemischt1"};
     for (const QString& name : drills)
         QCOMPARE(form.findChild<QAction*>(name)->isChecked(), name == checked);
-    QCOMPARE(form.menu().Fractions1->menuAction()->isChecked(), fractions);
+    QCOMPARE(menuOf(form).Fractions1->menuAction()->isChecked(), fractions);
     form.close();
     QCOMPARE(f.writtenLines().at(9), type);
 }
@@ -369,10 +364,10 @@ void TestMainForm::contextHelpTakesTheFocusedControlsTopic() {
     TMainForm& form = f.create();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.toolRow().RxSpinEdit1->setFocus();
-    QTRY_VERIFY(form.toolRow().RxSpinEdit1->hasFocus());
+    toolRowOf(form).RxSpinEdit1->setFocus();
+    QTRY_VERIFY(toolRowOf(form).RxSpinEdit1->hasFocus());
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), QPoint(2, 2));
-    QApplication::sendEvent(form.toolRow().ToolButton13, &event);
+    QApplication::sendEvent(toolRowOf(form).ToolButton13, &event);
     QCOMPARE(f.help.requests.size(), 1);
     QVERIFY(f.help.requests.first().startsWith(QStringLiteral("popup 2 ")));
 }
@@ -380,14 +375,14 @@ void TestMainForm::contextHelpTakesTheFocusedControlsTopic() {
 void TestMainForm::statusBarShowsLongPartOfHint() {
     Fixture f;
     TMainForm& form = f.create();
-    Hints::set(form.toolRow().RxSpinEdit1, QStringLiteral("Range of numbers|Range of numbers, Maximum"));
-    QCOMPARE(form.toolRow().RxSpinEdit1->toolTip(), QStringLiteral("Range of numbers"));
-    QCOMPARE(form.toolRow().RxSpinEdit1->accessibleName(), QStringLiteral("Range of numbers"));
-    QCOMPARE(Hints::statusTextFor(form.toolRow().RxSpinEdit1), QStringLiteral("Range of numbers, Maximum"));
+    Hints::set(toolRowOf(form).RxSpinEdit1, QStringLiteral("Range of numbers|Range of numbers, Maximum"));
+    QCOMPARE(toolRowOf(form).RxSpinEdit1->toolTip(), QStringLiteral("Range of numbers"));
+    QCOMPARE(toolRowOf(form).RxSpinEdit1->accessibleName(), QStringLiteral("Range of numbers"));
+    QCOMPARE(Hints::statusTextFor(toolRowOf(form).RxSpinEdit1), QStringLiteral("Range of numbers, Maximum"));
     // A control without a hint shows the hint of the nearest parent that has one.
-    QCOMPARE(Hints::statusTextFor(form.toolRow().RxSpinEdit1->findChild<QLineEdit*>()),
+    QCOMPARE(Hints::statusTextFor(toolRowOf(form).RxSpinEdit1->findChild<QLineEdit*>()),
              QStringLiteral("Range of numbers, Maximum"));
-    QCOMPARE(Hints::statusTextFor(form.mdiArea()->viewport()), QString());
+    QCOMPARE(Hints::statusTextFor(mdiAreaOf(form)->viewport()), QString());
     form.DisplayHint(QStringLiteral("Range of numbers, Maximum"));
     QCOMPARE(form.statusText(), QStringLiteral("Range of numbers, Maximum"));
     form.DisplayHint(QString());
@@ -415,12 +410,12 @@ void TestMainForm::refusingChildKeepsMainWindowOpen() {
     auto* finished = new RefusingWindow;
     finished->refuse = false;
     auto* unfinished = new RefusingWindow;
-    form.mdiArea()->addSubWindow(unfinished)->show();
-    form.mdiArea()->addSubWindow(finished)->show();
+    mdiAreaOf(form)->addSubWindow(unfinished)->show();
+    mdiAreaOf(form)->addSubWindow(finished)->show();
     QVERIFY(!form.close());
     QVERIFY(form.isVisible());
     // The finished window stays open with the rest.
-    QCOMPARE(form.mdiArea()->subWindowList().size(), 2);
+    QCOMPARE(mdiAreaOf(form)->subWindowList().size(), 2);
     QVERIFY(!QFile::exists(f.folder.file(QStringLiteral("Quentara.ini"))));
     unfinished->refuse = false;
     QVERIFY(form.close());

@@ -5,7 +5,6 @@
 #include "TMixForm.h"
 #include "TMultiplyForm.h"
 #include "TSubtractForm.h"
-#include "exercises/ExerciseTypes.h"
 
 namespace {
 
@@ -13,33 +12,25 @@ template <typename Form> ExerciseWindowFactory::Creator creatorOf() {
     return [](ExerciseHost& host, RoundControl& round) -> QWidget* { return new Form(host, round); };
 }
 
-size_t indexOf(int exerciseType) {
-    return static_cast<size_t>(exerciseType - FirstExerciseType);
-}
-
-bool valid(int exerciseType) {
-    return exerciseType >= FirstExerciseType && exerciseType <= LastExerciseType;
-}
-
 } // namespace
 
 ExerciseWindowFactory::ExerciseWindowFactory() {
-    setCreator(1, creatorOf<TAddForm>());
-    setCreator(2, creatorOf<TSubtractForm>());
-    setCreator(3, creatorOf<TMultiplyForm>());
-    setCreator(4, creatorOf<TDivideForm>());
-    setCreator(5, creatorOf<TMixForm>());
+    setCreator(ExerciseType::Add, creatorOf<TAddForm>());
+    setCreator(ExerciseType::Subtract, creatorOf<TSubtractForm>());
+    setCreator(ExerciseType::Multiply, creatorOf<TMultiplyForm>());
+    setCreator(ExerciseType::Divide, creatorOf<TDivideForm>());
+    setCreator(ExerciseType::Mixed, creatorOf<TMixForm>());
 }
 
-void ExerciseWindowFactory::setCreator(int exerciseType, Creator creator) {
-    if (valid(exerciseType))
-        m_creators[indexOf(exerciseType)] = std::move(creator);
+void ExerciseWindowFactory::setCreator(ExerciseType type, Creator creator) {
+    m_creators[type] = std::move(creator);
 }
 
-bool ExerciseWindowFactory::canCreate(int exerciseType) const {
-    return valid(exerciseType) && m_creators[indexOf(exerciseType)];
+bool ExerciseWindowFactory::canCreate(ExerciseType type) const {
+    const auto found = m_creators.find(type);
+    return found != m_creators.end() && found->second;
 }
 
-QWidget* ExerciseWindowFactory::create(int exerciseType, ExerciseHost& host, RoundControl& round) const {
-    return canCreate(exerciseType) ? m_creators[indexOf(exerciseType)](host, round) : nullptr;
+QWidget* ExerciseWindowFactory::create(ExerciseType type, ExerciseHost& host, RoundControl& round) const {
+    return canCreate(type) ? m_creators.at(type)(host, round) : nullptr;
 }

@@ -30,11 +30,11 @@ void Launcher::subWindowActivated(QMdiSubWindow* window) {
         exerciseWindow->formActivate();
 }
 
-void Launcher::chooseDrill(int exerciseType) {
-    if (!openExerciseWindows(exerciseType))
-        return;
-    m_host.settings().exerciseType = exerciseType;
-    m_host.drillChosen(exerciseType);
+bool Launcher::chooseDrill(ExerciseType type) {
+    if (!openExerciseWindows(type))
+        return false;
+    m_host.settings().exerciseType = numberOf(type);
+    return true;
 }
 
 QMdiSubWindow* Launcher::addExerciseWindow(QWidget* form) {
@@ -48,15 +48,15 @@ QMdiSubWindow* Launcher::addExerciseWindow(QWidget* form) {
     return window;
 }
 
-bool Launcher::openExerciseWindows(int exerciseType) {
-    if (!m_factory.canCreate(exerciseType))
+bool Launcher::openExerciseWindows(ExerciseType type) {
+    if (!m_factory.canCreate(type))
         return false;
     SessionSettings& settings = m_host.settings();
     settings.newPlayerNo = 1;
     if (settings.playerCount > 1)
         MdiWindows::minimizeAll(m_area);
     do {
-        QWidget* form = m_factory.create(exerciseType, m_host, *this);
+        QWidget* form = m_factory.create(type, m_host, *this);
         QMdiSubWindow* window = addExerciseWindow(form);
         // Disabled, the window is not activated when shown, yet it comes first in the window order.
         window->setEnabled(false);
@@ -128,7 +128,7 @@ void Launcher::finishRound() {
     }
     round.rankingInProgress = false;
     if (m_host.soundOn())
-        m_host.wavePlayer(ExerciseHost::WhistleSound).play();
+        m_host.wavePlayer(Wave::Whistle).play();
     const QString key = m_host.lastExerciseName();
     m_host.showResultsTableAfterRound(key, !key.isEmpty() && !m_host.noResultsTable());
     m_host.clearLastExerciseName();

@@ -22,14 +22,15 @@ public:
     // Where the fraction drills register their windows.
     ExerciseWindowFactory& windowFactory() { return m_factory; }
 
-    // A drill was picked in the Choice menu: opens its windows, then sets the exercise type and
-    // lets the host check the menu item and set the hint of the "start again" button.
-    void chooseDrill(int exerciseType);
+    // A drill was picked in the Choice menu: opens its windows, then remembers the drill as the
+    // exercise type. False, with nothing changed, when the drill has no window; the caller checks
+    // the menu item and sets the hint of the "start again" button.
+    bool chooseDrill(ExerciseType type);
 
     // Opens a round of the drill: one window per player, created in player order, each disabled;
     // then player 1's window is enabled and activated and the windows are arranged. Returns false,
     // opening nothing, when the type has no window.
-    bool openExerciseWindows(int exerciseType);
+    bool openExerciseWindows(ExerciseType type);
 
     // RoundControl
     void activateNextPlayer() override;

@@ -10,5 +10,5 @@ public:
     // The addition window is a little narrower than the others.
     static constexpr int Width = 339;
     TAddForm(ExerciseHost& host, RoundControl& round, QWidget* parent = nullptr)
-        : TExerciseForm(host, round, 1, Width, parent) {}
+        : TExerciseForm(host, round, ExerciseType::Add, Width, parent) {}
 };

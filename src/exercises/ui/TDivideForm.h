@@ -8,5 +8,5 @@ class TDivideForm : public TExerciseForm {
 
 public:
     TDivideForm(ExerciseHost& host, RoundControl& round, QWidget* parent = nullptr)
-        : TExerciseForm(host, round, 4, ClientWidth, parent) {}
+        : TExerciseForm(host, round, ExerciseType::Divide, ClientWidth, parent) {}
 };

@@ -48,15 +48,15 @@ void setTextColour(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
-const DrillVariant& variantOf(int exerciseType) {
-    const DrillVariant* variant = wholeNumberDrill(exerciseType);
+const DrillVariant& variantOf(ExerciseType type) {
+    const DrillVariant* variant = wholeNumberDrill(type);
     Q_ASSERT_X(variant, "TExerciseForm", "not a whole-number drill");
-    return variant ? *variant : *wholeNumberDrill(1);
+    return variant ? *variant : *wholeNumberDrill(ExerciseType::Add);
 }
 
 } // namespace
 
-TExerciseForm::TExerciseForm(ExerciseHost& host, RoundControl& round, int exerciseType, int clientWidth,
+TExerciseForm::TExerciseForm(ExerciseHost& host, RoundControl& round, ExerciseType exerciseType, int clientWidth,
                              QWidget* parent)
     : QWidget(parent)
     , m_session(host, round, *this, variantOf(exerciseType)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExerciseWindow.h"
+#include "exercises/ExerciseTypes.h"
 #include "exercises/ExerciseView.h"
 #include "exercises/TExerciseSession.h"
 
@@ -28,7 +29,7 @@ public:
     static constexpr int HelpTopic = 4;
 
     // Creating the window runs the session's creation, with the name prompt when Enter name is on.
-    TExerciseForm(ExerciseHost& host, RoundControl& round, int exerciseType, int clientWidth = ClientWidth,
+    TExerciseForm(ExerciseHost& host, RoundControl& round, ExerciseType exerciseType, int clientWidth = ClientWidth,
                   QWidget* parent = nullptr);
 
     TExerciseSession& session() { return m_session; }

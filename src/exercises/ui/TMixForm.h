@@ -8,5 +8,5 @@ class TMixForm : public TExerciseForm {
 
 public:
     TMixForm(ExerciseHost& host, RoundControl& round, QWidget* parent = nullptr)
-        : TExerciseForm(host, round, 5, ClientWidth, parent) {}
+        : TExerciseForm(host, round, ExerciseType::Mixed, ClientWidth, parent) {}
 };

@@ -8,5 +8,5 @@ class TMultiplyForm : public TExerciseForm {
 
 public:
     TMultiplyForm(ExerciseHost& host, RoundControl& round, QWidget* parent = nullptr)
-        : TExerciseForm(host, round, 3, ClientWidth, parent) {}
+        : TExerciseForm(host, round, ExerciseType::Multiply, ClientWidth, parent) {}
 };

@@ -8,5 +8,5 @@ class TSubtractForm : public TExerciseForm {
 
 public:
     TSubtractForm(ExerciseHost& host, RoundControl& round, QWidget* parent = nullptr)
-        : TExerciseForm(host, round, 2, ClientWidth, parent) {}
+        : TExerciseForm(host, round, ExerciseType::Subtract, ClientWidth, parent) {}
 };

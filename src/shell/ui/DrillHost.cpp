@@ -1,93 +1,80 @@
 #include "DrillHost.h"
 
-#include "Hints.h"
-#include "TMainForm.h"
-#include "exercises/ExerciseTypes.h"
+#include "Switches.h"
 #include "results/ExerciseKey.h"
-#include "results/ui/TScDataForm.h"
+#include "results/ResultsStore.h"
+#include "shell/ProgramSounds.h"
 
-#include <QAction>
-#include <QToolButton>
-
-DrillHost::DrillHost(TMainForm& form)
-    : m_form(form) {}
+DrillHost::DrillHost(Services services)
+    : m_services(std::move(services)) {}
 
 SessionSettings& DrillHost::settings() {
-    return m_form.session();
+    return m_services.settings;
 }
 
 bool DrillHost::enterName() const {
-    return m_form.enterNameOn();
+    return m_services.switches.isOn(Switch::EnterName);
 }
 
 bool DrillHost::timeLimit() const {
-    return m_form.timeLimitOn();
+    return m_services.switches.isOn(Switch::TimeLimit);
 }
 
 bool DrillHost::stress() const {
-    return m_form.stressOn();
+    return m_services.switches.isOn(Switch::Stress);
 }
 
 bool DrillHost::soundOn() const {
-    return m_form.soundOn();
+    return m_services.switches.isOn(Switch::Sound);
 }
 
 bool DrillHost::locked() const {
-    return m_form.lockOn();
+    return m_services.switches.isOn(Switch::Lock);
 }
 
 bool DrillHost::noResultsTable() const {
-    return m_form.noResultsTableOn();
+    return m_services.switches.isOn(Switch::NoResultsTable);
 }
 
 const TextSlots& DrillHost::texts() const {
-    return m_form.texts();
+    return m_services.texts;
 }
 
-WavePlayer& DrillHost::wavePlayer(int number) {
-    return m_form.wavePlayer(number);
+WavePlayer& DrillHost::wavePlayer(Wave wave) {
+    return m_services.sounds.player(wave);
 }
 
 SoundSystem& DrillHost::sound() {
-    return m_form.services().sound;
+    return m_services.sounds.system();
 }
 
 Messages& DrillHost::messages() {
-    return m_form.messages();
+    return m_services.messages;
 }
 
 RandomSource& DrillHost::random() {
-    return m_form.services().random;
+    return m_services.random;
 }
 
 QString DrillHost::programFolder() const {
-    return m_form.exeDir();
+    return m_services.programFolder;
 }
 
 void DrillHost::recordResult(const QString& name, const QString& exerciseName, int percentage) {
-    const SessionSettings& s = m_form.session();
-    const QString key =
-        ExerciseKey::build(exerciseName, s.numberRange, m_form.timeLimitOn(), s.timeLimitTicks, s.taskCount);
-    if (m_scData)
-        m_scData->RecordResult(name, key, percentage);
+    const SessionSettings& s = m_services.settings;
+    const QString key = ExerciseKey::build(exerciseName, s.numberRange, timeLimit(), s.timeLimitTicks, s.taskCount);
+    m_services.results.RecordResult(name, key, percentage);
 }
 
 QString DrillHost::lastExerciseName() const {
-    return m_scData ? m_scData->LastExerciseName() : QString();
+    return m_services.results.LastExerciseName();
 }
 
 void DrillHost::clearLastExerciseName() {
-    if (m_scData)
-        m_scData->clearLastExerciseName();
+    m_services.results.clearLastExerciseName();
 }
 
 void DrillHost::showResultsTableAfterRound(const QString& key, bool showTable) {
     if (m_showTable)
         m_showTable(key, showTable);
-}
-
-void DrillHost::drillChosen(int exerciseType) {
-    if (QAction* item = m_form.menu().drillItem(exerciseType))
-        item->setChecked(true);
-    Hints::set(m_form.toolRow().ToolButton13, newDrillHint(exerciseType, texts()));
 }

@@ -4,16 +4,28 @@
 
 #include <functional>
 
-class TMainForm;
-class TScDataForm;
+class ProgramSounds;
+class RandomSource;
+class ResultsStore;
+class Switches;
 
-// What the drills need of the main window, answered from the main window's switches, settings,
-// sounds and texts, and from the results database of the training-record window.
+// What the drills need of the program, answered from the switches, the drill settings, the
+// program's sounds and texts, and the results store.
 class DrillHost : public ExerciseHost {
 public:
-    explicit DrillHost(TMainForm& form);
+    struct Services {
+        SessionSettings& settings;
+        const Switches& switches;
+        const TextSlots& texts;
+        ProgramSounds& sounds;
+        Messages& messages;
+        RandomSource& random;
+        ResultsStore& results;
+        QString programFolder;
+    };
 
-    void setResults(TScDataForm* scData) { m_scData = scData; }
+    explicit DrillHost(Services services);
+
     // Shows the results table after a round: the key goes into its exercise choice, and the table
     // is shown modally when asked.
     void setResultsTable(std::function<void(const QString& key, bool show)> show) { m_showTable = std::move(show); }
@@ -26,7 +38,7 @@ public:
     bool locked() const override;
     bool noResultsTable() const override;
     const TextSlots& texts() const override;
-    WavePlayer& wavePlayer(int number) override;
+    WavePlayer& wavePlayer(Wave wave) override;
     SoundSystem& sound() override;
     Messages& messages() override;
     RandomSource& random() override;
@@ -36,11 +48,9 @@ public:
     QString lastExerciseName() const override;
     void clearLastExerciseName() override;
     void showResultsTableAfterRound(const QString& key, bool showTable) override;
-    void drillChosen(int exerciseType) override;
 
 private:
-    TMainForm& m_form;
-    TScDataForm* m_scData = nullptr;
+    Services m_services;
     std::function<void(const QString&, bool)> m_showTable;
     RoundResults m_round;
 };

@@ -1,13 +1,16 @@
 #include "InterfaceLanguage.h"
 
 #include "Hints.h"
-#include "TMainForm.h"
+#include "MainMenu.h"
 #include "TReadmeForm.h"
 #include "exercises/ExerciseTypes.h"
 #include "language/EnglishTexts.h"
 #include "language/GermanTexts.h"
 #include "language/LanguageFile.h"
 #include "language/TextSet.h"
+#include "platform/Messages.h"
+#include "shell/ProgramSounds.h"
+#include "shell/SettingsLines.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -19,21 +22,22 @@ const QString Score = QStringLiteral("ScoreForm");
 const QString Net = QStringLiteral("NetDialogForm");
 } // namespace
 
-InterfaceLanguage::InterfaceLanguage(TMainForm& mainForm)
-    : m_mainForm(mainForm) {
-    m_controls.addWindow(&mainForm);
+InterfaceLanguage::InterfaceLanguage(Services services)
+    : m_services(std::move(services))
+    , m_helpFile(m_services.programFolder + QStringLiteral("QuentaraEn.hlp")) {
+    m_controls.addWindow(m_services.mainWindow);
 }
 
 void InterfaceLanguage::SetEnglishTexts() {
-    applyTextSet(englishTexts(), m_mainForm.menu().English1);
+    applyTextSet(englishTexts(), m_services.menu.English1);
 }
 
 void InterfaceLanguage::SetGermanTexts() {
-    applyTextSet(germanTexts(), m_mainForm.menu().Deutsch1);
+    applyTextSet(germanTexts(), m_services.menu.Deutsch1);
 }
 
 void InterfaceLanguage::applyStartupChoice() {
-    const QString entry = m_mainForm.settingsLines().line(SettingsLines::Language);
+    const QString entry = m_services.settings.line(SettingsLines::Language);
     if (entry == QLatin1String("Deutsch"))
         SetGermanTexts();
     else
@@ -43,8 +47,8 @@ void InterfaceLanguage::applyStartupChoice() {
 }
 
 void InterfaceLanguage::Language1Click() {
-    const QString path = m_mainForm.messages().dialogs().askOpenFileName(
-        m_mainForm.exeDir(), QStringLiteral("interface language file (*.lgqt)"), QStringLiteral("lgqt"));
+    const QString path = m_services.messages.dialogs().askOpenFileName(
+        m_services.programFolder, QStringLiteral("interface language file (*.lgqt)"), QStringLiteral("lgqt"));
     if (!path.isEmpty())
         LoadLanguageFile(path);
 }
@@ -52,19 +56,19 @@ void InterfaceLanguage::Language1Click() {
 void InterfaceLanguage::LoadLanguageFile(const QString& name) {
     // A bare name is looked up in the current folder, as the settings entry holds no folder.
     if (!QFileInfo(name).isFile()) {
-        m_mainForm.messages().error(m_mainForm.texts().txtFileNotFound() + name);
+        m_services.messages.error(m_services.texts.txtFileNotFound() + name);
         return;
     }
     QStringList lines;
     QString error;
     if (!LanguageFile::read(name, &lines, &error)) {
-        m_mainForm.messages().failure(error);
+        m_services.messages.failure(error);
         return;
     }
     m_languageLines = lines;
-    QAction* other = m_mainForm.menu().other1;
+    QAction* other = m_services.menu.other1;
     if (!LanguageFile::isAccepted(m_languageLines)) {
-        m_mainForm.messages().error(m_mainForm.texts().txtBadLanguageFile());
+        m_services.messages.error(m_services.texts.txtBadLanguageFile());
         other->setVisible(false);
         return;
     }
@@ -77,29 +81,29 @@ void InterfaceLanguage::LoadLanguageFile(const QString& name) {
 void InterfaceLanguage::ApplyLanguageFile() {
     if (!LanguageFile::isAccepted(m_languageLines))
         return;
-    applyTextSet(LanguageFile::fromLines(m_languageLines, m_languageFileName), m_mainForm.menu().other1);
+    applyTextSet(LanguageFile::fromLines(m_languageLines, m_languageFileName), m_services.menu.other1);
 }
 
 void InterfaceLanguage::applyTextSet(const TextSet& set, QAction* item) {
     item->setChecked(true);
-    m_mainForm.settingsLines().setLine(SettingsLines::Language, set.settingsName);
-    m_mainForm.setHelpFile(m_mainForm.exeDir() + set.helpFile);
+    m_services.settings.setLine(SettingsLines::Language, set.settingsName);
+    m_helpFile = m_services.programFolder + set.helpFile;
     if (m_readme)
-        m_readme->loadText(m_mainForm.exeDir() + set.readmeFile); // a missing read-me changes nothing
-    loadLanguageWave(TMainForm::PraiseSound, set.praiseWave, set.praiseFallback);
-    loadLanguageWave(TMainForm::ReduceSound, set.reduceWave, set.reduceFallback);
+        m_readme->loadText(m_services.programFolder + set.readmeFile); // a missing read-me changes nothing
+    loadLanguageWave(Wave::Praise, set.praiseWave, set.praiseFallback);
+    loadLanguageWave(Wave::Reduce, set.reduceWave, set.reduceFallback);
     for (const ControlText& text : set.controls)
         m_controls.apply(text);
-    applySlots(set, m_mainForm.texts());
+    applySlots(set, m_services.texts);
     CopyDerivedTexts();
 }
 
-void InterfaceLanguage::loadLanguageWave(int player, const QString& file, const QString& fallback) {
+void InterfaceLanguage::loadLanguageWave(Wave wave, const QString& file, const QString& fallback) {
     // A name that would leave the program folder arrives empty and goes straight to the fallback.
-    if (!file.isEmpty() && m_mainForm.LoadWave(player, m_mainForm.exeDir() + file))
+    if (!file.isEmpty() && m_services.sounds.LoadWave(wave, m_services.programFolder + file))
         return;
     if (!fallback.isEmpty())
-        m_mainForm.LoadWave(player, m_mainForm.exeDir() + fallback);
+        m_services.sounds.LoadWave(wave, m_services.programFolder + fallback);
 }
 
 QString InterfaceLanguage::hintOf(QStringView window, QStringView control) const {
@@ -119,9 +123,9 @@ void InterfaceLanguage::setCaption(QStringView window, QStringView control, cons
 }
 
 void InterfaceLanguage::CopyDerivedTexts() {
-    const TextSlots& texts = m_mainForm.texts();
+    const TextSlots& texts = m_services.texts;
     const QString help = hintOf(Main, u"ToolButton12");
-    m_mainForm.menu().Help1->setTitle(help);
+    m_services.menu.Help1->setTitle(help);
     setCaption(Main, u"Help2", help);
     setHint(Main, u"ToolButton5", hintOf(Main, u"RxSpinEdit3"));
     setCaption(Main, u"Soundon1", hintOf(Main, u"ToolButton9"));
@@ -137,7 +141,7 @@ void InterfaceLanguage::CopyDerivedTexts() {
     setCaption(Main, u"Gemischt1", captionOf(Main, u"Mixed1"));
     setHint(Main, u"SpeedButton1", QStringLiteral("Stress|") + hintOf(Main, u"Stress1"));
     setHint(Main, u"ToolButton7", captionOf(Main, u"Entername1") + QLatin1Char('|') + hintOf(Main, u"Entername1"));
-    m_mainForm.menu().Fractions1->setTitle(texts.txtFractions());
+    m_services.menu.Fractions1->setTitle(texts.txtFractions());
     setCaption(Main, u"RList1", texts.txtResultsTable());
     setHint(Main, u"RList1", texts.txtResultsTable());
     setHint(Main, u"ToolButton20", hintOf(Main, u"RList1"));
@@ -145,9 +149,8 @@ void InterfaceLanguage::CopyDerivedTexts() {
     setHint(Main, u"ToolButton15", hintOf(Main, u"Mogelnverhindern1"));
     setHint(Main, u"ToolButton16", hintOf(Main, u"Netz1"));
     setHint(Main, u"ToolButton22", hintOf(Main, u"Noresultstable1"));
-    const QString drillHint = newDrillHint(m_mainForm.session().exerciseType, texts);
-    if (!drillHint.isEmpty())
-        setHint(Main, u"ToolButton13", drillHint);
+    if (const auto drill = exerciseTypeOf(m_services.session.exerciseType))
+        setHint(Main, u"ToolButton13", newDrillHint(*drill, texts));
     setCaption(Score, u"", texts.txtResultsTable());
     setHint(Score, u"DBGrid1", texts.txtResultsTable());
     m_controls.apply(

@@ -1,11 +1,17 @@
 #pragma once
 
 #include "ControlTexts.h"
+#include "platform/Wave.h"
 
 #include <QStringList>
 
-class TMainForm;
+class Messages;
+class ProgramSounds;
+class SettingsLines;
 class TReadmeForm;
+class TextSlots;
+struct MainMenu;
+struct SessionSettings;
 struct TextSet;
 
 // The interface language: the built-in English and German sets, language files, and the texts
@@ -14,7 +20,18 @@ struct TextSet;
 // wave players.
 class InterfaceLanguage {
 public:
-    explicit InterfaceLanguage(TMainForm& mainForm);
+    struct Services {
+        QWidget* mainWindow;
+        const MainMenu& menu;
+        SettingsLines& settings;
+        const SessionSettings& session;
+        TextSlots& texts;
+        Messages& messages;
+        ProgramSounds& sounds;
+        QString programFolder;
+    };
+
+    explicit InterfaceLanguage(Services services);
 
     void addWindow(QWidget* window) { m_controls.addWindow(window); }
     void setReadmeForm(TReadmeForm* readme) { m_readme = readme; }
@@ -34,17 +51,20 @@ public:
     QString languageFileName() const { return m_languageFileName; }
     void setLanguageFileName(const QString& name) { m_languageFileName = name; }
     const ControlTexts& controls() const { return m_controls; }
+    // The help file of the interface language.
+    QString helpFile() const { return m_helpFile; }
 
 private:
     void applyTextSet(const TextSet& set, QAction* item);
-    void loadLanguageWave(int player, const QString& file, const QString& fallback);
+    void loadLanguageWave(Wave wave, const QString& file, const QString& fallback);
     QString hintOf(QStringView window, QStringView control) const;
     QString captionOf(QStringView window, QStringView control) const;
     void setHint(QStringView window, QStringView control, const QString& hint) const;
     void setCaption(QStringView window, QStringView control, const QString& caption) const;
 
-    TMainForm& m_mainForm;
+    Services m_services;
     TReadmeForm* m_readme = nullptr;
+    QString m_helpFile;
     ControlTexts m_controls;
     QStringList m_languageLines;
     QString m_languageFileName;

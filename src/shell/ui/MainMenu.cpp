@@ -34,10 +34,30 @@ QAction* radio(QAction* action, QActionGroup* group) {
 }
 } // namespace
 
-QAction* MainMenu::drillItem(int exerciseType) const {
-    QAction* const items[] = {Add1,      Subtract1,     Multiply1,       Divide1,     Mixed1,
-                              Addieren1, Subtrahieren1, Multiplizieren1, Dividieren1, Gemischt1};
-    return exerciseType >= 1 && exerciseType <= 10 ? items[exerciseType - 1] : nullptr;
+QAction* MainMenu::drillItem(ExerciseType type) const {
+    switch (type) {
+    case ExerciseType::Add:
+        return Add1;
+    case ExerciseType::Subtract:
+        return Subtract1;
+    case ExerciseType::Multiply:
+        return Multiply1;
+    case ExerciseType::Divide:
+        return Divide1;
+    case ExerciseType::Mixed:
+        return Mixed1;
+    case ExerciseType::FractAdd:
+        return Addieren1;
+    case ExerciseType::FractSubtract:
+        return Subtrahieren1;
+    case ExerciseType::FractMultiply:
+        return Multiplizieren1;
+    case ExerciseType::FractDivide:
+        return Dividieren1;
+    case ExerciseType::FractMixed:
+        return Gemischt1;
+    }
+    return nullptr;
 }
 
 MainMenu MainMenu::build(QMenuBar* bar, QObject* owner) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercises/ExerciseTypes.h"
+
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -58,8 +60,7 @@ struct MainMenu {
     QActionGroup* fractionGroup = nullptr; // the five fraction items
     QActionGroup* languageGroup = nullptr; // English1, Deutsch1, other1
 
-    // The drill item of an exercise type 1 to 10; null for any other value.
-    QAction* drillItem(int exerciseType) const;
+    QAction* drillItem(ExerciseType type) const;
 
     static MainMenu build(QMenuBar* bar, QObject* owner);
 };

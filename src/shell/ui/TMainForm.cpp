@@ -5,19 +5,22 @@
 #include "Hints.h"
 #include "InterfaceLanguage.h"
 #include "SwitchControl.h"
+#include "Switches.h"
+#include "TInfoForm.h"
+#include "TPasswordForm.h"
+#include "TReadmeForm.h"
 #include "WholeNumberSpinEdit.h"
 #include "exercises/PlayerBox.h"
 #include "exercises/ui/ExerciseWindow.h"
 #include "exercises/ui/Launcher.h"
 #include "platform/HelpSystem.h"
 #include "platform/SoundSystem.h"
-#include "platform/WavePlayer.h"
 #include "platform/ui/ProgramPictures.h"
-#include "results/DataRootSetting.h"
-#include "results/PrivateFolder.h"
+#include "results/ResultsStore.h"
+#include "results/ui/TNetDialogForm.h"
 #include "results/ui/TScDataForm.h"
 #include "results/ui/TScoreForm.h"
-#include "shell/SoundAvailability.h"
+#include "shell/ProgramSounds.h"
 #include "shell/SpinEditRule.h"
 
 #include <QAction>
@@ -53,23 +56,15 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(true);
 
-    for (auto& player : m_wavePlayers)
-        player = m_services.sound.createPlayer();
-
-    m_timeLimit =
-        new SwitchControl(m_menu.Timelimit1, m_toolRow.ToolButton5, m_images.icon(13), m_images.icon(12), this);
-    m_stress = new SwitchControl(m_menu.Stress1, m_toolRow.SpeedButton1, QIcon(), QIcon(), this);
-    m_enterName =
-        new SwitchControl(m_menu.Entername1, m_toolRow.ToolButton7, m_images.icon(15), m_images.icon(14), this);
-    m_noResultsTable =
-        new SwitchControl(m_menu.Noresultstable1, m_toolRow.ToolButton22, m_images.icon(23), m_images.icon(24), this);
-    m_sound = new SwitchControl(m_menu.Soundon1, m_toolRow.ToolButton9, m_images.icon(5), m_images.icon(4), this);
-    m_lock =
-        new SwitchControl(m_menu.Mogelnverhindern1, m_toolRow.ToolButton15, m_images.icon(11), m_images.icon(10), this);
-
+    m_switches = new Switches(m_menu, m_toolRow, m_images, this);
+    m_sounds = std::make_unique<ProgramSounds>(m_services.sound, m_messages, m_settings,
+                                               [this] { m_switches->setOn(Switch::Sound, false); });
+    m_results = std::make_unique<ResultsStore>(m_messages, m_services.random, m_texts, m_services.clock, exeDir());
     m_hints = new HintTracker(this);
-    m_language = std::make_unique<InterfaceLanguage>(*this);
-    m_drillHost = std::make_unique<DrillHost>(*this);
+    m_language = std::make_unique<InterfaceLanguage>(
+        InterfaceLanguage::Services{this, m_menu, m_settings, m_session, m_texts, m_messages, *m_sounds, exeDir()});
+    m_drillHost = std::make_unique<DrillHost>(DrillHost::Services{m_session, *m_switches, m_texts, *m_sounds,
+                                                                  m_messages, m_services.random, *m_results, exeDir()});
     m_launcher = new Launcher(*m_mdiArea, *m_drillHost, this);
     connectHandlers();
     FormCreate();
@@ -82,17 +77,15 @@ TMainForm::~TMainForm() {
     qDeleteAll(m_mdiArea->subWindowList());
 }
 
-QString TMainForm::settingsPath() const {
-    return exeDir() + QString::fromLatin1(SettingsLines::FileName);
-}
-
 void TMainForm::FormCreate() {
-    m_settings.load(settingsPath());
+    m_settings.load(exeDir() + QString::fromLatin1(SettingsLines::FileName));
     m_session = m_settings.readNumbers();
-    restoreSwitches();
-    if (QAction* drill = m_menu.drillItem(m_session.exerciseType))
-        drill->setChecked(true);
-    if (m_session.exerciseType > 5)
+    m_switches->restore(m_settings.readSwitches());
+    if (m_settings.readSwitches().lock)
+        ToggleLock();
+    if (const auto drill = exerciseTypeOf(m_session.exerciseType))
+        m_menu.drillItem(*drill)->setChecked(true);
+    if (isFractionNumber(m_session.exerciseType))
         m_menu.Fractions1->menuAction()->setChecked(true);
 
     qApp->installEventFilter(m_hints);
@@ -101,60 +94,52 @@ void TMainForm::FormCreate() {
 
     showSessionInToolRow();
     m_language->setLanguageFileName(m_settings.line(SettingsLines::Language));
-    m_helpFile = exeDir() + QStringLiteral("QuentaraEn.hlp");
 
-    LoadWave(WrongSound, exeDir() + QStringLiteral("NO.wav"));
-    LoadWave(WhistleSound, exeDir() + QStringLiteral("Pfiff.wav"));
-    LoadWave(CorrectSound, exeDir() + QStringLiteral("ok.wav"));
+    m_sounds->LoadWave(Wave::Wrong, exeDir() + QStringLiteral("NO.wav"));
+    m_sounds->LoadWave(Wave::Whistle, exeDir() + QStringLiteral("Pfiff.wav"));
+    m_sounds->LoadWave(Wave::Correct, exeDir() + QStringLiteral("ok.wav"));
 
-    settleDatabaseLocation();
+    m_settings.setLine(SettingsLines::DataRoot, m_results->settle(m_settings.line(SettingsLines::DataRoot)));
 }
 
-void TMainForm::settleDatabaseLocation() {
-    const DataRootSetting location = DataRootSetting::settle(m_settings.line(SettingsLines::DataRoot), exeDir());
-    m_dataRoot = location.dataRoot;
-    m_settings.setLine(SettingsLines::DataRoot, location.line14);
-    m_serverUnavailable = location.serverUnavailable; // reported once the interface texts are in place
-    m_privateFolder = std::make_unique<PrivateFolder>();
-    const QString privateFolder = PrivateFolder::choose(PrivateFolder::platformCandidates());
-    if (!privateFolder.isEmpty())
-        m_privateFolder->claim(privateFolder);
-}
+void TMainForm::createLongLivedWindows() {
+    m_infoForm = std::make_unique<TInfoForm>(this);
+    m_readmeForm = std::make_unique<TReadmeForm>(this);
+    m_passwordForm = std::make_unique<TPasswordForm>(this);
+    m_netDialogForm = std::make_unique<TNetDialogForm>(this);
+    m_scDataForm = std::make_unique<TScDataForm>(*m_results, this);
+    m_scoreForm = std::make_unique<TScoreForm>(m_results->database(), m_messages, m_texts, m_services.clock, this);
 
-void TMainForm::attachResults(TScDataForm* scData, TScoreForm* score) {
-    m_scData = scData;
-    m_score = score;
-    m_drillHost->setResults(scData);
     m_drillHost->setResultsTable([this](const QString& key, bool show) {
-        if (!m_score)
-            return;
         if (show)
-            m_score->showAfterRound(key);
+            m_scoreForm->showAfterRound(key);
         else
-            m_score->setUpAfterRound(key);
+            m_scoreForm->setUpAfterRound(key);
     });
+    // The text sets also write to these windows.
+    m_language->addWindow(m_passwordForm.get());
+    m_language->addWindow(m_netDialogForm.get());
+    m_language->addWindow(m_scoreForm.get());
+    m_language->setReadmeForm(m_readmeForm.get());
+}
+
+void TMainForm::applyStartupLanguage() {
+    m_language->applyStartupChoice();
+    if (m_results->serverUnavailable())
+        m_messages.error(m_texts.txtServerUnavailable());
+}
+
+QString TMainForm::dataRoot() const {
+    return m_results->dataRoot();
+}
+
+QString TMainForm::helpFile() const {
+    return m_language->helpFile();
 }
 
 void TMainForm::RList1Click() {
-    if (m_score)
-        m_score->showFromMenu();
-}
-
-void TMainForm::restoreSwitches() {
-    const SettingsLines::Switches saved = m_settings.readSwitches();
-    if (saved.sound)
-        m_sound->setOn(true);
-    if (saved.stress)
-        m_stress->setOn(true); // unlike a click, restoring stress leaves the time limit alone
-    if (saved.enterName)
-        m_enterName->setOn(true);
-    if (saved.timeLimit)
-        m_timeLimit->setOn(true);
-    setTimeLimitBackground();
-    if (saved.noResultsTable)
-        Noresultstable1Click();
-    if (saved.lock)
-        ToggleLock();
+    if (m_scoreForm)
+        m_scoreForm->showFromMenu();
 }
 
 void TMainForm::showSessionInToolRow() {
@@ -166,14 +151,14 @@ void TMainForm::showSessionInToolRow() {
 }
 
 void TMainForm::connectHandlers() {
-    connect(m_timeLimit, &SwitchControl::clicked, this, &TMainForm::ToolButton5Click);
-    connect(m_stress, &SwitchControl::clicked, this, &TMainForm::Stress1Click);
-    connect(m_enterName, &SwitchControl::clicked, this, &TMainForm::Entername1Click);
-    connect(m_noResultsTable, &SwitchControl::clicked, this, &TMainForm::Noresultstable1Click);
-    connect(m_sound, &SwitchControl::clicked, this, &TMainForm::Soundon1Click);
+    connect(m_switches, &Switches::soundSwitchedOn, this, [this] {
+        // A failing test load is reported again after the sound was switched on by hand.
+        m_sounds->resetAvailability();
+        m_sounds->LoadWave(Wave::Wrong, exeDir() + QStringLiteral("NO.wav"));
+    });
     // The password dialog that guards the lock comes with the lock itself; until then a click
     // leaves the lock as it is.
-    connect(m_lock, &SwitchControl::clicked, m_lock, &SwitchControl::syncButton);
+    connect(m_switches, &Switches::lockClicked, this, [this] { m_switches->control(Switch::Lock).syncButton(); });
 
     auto refused = [this] { m_services.sound.beep(BeepKind::Default); };
     m_toolRow.RxSpinEdit1->setRefusedKeyHandler(refused);
@@ -193,8 +178,8 @@ void TMainForm::connectHandlers() {
     connect(m_menu.Fractions1, &QMenu::aboutToShow, this,
             [this] { m_menu.Fractions1->menuAction()->setChecked(true); });
     connect(m_menu.Windows1, &QMenu::aboutToShow, this, &TMainForm::updateWindowList);
-    for (int type = 1; type <= 10; ++type)
-        connect(m_menu.drillItem(type), &QAction::triggered, this, [this, type] { m_launcher->chooseDrill(type); });
+    for (const ExerciseType type : allExerciseTypes())
+        connect(m_menu.drillItem(type), &QAction::triggered, this, [this, type] { chooseDrill(type); });
     connect(m_toolRow.ToolButton13, &QToolButton::clicked, this, &TMainForm::ToolButton13Click);
     connect(m_menu.RList1, &QAction::triggered, this, &TMainForm::RList1Click);
     connect(m_toolRow.ToolButton20, &QToolButton::clicked, this, &TMainForm::RList1Click);
@@ -203,6 +188,13 @@ void TMainForm::connectHandlers() {
     connect(m_menu.Deutsch1, &QAction::triggered, this, [this] { m_language->SetGermanTexts(); });
     connect(m_menu.other1, &QAction::triggered, this, [this] { m_language->other1Click(); });
     connect(m_menu.Language1, &QAction::triggered, this, [this] { m_language->Language1Click(); });
+}
+
+void TMainForm::chooseDrill(ExerciseType type) {
+    if (!m_launcher->chooseDrill(type))
+        return;
+    m_menu.drillItem(type)->setChecked(true);
+    Hints::set(m_toolRow.ToolButton13, newDrillHint(type, m_texts));
 }
 
 void TMainForm::applySpinRule(WholeNumberSpinEdit* edit, qint32* target, qint32 factor, std::optional<qint32> maximum) {
@@ -214,92 +206,9 @@ void TMainForm::applySpinRule(WholeNumberSpinEdit* edit, qint32* target, qint32 
     *target = rule.value * factor;
 }
 
-bool TMainForm::soundOn() const {
-    return m_sound->isOn();
-}
-
-bool TMainForm::stressOn() const {
-    return m_stress->isOn();
-}
-
-bool TMainForm::enterNameOn() const {
-    return m_enterName->isOn();
-}
-
-bool TMainForm::timeLimitOn() const {
-    return m_timeLimit->isOn();
-}
-
-bool TMainForm::noResultsTableOn() const {
-    return m_noResultsTable->isOn();
-}
-
-bool TMainForm::lockOn() const {
-    return m_lock->isOn();
-}
-
-WavePlayer& TMainForm::wavePlayer(int number) {
-    Q_ASSERT(number >= 1 && number <= 5);
-    return *m_wavePlayers[static_cast<size_t>(number - 1)];
-}
-
-bool TMainForm::LoadWave(int player, const QString& path) {
-    WavePlayer& wave = wavePlayer(player);
-    wave.close();
-    wave.setFileName(path);
-    QString error;
-    const bool loaded = wave.open(&error);
-    const SoundAvailability outcome =
-        SoundAvailability::afterLoad(loaded, m_settings.line(SettingsLines::SoundAvailability));
-    if (!loaded) {
-        m_sound->setOn(false);
-        if (outcome.report)
-            m_messages.error(error);
-    }
-    m_settings.setLine(SettingsLines::SoundAvailability, outcome.marker);
-    return loaded;
-}
-
-void TMainForm::ToolButton5Click() {
-    m_timeLimit->setOn(!m_timeLimit->isOn());
-    setTimeLimitBackground();
-}
-
-void TMainForm::Stress1Click() {
-    if (m_stress->isOn()) {
-        m_stress->setOn(false);
-        return;
-    }
-    m_stress->setOn(true);
-    m_timeLimit->setOn(true);
-    setTimeLimitBackground();
-}
-
-void TMainForm::Entername1Click() {
-    m_enterName->setOn(!m_enterName->isOn());
-}
-
-void TMainForm::Noresultstable1Click() {
-    const bool on = !m_noResultsTable->isOn();
-    m_noResultsTable->setOn(on);
-    m_toolRow.ToolButton20->setEnabled(!on);
-    m_menu.RList1->setEnabled(!on);
-}
-
-void TMainForm::Soundon1Click() {
-    if (m_sound->isOn()) {
-        m_sound->setOn(false); // a sound already playing plays to its end
-        return;
-    }
-    m_sound->setOn(true);
-    // Reset the marker so that a failing test load is reported again.
-    m_settings.setLine(SettingsLines::SoundAvailability, QString::fromLatin1(SoundAvailability::Available));
-    LoadWave(WrongSound, exeDir() + QStringLiteral("NO.wav"));
-}
-
 void TMainForm::ToggleLock() {
-    const bool locking = !m_lock->isOn();
-    m_lock->setOn(locking);
+    const bool locking = !m_switches->isOn(Switch::Lock);
+    m_switches->setOn(Switch::Lock, locking);
     const bool enabled = !locking;
     for (QAction* item :
          {m_menu.Uebungsdaten, m_menu.Netz1, m_menu.Pack1, m_menu.Timelimit1, m_menu.Stress1, m_menu.Entername1})
@@ -312,19 +221,10 @@ void TMainForm::ToggleLock() {
     m_menu.Noresultstable1->setEnabled(enabled);
 }
 
-void TMainForm::setTimeLimitBackground() {
-    // White while the time limit runs, the grey of a button face while it is off.
-    QPalette palette = m_toolRow.RxSpinEdit3->palette();
-    palette.setColor(QPalette::Base, m_timeLimit->isOn() ? QApplication::palette().color(QPalette::Base)
-                                                         : QApplication::palette().color(QPalette::Button));
-    m_toolRow.RxSpinEdit3->setPalette(palette);
-}
-
 void TMainForm::ToolButton13Click() {
-    if (QAction* drill = m_menu.drillItem(m_session.exerciseType))
-        drill->trigger();
+    if (const auto drill = exerciseTypeOf(m_session.exerciseType))
+        m_menu.drillItem(*drill)->trigger();
 }
-
 void TMainForm::ComboBox1Change(const QString& text) {
     const PlayerBoxChange change = playerBoxChanged(text, m_session.playerCount);
     m_session.playerCount = change.playerCount;
@@ -333,7 +233,7 @@ void TMainForm::ComboBox1Change(const QString& text) {
 }
 
 void TMainForm::Help2Click() {
-    m_services.help.showContents(m_helpFile);
+    m_services.help.showContents(helpFile());
 }
 
 QString TMainForm::statusText() const {
@@ -353,7 +253,7 @@ void TMainForm::PopupMenu1Popup() {
         QMdiSubWindow* active = m_mdiArea->activeSubWindow();
         topic = active ? Hints::helpTopic(active->widget()) : 0;
     }
-    m_services.help.showPopup(m_helpFile, topic, QCursor::pos());
+    m_services.help.showPopup(helpFile(), topic, QCursor::pos());
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -409,18 +309,9 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::FormClose() {
-    SettingsLines::Switches switches;
-    switches.sound = soundOn();
-    switches.stress = stressOn();
-    switches.enterName = enterNameOn();
-    switches.timeLimit = timeLimitOn();
-    switches.noResultsTable = noResultsTableOn();
-    m_settings.storeForClose(m_session, switches);
-    writeSettings(); // a failure to write at close is not reported; this run's settings are lost
-}
-
-bool TMainForm::writeSettings(QString* error) {
-    return m_settings.save(settingsPath(), error);
+    m_settings.storeForClose(m_session, m_switches->states());
+    // A failure to write at close is not reported; this run's settings are lost.
+    m_settings.save(exeDir() + QString::fromLatin1(SettingsLines::FileName));
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -432,6 +323,5 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::FormShow() {
-    if (m_scData)
-        m_scData->OpenResultsDatabase(m_dataRoot + QStringLiteral("ScoreQen"));
+    m_results->open();
 }

@@ -1,0 +1,36 @@
+#include "ResultsStore.h"
+
+#include "DataRootSetting.h"
+#include "EngineErrorGuard.h"
+
+ResultsStore::ResultsStore(Messages& messages, RandomSource& random, const TextSlots& texts, const Clock& clock,
+                           const QString& exeDir)
+    : m_messages(messages)
+    , m_exeDir(exeDir)
+    , m_dataRoot(exeDir)
+    , m_numbers(m_database, messages, random, texts)
+    , m_recorder(m_database, m_numbers, clock) {}
+
+QString ResultsStore::settle(const QString& line14) {
+    const DataRootSetting location = DataRootSetting::settle(line14, m_exeDir);
+    m_dataRoot = location.dataRoot;
+    m_serverUnavailable = location.serverUnavailable; // reported once the interface texts are in place
+    if (m_privateFolder.path().isEmpty()) {
+        const QString privateFolder = PrivateFolder::choose(PrivateFolder::platformCandidates());
+        if (!privateFolder.isEmpty())
+            m_privateFolder.claim(privateFolder);
+    }
+    return location.line14;
+}
+
+bool ResultsStore::open() {
+    return runGuarded(m_messages, [&] { m_database.openResultsDatabase(m_dataRoot + QStringLiteral("ScoreQen")); });
+}
+
+void ResultsStore::close() {
+    m_database.close();
+}
+
+void ResultsStore::RecordResult(const QString& name, const QString& exerciseKey, int percentage) {
+    runGuarded(m_messages, [&] { m_recorder.recordResult(name, exerciseKey, percentage); });
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "PrivateFolder.h"
+#include "RecordNumbers.h"
+#include "ResultRecorder.h"
+#include "ResultsDatabase.h"
+
+#include <QString>
+
+class Clock;
+class Messages;
+class RandomSource;
+class TextSlots;
+
+// The results database of the running program: where it lies (DataRoot), this instance's private
+// folder, the open database, its record numbers and the recorder. The one place that opens, reopens
+// and closes the database; the results table, the training record, maintenance and the network
+// settings are views of it. Storage errors of its operations are shown in the general error box
+// and the program goes on.
+class ResultsStore {
+public:
+    ResultsStore(Messages& messages, RandomSource& random, const TextSlots& texts, const Clock& clock,
+                 const QString& exeDir);
+    ResultsStore(const ResultsStore&) = delete;
+    ResultsStore& operator=(const ResultsStore&) = delete;
+
+    // The start-up step: settles DataRoot from line 14 of the settings (the program folder when line
+    // 14 is empty or its folder has no ScoreQen/NetDir/) and claims the private folder, which must
+    // happen before the first table is opened. Returns what line 14 holds from now on.
+    QString settle(const QString& line14);
+    // DataRoot, the folder that holds "ScoreQen", with a trailing "/".
+    QString dataRoot() const { return m_dataRoot; }
+    // The folder of line 14 was unreachable at start-up and the program folder is used instead.
+    bool serverUnavailable() const { return m_serverUnavailable; }
+
+    // OpenResultsDatabase on DataRoot + "ScoreQen", creating missing tables. False, with the error
+    // shown and the database closed, on a storage error.
+    bool open();
+    void close();
+
+    // Stores a named player's finished drill under the exercise key. Always returns normally: a
+    // failure has been shown to the user and the end of the drill goes on.
+    void RecordResult(const QString& name, const QString& exerciseKey, int percentage);
+    QString LastExerciseName() const { return m_recorder.lastExerciseName(); }
+    void clearLastExerciseName() { m_recorder.clearLastExerciseName(); }
+
+    ResultsDatabase& database() { return m_database; }
+
+private:
+    Messages& m_messages;
+    QString m_exeDir;
+    QString m_dataRoot;
+    bool m_serverUnavailable = false;
+    PrivateFolder m_privateFolder;
+    ResultsDatabase m_database;
+    RecordNumbers m_numbers;
+    ResultRecorder m_recorder;
+};

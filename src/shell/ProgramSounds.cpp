@@ -1,0 +1,45 @@
+#include "ProgramSounds.h"
+
+#include "SettingsLines.h"
+#include "SoundAvailability.h"
+#include "platform/Messages.h"
+#include "platform/SoundSystem.h"
+#include "platform/WavePlayer.h"
+
+ProgramSounds::ProgramSounds(SoundSystem& system, Messages& messages, SettingsLines& settings,
+                             std::function<void()> soundFailed)
+    : m_system(system)
+    , m_messages(messages)
+    , m_settings(settings)
+    , m_soundFailed(std::move(soundFailed)) {
+    for (auto& player : m_players)
+        player = m_system.createPlayer();
+}
+
+ProgramSounds::~ProgramSounds() = default;
+
+WavePlayer& ProgramSounds::player(Wave wave) {
+    return *m_players[static_cast<size_t>(static_cast<int>(wave) - 1)];
+}
+
+bool ProgramSounds::LoadWave(Wave wave, const QString& path) {
+    WavePlayer& player = this->player(wave);
+    player.close();
+    player.setFileName(path);
+    QString error;
+    const bool loaded = player.open(&error);
+    const SoundAvailability outcome =
+        SoundAvailability::afterLoad(loaded, m_settings.line(SettingsLines::SoundAvailability));
+    if (!loaded) {
+        if (m_soundFailed)
+            m_soundFailed();
+        if (outcome.report)
+            m_messages.error(error);
+    }
+    m_settings.setLine(SettingsLines::SoundAvailability, outcome.marker);
+    return loaded;
+}
+
+void ProgramSounds::resetAvailability() {
+    m_settings.setLine(SettingsLines::SoundAvailability, QString::fromLatin1(SoundAvailability::Available));
+}

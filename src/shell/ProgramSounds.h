@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Wave.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+class Messages;
+class SettingsLines;
+class SoundSystem;
+class WavePlayer;
+
+// The program's five wave players and the rule for a sound that does not load: the sound switch
+// goes off, and the failure is reported only while the availability marker of the settings still
+// says the sound was available, so that a machine without sound is told once.
+class ProgramSounds {
+public:
+    // soundFailed switches the sound off; it runs on every failed load.
+    ProgramSounds(SoundSystem& system, Messages& messages, SettingsLines& settings, std::function<void()> soundFailed);
+    ~ProgramSounds();
+    ProgramSounds(const ProgramSounds&) = delete;
+    ProgramSounds& operator=(const ProgramSounds&) = delete;
+
+    WavePlayer& player(Wave wave);
+    SoundSystem& system() { return m_system; }
+
+    // LoadWave: loads a wave file into a player; the caller goes on either way.
+    bool LoadWave(Wave wave, const QString& path);
+    // Marks the sound as available again, so that the next failing load is reported.
+    void resetAvailability();
+
+private:
+    SoundSystem& m_system;
+    Messages& m_messages;
+    SettingsLines& m_settings;
+    std::function<void()> m_soundFailed;
+    std::array<std::unique_ptr<WavePlayer>, WaveCount> m_players;
+};

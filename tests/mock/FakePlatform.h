@@ -1,0 +1,22 @@
+#pragma once
+
+#include "FakeClock.h"
+#include "FakeHelpSystem.h"
+#include "FakeRandomSource.h"
+#include "FakeSoundSystem.h"
+#include "FakeUserDialogs.h"
+#include "shell/ui/MainFormServices.h"
+
+// Every platform service of the main window as a fake, for a test that starts the main window or
+// the whole program.
+struct FakePlatform {
+    FakeSoundSystem sound;
+    FakeUserDialogs dialogs;
+    FakeHelpSystem help;
+    FakeRandomSource random;
+    FakeClock clock;
+
+    MainFormServices services(const QString& exeDir) {
+        return MainFormServices{sound, dialogs, help, random, clock, exeDir};
+    }
+};
