@@ -31,9 +31,21 @@ bool QtWavePlayer::open(QString* error) {
         return false;
     }
     m_effect = new QSoundEffect(this);
+    connect(m_effect, &QSoundEffect::playingChanged, this, [this] {
+        if (m_effect->isPlaying())
+            ++m_startedPlays;
+    });
     m_effect->setSource(QUrl::fromLocalFile(m_fileName));
     m_durationMs = format.durationMs;
     return true;
+}
+
+bool QtWavePlayer::isReady() const {
+    return m_effect && m_effect->status() == QSoundEffect::Ready;
+}
+
+bool QtWavePlayer::hasFailed() const {
+    return m_effect && m_effect->status() == QSoundEffect::Error;
 }
 
 void QtWavePlayer::play() {

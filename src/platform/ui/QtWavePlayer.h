@@ -24,8 +24,15 @@ public:
     void play() override;
     void playThen(std::function<void()> then) override;
 
+    // What Qt Multimedia itself reports of the loaded sound: decoded and ready, failed, and how
+    // often it has started playing on the audio output.
+    bool isReady() const;
+    bool hasFailed() const;
+    int startedPlays() const { return m_startedPlays; }
+
 private:
     QString m_fileName;
     QSoundEffect* m_effect = nullptr;
     qint64 m_durationMs = 0;
+    int m_startedPlays = 0;
 };

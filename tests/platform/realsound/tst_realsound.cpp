@@ -55,10 +55,15 @@ void TestRealSound::playsEachSoundToItsEnd() {
     player.setFileName(path);
     QString error;
     QVERIFY2(player.open(&error), qPrintable(error));
+    // Qt Multimedia decodes the file in the background; it must come out ready, not failed.
+    QTRY_VERIFY_WITH_TIMEOUT(player.isReady() || player.hasFailed(), 5000);
+    QVERIFY2(!player.hasFailed(), "Qt Multimedia could not decode the sound");
     bool ended = false;
     QElapsedTimer clock;
     clock.start();
     player.playThen([&ended] { ended = true; });
+    // The audio output itself reports that the sound plays.
+    QTRY_VERIFY_WITH_TIMEOUT(player.startedPlays() == 1, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(ended, 5000);
     // The next step waits for the sound: it does not come before the sound's own length.
     QVERIFY(clock.elapsed() >= WaveFormat::inspect(path).durationMs);
