@@ -5,6 +5,7 @@
 #include "exercises/ui/TExerciseForm.h"
 #include "exercises/ui/TMultiplyForm.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -98,6 +99,7 @@ private slots:
     void closingUnfinishedWindow();
     void turnStaysWhenPlayerWindowIsMissing();
     void opensOnlyDrillsWithWindows();
+    void focusLeavingTheProgramPosesNoTask();
 };
 
 void TestLauncher::windowHasItsControls_data() {
@@ -314,6 +316,38 @@ void TestLauncher::opensOnlyDrillsWithWindows() {
     QVERIFY(frame.launcher.chooseDrill(ExerciseType::FractSubtract));
     QCOMPARE(created, 1);
     QCOMPARE(frame.host.sessionSettings.exerciseType, 7);
+}
+
+void TestLauncher::focusLeavingTheProgramPosesNoTask() {
+    // Stress on: a correct answer poses the next task at once. Another application taking the focus
+    // and giving it back is no new activation of the exercise window, so it must not skip the task.
+    Frame frame;
+    frame.host.switches.stress = true;
+    frame.host.switches.timeLimit = true;
+    QApplication::setActiveWindow(&frame.main);
+    QVERIFY(frame.launcher.openExerciseWindows(ExerciseType::Add));
+    QMdiSubWindow* window = frame.current();
+    QTest::mouseClick(control<QPushButton>(window, "newButton"), Qt::LeftButton);
+    QTest::keyClicks(control<QLineEdit>(window, "Edit3"), QString::number(answerOf(window)));
+    QTest::mouseClick(control<QPushButton>(window, "OKButton"), Qt::LeftButton);
+    const QStringList task{text(window, "Edit1"), text(window, "Edit2")};
+    const QString counted = text(window, "Edit4");
+    QCOMPARE(counted, QStringLiteral("1"));
+
+    QWidget otherApplication;
+    otherApplication.show();
+    QApplication::setActiveWindow(&otherApplication);
+    QTRY_VERIFY(!frame.main.isActiveWindow());
+    QApplication::setActiveWindow(&frame.main);
+    QTRY_VERIFY(frame.main.isActiveWindow());
+    // Some window managers deactivate the MDI area's child while the program is in the background;
+    // coming back, the same child becomes active again.
+    frame.area->setActiveSubWindow(nullptr);
+    frame.area->setActiveSubWindow(window);
+    QCOMPARE(frame.area->activeSubWindow(), window);
+
+    QCOMPARE((QStringList{text(window, "Edit1"), text(window, "Edit2")}), task);
+    QCOMPARE(text(window, "Edit4"), counted);
 }
 
 QTEST_MAIN(TestLauncher)

@@ -24,8 +24,12 @@ Launcher::Launcher(QMdiArea& area, ExerciseHost& host, QObject* parent)
 }
 
 void Launcher::subWindowActivated(QMdiSubWindow* window) {
-    if (!window)
+    // The MDI area reports "no active child" when the program goes into the background under some
+    // window managers, and the same child again when it comes back. That is no new activation of an
+    // exercise window: with stress on it would pose a new task and let a pupil skip one.
+    if (!window || window == m_lastActivated)
         return;
+    m_lastActivated = window;
     if (auto* exerciseWindow = dynamic_cast<ExerciseWindow*>(window->widget()))
         exerciseWindow->formActivate();
 }

@@ -3,11 +3,12 @@
 #include "ExerciseWindowFactory.h"
 #include "exercises/RoundControl.h"
 
+#include <QMdiSubWindow>
 #include <QObject>
+#include <QPointer>
 
 class ExerciseHost;
 class QMdiArea;
-class QMdiSubWindow;
 
 // Starts drills and ends rounds: opens one exercise window per player in the main window's MDI
 // area, passes the turn from window to window and ranks the players when the last one finishes.
@@ -47,4 +48,6 @@ private:
     QMdiArea& m_area;
     ExerciseHost& m_host;
     ExerciseWindowFactory m_factory;
+    // The child window whose activation was handled last.
+    QPointer<QMdiSubWindow> m_lastActivated;
 };
