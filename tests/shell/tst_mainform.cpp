@@ -6,6 +6,8 @@
 #include "shell/ui/TMainForm.h"
 #include "shell/ui/WholeNumberSpinEdit.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -44,6 +46,29 @@ struct Fixture : FakePlatform {
         return lines;
     }
 };
+
+QAccessibleActionInterface* accessibleAction(QAccessibleInterface* accessible) {
+    QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
+    if (!actions)
+        qFatal("no accessible actions");
+    return actions;
+}
+
+QAccessibleActionInterface* accessibleAction(QObject* object) {
+    return accessibleAction(QAccessible::queryAccessibleInterface(object));
+}
+
+// A menu item as assistive technology sees it: a child of its menu's accessible interface.
+QAccessibleInterface* accessibleMenuItem(QAction* action) {
+    for (QObject* owner : action->associatedObjects()) {
+        auto* menu = qobject_cast<QMenu*>(owner);
+        QAccessibleInterface* accessibleMenu = menu ? QAccessible::queryAccessibleInterface(menu) : nullptr;
+        for (int i = 0; accessibleMenu && i < accessibleMenu->childCount(); ++i)
+            if (accessibleMenu->child(i)->object() == action)
+                return accessibleMenu->child(i);
+    }
+    return nullptr;
+}
 
 template <typename T> T* child(QWidget& window, const char* name) {
     return window.findChild<T*>(QString::fromLatin1(name));
@@ -183,12 +208,15 @@ void TestMainForm::switchingSoundOnTestsTheSoundAgain() {
 void TestMainForm::menuItemAndButtonAgree_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("clicks"); // m = menu item, b = button
+    // m = menu item, b = button clicked, k = Space on the focused button; assistive technology:
+    // t = toggle action of the button, p = press action of the button, i = press action of the item
+    QTest::addColumn<QString>("clicks");
 
     for (const auto& [item, button] : {std::pair{"Timelimit1", "ToolButton5"}, std::pair{"Entername1", "ToolButton7"},
                                        std::pair{"Noresultstable1", "ToolButton22"},
                                        std::pair{"Soundon1", "ToolButton9"}, std::pair{"Stress1", "SpeedButton1"}}) {
-        for (const char* clicks : {"m", "b", "mb", "bm", "mmb", "bbm", "mbmb"})
+        for (const char* clicks :
+             {"m", "b", "mb", "bm", "mmb", "bbm", "mbmb", "k", "kb", "t", "tm", "tt", "p", "pb", "i", "im", "ti"})
             QTest::addRow("%s %s", item, clicks) << item << button << clicks;
     }
 }
@@ -205,10 +233,27 @@ void TestMainForm::menuItemAndButtonAgree() {
     const bool start = action->isChecked();
     bool expected = start;
     for (const QChar click : clicks) {
-        if (click == QLatin1Char('m'))
+        switch (click.toLatin1()) {
+        case 'm':
             action->trigger();
-        else
+            break;
+        case 'b':
             toolButton->click();
+            break;
+        case 'k':
+            toolButton->setFocus();
+            QTest::keyClick(toolButton, Qt::Key_Space);
+            break;
+        case 't':
+            accessibleAction(toolButton)->doAction(QAccessibleActionInterface::toggleAction());
+            break;
+        case 'p':
+            accessibleAction(toolButton)->doAction(QAccessibleActionInterface::pressAction());
+            break;
+        case 'i':
+            accessibleAction(accessibleMenuItem(action))->doAction(QAccessibleActionInterface::pressAction());
+            break;
+        }
         expected = !expected;
         QCOMPARE(action->isChecked(), expected);
         QCOMPARE(toolButton->isChecked(), expected);

@@ -20,7 +20,16 @@ SwitchControl::SwitchControl(QAction* item, QAbstractButton* button, QIcon offIc
     });
     if (m_button) {
         m_button->setCheckable(true);
-        connect(m_button, &QAbstractButton::clicked, this, &SwitchControl::clicked);
+        // A click, a key and assistive technology's toggle action all toggle the button, but only
+        // the first two report a click. A toggle that does not come from setOn() is a user's click:
+        // put the button back, so that the handler sees the state before it, as for the menu item.
+        connect(m_button, &QAbstractButton::toggled, this, [this](bool checked) {
+            if (checked == m_item->isChecked())
+                return;
+            const QSignalBlocker blocker(m_button);
+            m_button->setChecked(!checked);
+            emit clicked();
+        });
     }
     setOn(m_item->isChecked());
 }
