@@ -8,10 +8,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -64,6 +67,8 @@ private slots:
     void namedDrillIsRecordedAndRanked();
     void unreachableServerFolderFallsBackToTheProgramFolder_data();
     void unreachableServerFolderFallsBackToTheProgramFolder();
+    void focusReturnsToTheAnswerBoxAfterAMenu_data();
+    void focusReturnsToTheAnswerBoxAfterAMenu();
 };
 
 void TestDrillRound::namedDrillIsRecordedAndRanked() {
@@ -145,6 +150,56 @@ void TestDrillRound::unreachableServerFolderFallsBackToTheProgramFolder() {
     QFile written(program.folder.file(QStringLiteral("Quentara.ini")));
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(written.readAll()).split(QStringLiteral("\r\n")).at(14), program.folder.path());
+}
+
+void TestDrillRound::focusReturnsToTheAnswerBoxAfterAMenu_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape from a menu") << "escape";
+    QTest::newRow("Escape twice") << "escape twice";
+    QTest::newRow("a dialog opened from a menu") << "dialog";
+}
+
+void TestDrillRound::focusReturnsToTheAnswerBoxAfterAMenu() {
+    QFETCH(QString, how);
+    Program program(
+        {"English", "100", "12", "5", "1", "sound on", "stress off", "enter name off", "No TimeLimit", "1"});
+    QApplication::setActiveWindow(&program.form());
+    toolRowOf(program.form()).ToolButton13->click();
+    auto* drill = qobject_cast<TExerciseForm*>(mdiAreaOf(program.form())->currentSubWindow()->widget());
+    drill->findChild<QPushButton*>(QStringLiteral("newButton"))->click();
+    auto* answerBox = drill->findChild<QLineEdit*>(QStringLiteral("Edit3"));
+    QTRY_COMPARE(QApplication::focusWidget(), answerBox);
+
+    QMenuBar* bar = program.form().menuBar();
+    QMenu* options = menuOf(program.form()).Options1;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(options->menuAction()).center());
+    QTRY_VERIFY(options->isVisible());
+    if (how == QLatin1String("dialog")) {
+        // Options → Language…: a modal dialog that the user closes again.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+        closer.start(20);
+        QObject::connect(menuOf(program.form()).Language1, &QAction::triggered, &program.form(), [&program] {
+            QDialog dialog(&program.form());
+            dialog.exec();
+        });
+        QTest::keyClick(options, Qt::Key_Up); // the last item, Language…
+        QTest::keyClick(options, Qt::Key_Return);
+        // The window system gives the main window back its activation when the dialog is gone.
+        QApplication::setActiveWindow(&program.form());
+    } else {
+        QTest::keyClick(options, Qt::Key_Escape);
+        if (how == QLatin1String("escape twice"))
+            QTest::keyClick(bar, Qt::Key_Escape);
+    }
+    QTRY_VERIFY(!options->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), answerBox);
+    // What is typed now goes into the answer.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    QCOMPARE(answerBox->text(), QStringLiteral("7"));
 }
 
 QTEST_MAIN(TestDrillRound)

@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -178,6 +179,9 @@ void TMainForm::connectHandlers() {
     connect(m_menu.Fractions1, &QMenu::aboutToShow, this,
             [this] { m_menu.Fractions1->menuAction()->setChecked(true); });
     connect(m_menu.Windows1, &QMenu::aboutToShow, this, &TMainForm::updateWindowList);
+    for (QMenu* menu : {m_menu.Choice1, m_menu.Options1, m_menu.Windows1, m_menu.Help1})
+        connect(menu, &QMenu::aboutToHide, this,
+                [this] { QTimer::singleShot(0, this, &TMainForm::returnFocusToDrill); });
     for (const ExerciseType type : allExerciseTypes())
         connect(m_menu.drillItem(type), &QAction::triggered, this, [this, type] { chooseDrill(type); });
     connect(m_toolRow.ToolButton13, &QToolButton::clicked, this, &TMainForm::ToolButton13Click);
@@ -256,7 +260,24 @@ void TMainForm::PopupMenu1Popup() {
     m_services.help.showPopup(helpFile(), topic, QCursor::pos());
 }
 
+void TMainForm::returnFocusToDrill() {
+    // After a menu, a dialog or a message box, typing goes on in the drill: the focus returns to the
+    // control of the active exercise window that had it, normally the answer box. A menu still open
+    // (moving from one menu to the next) or a dialog still up keeps it.
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget() || !isActiveWindow())
+        return;
+    QMdiSubWindow* active = m_mdiArea->activeSubWindow();
+    if (!active || !active->isEnabled() || !dynamic_cast<ExerciseWindow*>(active->widget()))
+        return;
+    QWidget* target = active->widget()->focusWidget();
+    if (!target || !target->isEnabled() || !target->isVisible())
+        target = active->widget();
+    target->setFocus(Qt::OtherFocusReason);
+}
+
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && event->type() == QEvent::WindowActivate)
+        QTimer::singleShot(0, this, &TMainForm::returnFocusToDrill);
     if (event->type() == QEvent::ContextMenu && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->window() == this || widget->window() == nullptr) {

@@ -81,6 +81,7 @@ private:
     void connectHandlers();
     void applySpinRule(WholeNumberSpinEdit* edit, qint32* target, qint32 factor, std::optional<qint32> maximum);
     void updateWindowList();
+    void returnFocusToDrill();
     bool askChildrenToClose();
 
     MainFormServices m_services;
