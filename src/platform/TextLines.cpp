@@ -32,7 +32,7 @@ QList<QByteArray> splitLines(const QByteArray& bytes, bool stopAtNul) {
     return lines;
 }
 
-bool readUtf8(const QString& path, QStringList* lines, QString* error) {
+bool readBytes(const QString& path, QList<QByteArray>* lines, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
@@ -45,13 +45,28 @@ bool readUtf8(const QString& path, QStringList* lines, QString* error) {
             *error = file.errorString();
         return false;
     }
+    *lines = splitLines(bytes);
+    return true;
+}
+
+bool readUtf8(const QString& path, QStringList* lines, QString* error) {
+    QList<QByteArray> bytes;
+    if (!readBytes(path, &bytes, error))
+        return false;
     lines->clear();
-    for (const QByteArray& line : splitLines(bytes))
+    for (const QByteArray& line : bytes)
         lines->append(QString::fromUtf8(line));
     return true;
 }
 
 bool writeUtf8(const QString& path, const QStringList& lines, QString* error) {
+    QList<QByteArray> bytes;
+    for (const QString& line : lines)
+        bytes.append(line.toUtf8());
+    return writeBytes(path, bytes, error);
+}
+
+bool writeBytes(const QString& path, const QList<QByteArray>& lines, QString* error) {
     QSaveFile file(path);
     // Where the folder cannot take a new file but the file itself is writable, write it in place.
     file.setDirectWriteFallback(true);
@@ -61,8 +76,8 @@ bool writeUtf8(const QString& path, const QStringList& lines, QString* error) {
         return false;
     }
     QByteArray bytes;
-    for (const QString& line : lines) {
-        bytes += line.toUtf8();
+    for (const QByteArray& line : lines) {
+        bytes += line;
         bytes += "\r\n";
     }
     if (file.write(bytes) != bytes.size() || !file.commit()) {

@@ -1,6 +1,9 @@
 #include "SettingsLines.h"
 
+#include "language/Windows1252.h"
 #include "platform/TextLines.h"
+
+#include <QStringDecoder>
 
 #include <limits>
 
@@ -34,11 +37,27 @@ SettingsLines::SettingsLines() {
         m_lines.append(QString());
 }
 
+namespace {
+
+QString decodeLine(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return Windows1252::decode(bytes);
+    return text;
+}
+
+} // namespace
+
 void SettingsLines::load(const QString& path) {
-    QStringList read;
-    if (!TextLines::readUtf8(path, &read))
+    QList<QByteArray> read;
+    if (!TextLines::readBytes(path, &read))
         read.clear(); // missing or unreadable: start as if there were no file
-    m_lines = read;
+    m_readBytes = read;
+    m_readTexts.clear();
+    for (const QByteArray& bytes : read)
+        m_readTexts.append(decodeLine(bytes));
+    m_lines = m_readTexts;
     while (m_lines.size() < MinimumLines)
         m_lines.append(QString());
 }
@@ -46,12 +65,18 @@ void SettingsLines::load(const QString& path) {
 bool SettingsLines::save(const QString& path, QString* error) const {
     // A line break inside a line (a language file's name may hold one) would shift every later line
     // and so change what the next start reads from them; it is written as a blank instead.
-    QStringList lines = m_lines;
-    for (QString& line : lines) {
+    QList<QByteArray> bytes;
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        if (i < m_readTexts.size() && m_lines.at(i) == m_readTexts.at(i)) {
+            bytes.append(m_readBytes.at(i));
+            continue;
+        }
+        QString line = m_lines.at(i);
         line.replace(QLatin1Char('\r'), QLatin1Char(' '));
         line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        bytes.append(line.toUtf8());
     }
-    return TextLines::writeUtf8(path, lines, error);
+    return TextLines::writeBytes(path, bytes, error);
 }
 
 QString SettingsLines::line(int index) const {

@@ -41,7 +41,8 @@ public:
 
     SettingsLines();
 
-    // Reads the file; a missing or unreadable file leaves every line empty. Pads to 18 lines.
+    // Reads the file; a missing or unreadable file leaves every line empty. Pads to 18 lines. A line
+    // that is not valid UTF-8 is read as Windows-1252, the encoding of files from Windows.
     void load(const QString& path);
     // Replaces the file with all lines (CR LF after each). Returns false and fills *error on failure.
     bool save(const QString& path, QString* error = nullptr) const;
@@ -60,6 +61,11 @@ public:
 
 private:
     QStringList m_lines;
+    // Each line as it was read, as text and as the bytes of the file: a line whose text is the same
+    // at saving goes back as those bytes, so that text the program does not use (or does not
+    // change) keeps its encoding, a Windows code page from an older computer included.
+    QStringList m_readTexts;
+    QList<QByteArray> m_readBytes;
 };
 
 // A whole number as the settings file and the spin edits read it: optional sign and decimal

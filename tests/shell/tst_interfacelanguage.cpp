@@ -93,6 +93,7 @@ private slots:
     void frenchFileFromAnotherFolderIsMissingAtTheNextStart();
     void rejectedFileHidesOtherButKeepsTheTexts();
     void otherRestoresTheFileWithoutReadingItAgain();
+    void windowsSettingsComeBackByteForByte();
 
 private:
     QString m_startFolder = QDir::currentPath();
@@ -275,6 +276,36 @@ void TestInterfaceLanguage::otherRestoresTheFileWithoutReadingItAgain() {
     menuOf(run.form()).other1->trigger();
     QCOMPARE(run.allTexts(), french);
     QCOMPARE(run.form().settingsLines().line(0), FrenchFile);
+}
+
+void TestInterfaceLanguage::windowsSettingsComeBackByteForByte() {
+    // A settings file from a Windows computer: line 0 names a language file with an accented name,
+    // extra lines hold accented text, all in Windows-1252. Nothing changes in a run, so every byte
+    // comes back.
+    TestFolder folder;
+    QVERIFY(QFile::copy(frenchSource(), folder.file(QString::fromUtf8("Français.lgqt"))));
+    QDir::setCurrent(folder.path());
+    const QByteArray windowsFile = "Fran\xe7"
+                                   "ais.lgqt\r\n100\r\n12\r\n10\r\n1\r\nsound on\r\nstress off\r\n"
+                                   "enter name off\r\nNo TimeLimit\r\n1\r\n\r\n\r\n\r\n\r\n" +
+                                   folder.path().toUtf8() +
+                                   "\r\nSound available\r\nEnable results\r\n\r\n\xe9t\xe9\r\nna\xefve caf\xe9\r\n";
+    {
+        QFile file(folder.file(QStringLiteral("Quentara.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(windowsFile);
+    }
+    {
+        Run run(folder);
+        QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join(';')));
+        QCOMPARE(menuOf(run.form()).Choice1->title(), QStringLiteral("Choix"));
+        QCOMPARE(run.form().settingsLines().line(18), QString::fromUtf8("été"));
+        QVERIFY(run.form().close());
+    }
+    QFile file(folder.file(QStringLiteral("Quentara.ini")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), windowsFile);
+    QDir::setCurrent(m_startFolder);
 }
 
 QTEST_MAIN(TestInterfaceLanguage)

@@ -18,6 +18,7 @@ private slots:
     void lineBreaksInsideALineNeverShiftTheFile();
     void missingFileStartsEmpty();
     void unreadableFileStartsEmpty();
+    void unchangedLinesKeepTheirBytes();
 
 private:
     static QString writeFile(const TestFolder& folder, const QByteArray& content);
@@ -204,6 +205,36 @@ void TestSettingsLines::unreadableFileStartsEmpty() {
     settings.load(folder.file(QStringLiteral("Quentara.ini")));
     QCOMPARE(settings.lines().size(), 18);
     QCOMPARE(settings.readNumbers().numberRange, 12);
+}
+
+void TestSettingsLines::unchangedLinesKeepTheirBytes() {
+    // Windows-1252 in lines 0 and 18, UTF-8 in line 19.
+    TestFolder folder;
+    QByteArray content = "Fran\xe7"
+                         "ais.lgqt\r\n";
+    for (int i = 1; i < 18; ++i)
+        content += "\r\n";
+    content += "\xe9t\xe9\r\ncaf\xc3\xa9\r\n";
+    const QString path = writeFile(folder, content);
+    SettingsLines lines;
+    lines.load(path);
+    QCOMPARE(lines.line(0), QString::fromUtf8("Français.lgqt"));
+    QCOMPARE(lines.line(18), QString::fromUtf8("été"));
+    QCOMPARE(lines.line(19), QString::fromUtf8("café"));
+
+    QVERIFY(lines.save(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), content);
+    file.close();
+
+    // A line the program changes is written in UTF-8; one it changes back is its old bytes again.
+    lines.setLine(0, QString::fromUtf8("Deutsch"));
+    lines.setLine(0, QString::fromUtf8("Français.lgqt"));
+    lines.setLine(1, QString::fromUtf8("Grün"));
+    QVERIFY(lines.save(path));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray(content).replace(15, 2, "Gr\xc3\xbcn\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsLines)
