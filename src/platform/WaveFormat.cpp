@@ -1,5 +1,7 @@
 #include "WaveFormat.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 #include <QtEndian>
 
@@ -22,14 +24,15 @@ quint16 le16(const QByteArray& bytes, qsizetype at) {
 WaveFormat WaveFormat::inspect(const QString& path) {
     QFile file(path);
     if (!file.exists())
-        return failure(QStringLiteral("The file \"%1\" does not exist.").arg(path));
+        return failure(QCoreApplication::translate("WaveFormat", "The file \"%1\" does not exist.").arg(path));
     if (!file.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("The file \"%1\" cannot be opened: %2").arg(path, file.errorString()));
+        return failure(QCoreApplication::translate("WaveFormat", "The file \"%1\" cannot be opened: %2")
+                           .arg(path, file.errorString()));
     // The chunks before the sound data are small; the header of a wave file fits in the first 64 KiB.
     const QByteArray head = file.read(64 * 1024);
     const qint64 fileSize = file.size();
     if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
-        return failure(QStringLiteral("The file \"%1\" is not a wave file.").arg(path));
+        return failure(QCoreApplication::translate("WaveFormat", "The file \"%1\" is not a wave file.").arg(path));
 
     WaveFormat format;
     quint32 byteRate = 0;
@@ -46,11 +49,14 @@ WaveFormat WaveFormat::inspect(const QString& path) {
             byteRate = le32(head, body + 8);
             format.bitsPerSample = le16(head, body + 14);
             if (audioFormat != 1)
-                return failure(QStringLiteral("The file \"%1\" is not an uncompressed PCM wave file.").arg(path));
+                return failure(
+                    QCoreApplication::translate("WaveFormat", "The file \"%1\" is not an uncompressed PCM wave file.")
+                        .arg(path));
             haveFormat = true;
         } else if (id == "data") {
             if (!haveFormat || byteRate == 0 || format.channels == 0)
-                return failure(QStringLiteral("The wave file \"%1\" has no valid format.").arg(path));
+                return failure(
+                    QCoreApplication::translate("WaveFormat", "The wave file \"%1\" has no valid format.").arg(path));
             const qint64 available = fileSize - body;
             const qint64 dataSize = qMin<qint64>(size, available);
             format.durationMs = dataSize * 1000 / byteRate;
@@ -59,5 +65,5 @@ WaveFormat WaveFormat::inspect(const QString& path) {
         }
         at = body + size + (size & 1);
     }
-    return failure(QStringLiteral("The wave file \"%1\" holds no sound.").arg(path));
+    return failure(QCoreApplication::translate("WaveFormat", "The wave file \"%1\" holds no sound.").arg(path));
 }

@@ -1,6 +1,8 @@
 #include "FakePlatform.h"
 #include "MainWindowControls.h"
 #include "TestFolder.h"
+#include "platform/WaveFormat.h"
+#include "platform/ui/QtUserDialogs.h"
 #include "shell/ui/Hints.h"
 #include "shell/ui/InterfaceLanguage.h"
 #include "shell/ui/StartUp.h"
@@ -8,10 +10,14 @@
 #include "shell/ui/TReadmeForm.h"
 #include "shell/ui/WholeNumberSpinEdit.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace MainWindowControls;
@@ -94,6 +100,8 @@ private slots:
     void rejectedFileHidesOtherButKeepsTheTexts();
     void otherRestoresTheFileWithoutReadingItAgain();
     void windowsSettingsComeBackByteForByte();
+    void qtTextsFollowTheInterfaceLanguage_data();
+    void qtTextsFollowTheInterfaceLanguage();
 
 private:
     QString m_startFolder = QDir::currentPath();
@@ -306,6 +314,53 @@ void TestInterfaceLanguage::windowsSettingsComeBackByteForByte() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), windowsFile);
     QDir::setCurrent(m_startFolder);
+}
+
+void TestInterfaceLanguage::qtTextsFollowTheInterfaceLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("no");
+    QTest::addColumn<QString>("missingSound");
+    QTest::newRow("German") << "Deutsch"
+                            << "&Ja"
+                            << "&Nein"
+                            << "existiert nicht";
+    QTest::newRow("English") << "English"
+                             << "&Yes"
+                             << "&No"
+                             << "does not exist";
+}
+
+void TestInterfaceLanguage::qtTextsFollowTheInterfaceLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, yes);
+    QFETCH(QString, no);
+    QFETCH(QString, missingSound);
+    TestFolder folder;
+    writeSettings(folder, {language});
+    Run run(folder);
+
+    // A real question box, as the program shows it, answered No.
+    QtUserDialogs dialogs([&run] { return static_cast<QWidget*>(&run.form()); });
+    QStringList buttons;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton* button : box->buttons())
+            buttons.append(button->text());
+        box->button(QMessageBox::No)->click();
+    });
+    answer.start(10);
+    QVERIFY(!dialogs.askYesNo(QStringLiteral("?")));
+    QStringList expected{yes, no};
+    expected.sort();
+    buttons.sort();
+    QCOMPARE(buttons, expected);
+
+    QVERIFY(WaveFormat::inspect(folder.file(QStringLiteral("none.wav"))).error.contains(missingSound));
+    QVERIFY(run.form().close());
 }
 
 QTEST_MAIN(TestInterfaceLanguage)

@@ -28,6 +28,10 @@ InterfaceLanguage::InterfaceLanguage(Services services)
     m_controls.addWindow(m_services.mainWindow);
 }
 
+void InterfaceLanguage::prepareQtTexts(const QString& settingsEntry) {
+    m_qtTranslations.useGerman(settingsEntry == QLatin1String("Deutsch"));
+}
+
 void InterfaceLanguage::SetEnglishTexts() {
     applyTextSet(englishTexts(), m_services.menu.English1);
 }
@@ -86,6 +90,7 @@ void InterfaceLanguage::ApplyLanguageFile() {
 
 void InterfaceLanguage::applyTextSet(const TextSet& set, QAction* item) {
     item->setChecked(true);
+    m_qtTranslations.useGerman(set.settingsName == QLatin1String("Deutsch"));
     m_services.settings.setLine(SettingsLines::Language, set.settingsName);
     m_helpFile = m_services.programFolder + set.helpFile;
     if (m_readme)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControlTexts.h"
+#include "QtTranslations.h"
 #include "platform/Wave.h"
 
 #include <QStringList>
@@ -36,6 +37,9 @@ public:
     void addWindow(QWidget* window) { m_controls.addWindow(window); }
     void setReadmeForm(TReadmeForm* readme) { m_readme = readme; }
 
+    // Qt's own texts and the sound system's messages in the language the settings name, before the
+    // text sets are applied: the first sounds are loaded earlier than that.
+    void prepareQtTexts(const QString& settingsEntry);
     void SetEnglishTexts();
     void SetGermanTexts();
     // At start-up: German for exactly "Deutsch", else English; then an entry that names neither
@@ -63,6 +67,7 @@ private:
     void setCaption(QStringView window, QStringView control, const QString& caption) const;
 
     Services m_services;
+    QtTranslations m_qtTranslations;
     TReadmeForm* m_readme = nullptr;
     QString m_helpFile;
     ControlTexts m_controls;

@@ -95,6 +95,7 @@ void TMainForm::FormCreate() {
 
     showSessionInToolRow();
     m_language->setLanguageFileName(m_settings.line(SettingsLines::Language));
+    m_language->prepareQtTexts(m_settings.line(SettingsLines::Language));
 
     m_sounds->LoadWave(Wave::Wrong, exeDir() + QStringLiteral("NO.wav"));
     m_sounds->LoadWave(Wave::Whistle, exeDir() + QStringLiteral("Pfiff.wav"));

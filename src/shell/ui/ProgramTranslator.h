@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QTranslator>
+
+// German for the few texts of the program's platform layer that do not come from the text sets:
+// the reasons a wave file cannot be played.
+class ProgramTranslator : public QTranslator {
+    Q_OBJECT
+
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override;
+    bool isEmpty() const override { return false; }
+};

@@ -1,0 +1,33 @@
+#include "QtTranslations.h"
+
+#include "ProgramTranslator.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+QtTranslations::QtTranslations()
+    : m_qt(std::make_unique<QTranslator>())
+    , m_program(std::make_unique<ProgramTranslator>()) {}
+
+QtTranslations::~QtTranslations() {
+    removeAll();
+}
+
+void QtTranslations::useGerman(bool german) {
+    removeAll();
+    if (!german)
+        return;
+    // Without Qt's own German catalogue the standard buttons simply stay English.
+    if (m_qt->load(QStringLiteral("qt_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(m_qt.get());
+    QCoreApplication::installTranslator(m_program.get());
+    m_installed = true;
+}
+
+void QtTranslations::removeAll() {
+    if (!m_installed)
+        return;
+    QCoreApplication::removeTranslator(m_program.get());
+    QCoreApplication::removeTranslator(m_qt.get());
+    m_installed = false;
+}
