@@ -11,6 +11,7 @@
 #include "shell/ui/WholeNumberSpinEdit.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -100,6 +101,8 @@ private slots:
     void rejectedFileHidesOtherButKeepsTheTexts();
     void otherRestoresTheFileWithoutReadingItAgain();
     void windowsSettingsComeBackByteForByte();
+    void accessibleNamesSayWhatEachControlIs_data();
+    void accessibleNamesSayWhatEachControlIs();
     void qtTextsFollowTheInterfaceLanguage_data();
     void qtTextsFollowTheInterfaceLanguage();
 
@@ -314,6 +317,42 @@ void TestInterfaceLanguage::windowsSettingsComeBackByteForByte() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), windowsFile);
     QDir::setCurrent(m_startFolder);
+}
+
+void TestInterfaceLanguage::accessibleNamesSayWhatEachControlIs_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("names"); // players box, results table button, ranking grid
+    QTest::newRow("English") << "English" << QStringList{"Number of players", "Results table", "Ranking"};
+    QTest::newRow("German") << "Deutsch" << QStringList{"Anzahl der Spieler", "Ergebnistabelle", "Rangliste"};
+}
+
+void TestInterfaceLanguage::accessibleNamesSayWhatEachControlIs() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, names);
+    TestFolder folder;
+    writeSettings(folder, {language});
+    Run run(folder);
+    QCOMPARE(toolRowOf(run.form()).ComboBox1->accessibleName(), names.at(0));
+    QCOMPARE(toolRowOf(run.form()).ToolButton20->accessibleName(), names.at(1));
+    QCOMPARE(run.form().findChild<QWidget*>(QStringLiteral("DBGrid1"))->accessibleName(), names.at(2));
+    // The hint still describes the control.
+    QCOMPARE(toolRowOf(run.form()).ComboBox1->accessibleDescription(),
+             Hints::longPart(Hints::get(toolRowOf(run.form()).ComboBox1)));
+    // Every control of the tool row has a name that is a word, not a figure or nothing.
+    const ToolRow row = toolRowOf(run.form());
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             row.ToolButton13, row.RxSpinEdit1, row.RxSpinEdit2, row.ToolButton5, row.RxSpinEdit3, row.ComboBox1,
+             row.SpeedButton1, row.ToolButton7, row.ToolButton20, row.ToolButton17, row.ToolButton16, row.ToolButton15,
+             row.ToolButton22, row.ToolButton9, row.ToolButton12}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QString name = accessible->text(QAccessible::Name);
+        // An editable box is named by the label that labels it.
+        const auto labels = accessible->relations(QAccessible::Label);
+        if (!labels.isEmpty())
+            name = labels.first().first->text(QAccessible::Name);
+        QVERIFY2(name.size() > 2 && !name.at(0).isDigit(), qPrintable(control->objectName() + ": " + name));
+    }
+    QVERIFY(run.form().close());
 }
 
 void TestInterfaceLanguage::qtTextsFollowTheInterfaceLanguage_data() {

@@ -422,7 +422,7 @@ void TestMainForm::statusBarShowsLongPartOfHint() {
     TMainForm& form = f.create();
     Hints::set(toolRowOf(form).RxSpinEdit1, QStringLiteral("Range of numbers|Range of numbers, Maximum"));
     QCOMPARE(toolRowOf(form).RxSpinEdit1->toolTip(), QStringLiteral("Range of numbers"));
-    QCOMPARE(toolRowOf(form).RxSpinEdit1->accessibleName(), QStringLiteral("Range of numbers"));
+    QCOMPARE(toolRowOf(form).RxSpinEdit1->accessibleDescription(), QStringLiteral("Range of numbers, Maximum"));
     QCOMPARE(Hints::statusTextFor(toolRowOf(form).RxSpinEdit1), QStringLiteral("Range of numbers, Maximum"));
     // A control without a hint shows the hint of the nearest parent that has one.
     QCOMPARE(Hints::statusTextFor(toolRowOf(form).RxSpinEdit1->findChild<QLineEdit*>()),

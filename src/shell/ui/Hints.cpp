@@ -30,9 +30,9 @@ void set(QObject* target, const QString& hint) {
         action->setToolTip(tip.isEmpty() ? action->text() : tip);
         action->setStatusTip(longPart(hint));
     } else if (auto* widget = qobject_cast<QWidget*>(target)) {
+        // The hint describes the control; its accessible name, which says what it is, comes with
+        // the interface language's names.
         widget->setToolTip(tip);
-        if (!tip.isEmpty())
-            widget->setAccessibleName(tip);
         widget->setAccessibleDescription(longPart(hint));
     }
 }

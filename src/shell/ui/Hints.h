@@ -7,8 +7,8 @@ class QWidget;
 
 // A hint "short|long": the tool tip shows the short part, the status bar the long part. A hint
 // without "|" serves as both. The whole hint is kept on the object so that other texts can be
-// derived from it; the short part is also the accessible name, so a screen reader says what a
-// tool button does.
+// derived from it; the long part is also the accessible description, read after the control's
+// accessible name.
 namespace Hints {
 
 void set(QObject* target, const QString& hint);

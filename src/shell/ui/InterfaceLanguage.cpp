@@ -4,6 +4,7 @@
 #include "MainMenu.h"
 #include "TReadmeForm.h"
 #include "exercises/ExerciseTypes.h"
+#include "language/AccessibleNames.h"
 #include "language/EnglishTexts.h"
 #include "language/GermanTexts.h"
 #include "language/LanguageFile.h"
@@ -99,6 +100,9 @@ void InterfaceLanguage::applyTextSet(const TextSet& set, QAction* item) {
     loadLanguageWave(Wave::Reduce, set.reduceWave, set.reduceFallback);
     for (const ControlText& text : set.controls)
         m_controls.apply(text);
+    for (const AccessibleName& name : accessibleNames(set.settingsName == QLatin1String("Deutsch")))
+        if (auto* widget = qobject_cast<QWidget*>(m_controls.find(name.window, name.control)))
+            widget->setAccessibleName(name.name);
     applySlots(set, m_services.texts);
     CopyDerivedTexts();
 }

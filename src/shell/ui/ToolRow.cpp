@@ -87,6 +87,11 @@ ToolRow ToolRow::build(QWidget* owner, const ImageList& images) {
     row.ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     row.ComboBox1->setFixedWidth(44);
     bar->addWidget(row.ComboBox1);
+    // Each picture labels the box beside it: on Linux assistive technology names an editable box
+    // by the label it is labelled by, and reads its own name as its value.
+    row.Image4->setBuddy(row.RxSpinEdit1);
+    row.Image3->setBuddy(row.RxSpinEdit2);
+    row.Image2->setBuddy(row.ComboBox1);
     gap(bar, "ToolButton6");
     row.SpeedButton1 = button(bar, "SpeedButton1", ProgramPictures::icon(QStringLiteral("stress-up")), true);
     QIcon stress;

@@ -1,0 +1,51 @@
+#include "AccessibleNames.h"
+
+namespace {
+
+struct Entry {
+    const char16_t* window;
+    const char16_t* control;
+    const char16_t* english;
+    const char16_t* german;
+};
+
+constexpr Entry Entries[] = {
+    {u"MainForm", u"ToolButton13", u"Start the last drill again", u"Letzte Übung neu starten"},
+    {u"MainForm", u"RxSpinEdit1", u"Range of numbers", u"Zahlenbereich"},
+    {u"MainForm", u"RxSpinEdit2", u"Number of tasks", u"Anzahl der Aufgaben"},
+    {u"MainForm", u"ToolButton5", u"Time limit", u"Zeitlimit"},
+    {u"MainForm", u"RxSpinEdit3", u"Seconds per task", u"Sekunden pro Aufgabe"},
+    {u"MainForm", u"ComboBox1", u"Number of players", u"Anzahl der Spieler"},
+    {u"MainForm", u"Image4", u"Range of numbers", u"Zahlenbereich"},
+    {u"MainForm", u"Image3", u"Number of tasks", u"Anzahl der Aufgaben"},
+    {u"MainForm", u"Image2", u"Number of players", u"Anzahl der Spieler"},
+    {u"MainForm", u"SpeedButton1", u"Stress", u"Stress"},
+    {u"MainForm", u"ToolButton7", u"Enter name", u"Namen eingeben"},
+    {u"MainForm", u"ToolButton20", u"Results table", u"Ergebnistabelle"},
+    {u"MainForm", u"ToolButton17", u"Training record", u"Trainingsdaten"},
+    {u"MainForm", u"ToolButton16", u"Network settings", u"Netzwerkeinstellungen"},
+    {u"MainForm", u"ToolButton15", u"Lock against cheating", u"Sperre gegen Mogeln"},
+    {u"MainForm", u"ToolButton22", u"No results table", u"Keine Ergebnistabelle"},
+    {u"MainForm", u"ToolButton9", u"Sound", u"Ton"},
+    {u"MainForm", u"ToolButton12", u"Help", u"Hilfe"},
+    {u"MainForm", u"MdiArea", u"Exercise windows", u"Übungsfenster"},
+    {u"ScoreForm", u"", u"Results table", u"Ergebnistabelle"},
+    {u"ScoreForm", u"ComboBox1", u"Exercise", u"Übung"},
+    {u"ScoreForm", u"DateEdit1", u"From date", u"Von Datum"},
+    {u"ScoreForm", u"DateEdit2", u"To date", u"Bis Datum"},
+    {u"ScoreForm", u"DBGrid1", u"Ranking", u"Rangliste"},
+    {u"ScoreForm", u"PrintButton", u"Print", u"Drucken"},
+    {u"ScoreForm", u"ExportButton", u"Export as CSV file", u"Als CSV-Datei exportieren"},
+    {u"ScoreForm", u"CloseButton", u"Close", u"Schließen"},
+    {u"ScoreForm", u"OK", u"OK", u"OK"},
+};
+
+} // namespace
+
+QList<AccessibleName> accessibleNames(bool german) {
+    QList<AccessibleName> names;
+    for (const Entry& entry : Entries)
+        names.append({QString::fromUtf16(entry.window), QString::fromUtf16(entry.control),
+                      QString::fromUtf16(german ? entry.german : entry.english)});
+    return names;
+}
