@@ -9,6 +9,7 @@
 #include "exercises/PlayerBox.h"
 #include "exercises/ui/ExerciseWindow.h"
 #include "exercises/ui/Launcher.h"
+#include "fractions/ui/FractionWindows.h"
 #include "platform/HelpSystem.h"
 #include "platform/SoundSystem.h"
 #include "platform/WavePlayer.h"
@@ -71,6 +72,7 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
     m_language = std::make_unique<InterfaceLanguage>(*this);
     m_drillHost = std::make_unique<DrillHost>(*this);
     m_launcher = new Launcher(*m_mdiArea, *m_drillHost, this);
+    registerFractionWindows(m_launcher->windowFactory());
     connectHandlers();
     FormCreate();
 }
