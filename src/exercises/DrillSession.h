@@ -75,7 +75,7 @@ protected:
     qint32 wrongUnits() const { return m_wrongUnits; }
     // Tasks done: each task adds one task's units at its first judgement.
     qint32 tasksDone() const { return (m_correctUnits + m_wrongUnits) / m_counting.unitsPerTask; }
-    // Tells a continuation that outlives the session that it is gone; whether a sound is awaited.
+    // Whether the last sound of a round is still playing, with the rest of the correct answer waiting.
     bool waitingForSound() const { return m_waitingForSound; }
 
     ExerciseHost& m_host;

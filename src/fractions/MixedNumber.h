@@ -14,6 +14,6 @@ struct MixedNumber {
 
 // Whether two mixed numbers have the same value, however they are written. Exact for every whole
 // part and numerator of 64 bits and every denominator other than 0 of 64 bits, since the cross
-// products are formed in 128 bits: 1 1/2, 0 3/2, 2 -2/4 and 3/2 over 1 ... all compare equal, and
-// two values however close that differ never do.
+// products are formed in 128 bits: 1 1/2, 0 3/2, 0 -3/-2 and 2 -2/4 all compare equal, and two
+// values that differ, however little, never do. A denominator of 0 makes no value.
 bool sameValue(const MixedNumber& a, const MixedNumber& b);
