@@ -29,7 +29,8 @@ public:
     virtual void setCaption(const QString& caption) = 0;
     virtual void setText(ViewText control, const QString& text) = 0;
 
-    // The answer box Edit3.
+    // The answer box Edit3; a fraction window applies these to all three of its answer boxes, the
+    // focus going to the whole part Edit3.
     virtual void setAnswerColour(DrillColour colour) = 0;
     // Empties the answer box; the window reports the change as any other change of its text.
     virtual void clearAnswer() = 0;

@@ -13,6 +13,7 @@
 #include "exercises/PlayerBox.h"
 #include "exercises/ui/ExerciseWindow.h"
 #include "exercises/ui/Launcher.h"
+#include "fractions/ui/FractionWindows.h"
 #include "platform/HelpSystem.h"
 #include "platform/SoundSystem.h"
 #include "platform/ui/ProgramPictures.h"
@@ -67,6 +68,7 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
     m_drillHost = std::make_unique<DrillHost>(DrillHost::Services{m_session, *m_switches, m_texts, *m_sounds,
                                                                   m_messages, m_services.random, *m_results, exeDir()});
     m_launcher = new Launcher(*m_mdiArea, *m_drillHost, this);
+    registerFractionWindows(m_launcher->windowFactory());
     connectHandlers();
     FormCreate();
 }

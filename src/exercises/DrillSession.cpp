@@ -1,0 +1,265 @@
+#include "DrillSession.h"
+
+#include "ExerciseHost.h"
+#include "ExerciseView.h"
+#include "RoundControl.h"
+#include "platform/Messages.h"
+#include "platform/RandomSource.h"
+#include "platform/SoundSystem.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int NoEarlyAbortHelpTopic = 12;
+
+DrillColour playerColour(int playerNo) {
+    switch (playerNo) {
+    case 1:
+        return DrillColour::Green;
+    case 2:
+        return DrillColour::Red;
+    case 3:
+        return DrillColour::Yellow;
+    default:
+        return DrillColour::Blue;
+    }
+}
+
+size_t playerIndex(int playerNo) {
+    return static_cast<size_t>(std::clamp(playerNo, 1, 4) - 1);
+}
+
+} // namespace
+
+DrillSession::DrillSession(ExerciseHost& host, RoundControl& round, ExerciseView& view, DrillIdentity identity,
+                           DrillCounting counting)
+    : m_host(host)
+    , m_round(round)
+    , m_view(view)
+    , m_identity(std::move(identity))
+    , m_counting(counting) {}
+
+DrillColour DrillSession::gaugeColour(int percent) {
+    if (percent >= 80)
+        return DrillColour::Green;
+    if (percent < 50)
+        return DrillColour::Red;
+    return DrillColour::Yellow;
+}
+
+// Praise for a good run: enough correct units, and more than four fifths of all units correct (the
+// same as a ratio above 0.8, without rounding).
+bool DrillSession::earnsPraise() const {
+    const qint64 done = qint64(m_correctUnits) + m_wrongUnits;
+    return m_correctUnits >= m_counting.praiseMinimum && 5 * qint64(m_correctUnits) > 4 * done;
+}
+
+void DrillSession::formCreate() {
+    const TextSlots& texts = m_host.texts();
+    SessionSettings& settings = m_host.settings();
+    m_playerNo = settings.newPlayerNo;
+
+    m_view.setText(ViewText::Label1, m_identity.initialOperationWord(texts));
+    m_view.setText(ViewText::Label2, texts.txtEquals());
+    m_view.setText(ViewText::Label3, texts.txtNumberOfCalculations());
+    m_view.setText(ViewText::Label4, texts.txtTimeLimit());
+    m_view.setText(ViewText::Label5, texts.txtSeconds());
+    m_view.setText(ViewText::Label9, texts.txtCorrect());
+
+    m_playerName.clear();
+    const QString title = texts.text(m_identity.caption);
+    if (m_host.enterName()) {
+        if (m_host.soundOn())
+            m_host.sound().beep(BeepKind::Question);
+        const QString prompt = QString::number(settings.newPlayerNo) + texts.txtPlayerSuffix() + QStringLiteral(": ") +
+                               texts.txtPleaseEnterName();
+        m_playerName = m_host.messages().dialogs().askText(texts.txtYourName(), prompt, QString());
+        m_view.setCaption(title + QStringLiteral("  --  ") + m_playerName);
+    } else {
+        m_view.setCaption(title);
+    }
+
+    if (settings.playerCount > 1)
+        m_view.showPlayerLabel(QString::number(settings.newPlayerNo) + texts.txtPlayerSuffix(),
+                               playerColour(settings.newPlayerNo));
+
+    m_view.setText(ViewText::NewButton, texts.txtNewButton());
+
+    m_rankPending = false;
+    m_finished = false;
+    m_correctUnits = 0;
+    m_wrongUnits = 0;
+    m_firstTry = false;
+    m_state = DrillState::Idle;
+
+    m_host.random().seedFromTimeOfDay();
+}
+
+void DrillSession::newButtonClick() {
+    if (m_waitingForSound)
+        return;
+    drawTask();
+    startTask();
+}
+
+void DrillSession::startTask() {
+    m_view.setAnswerColour(DrillColour::Neutral);
+    m_view.clearAnswer();
+    m_view.focusAnswer();
+    m_view.setNewButtonEnabled(false);
+    m_view.setOkButtonEnabled(true);
+    m_state = DrillState::Open;
+    m_firstTry = true;
+    m_view.setProgress(0);
+    if (m_host.timeLimit()) {
+        m_tickCount = 0;
+        m_view.startTimer();
+        m_view.setText(ViewText::Label6, QString::number(m_host.settings().timeLimitTicks / 10));
+    } else {
+        m_view.stopTimer();
+        m_view.setText(ViewText::Label6, QString());
+    }
+}
+
+void DrillSession::showScore() {
+    const int percent = percentage();
+    m_view.setGauge(percent, gaugeColour(percent));
+    m_view.setText(ViewText::Edit4, correctTasksText());
+    m_view.setText(ViewText::Label8, QString::number(tasksDone()));
+    // FirstTry is true here exactly when this confirmation was correct, so a drill ends only on a
+    // correct answer.
+    if (tasksDone() >= m_host.settings().taskCount && m_firstTry)
+        endDrill();
+}
+
+int DrillSession::percentage() const {
+    const qint64 done = qint64(m_correctUnits) + m_wrongUnits;
+    return done > 0 ? static_cast<int>(qint64(m_correctUnits) * 100 / done) : 0;
+}
+
+void DrillSession::answerCorrect(std::function<void()> then) {
+    m_view.setAnswerColour(DrillColour::Green);
+    m_view.stopTimer();
+    if (m_firstTry)
+        m_correctUnits += m_counting.unitsPerTask;
+    m_firstTry = true;
+    m_view.setNewButtonEnabled(true);
+    m_view.focusNewButton();
+    m_view.setOkButtonEnabled(false);
+    m_state = DrillState::Solved;
+
+    auto rest = [this, then = std::move(then)] {
+        continueAfterCorrect();
+        then();
+    };
+    if (!m_host.soundOn()) {
+        rest();
+        return;
+    }
+    WavePlayer& player = m_host.wavePlayer(earnsPraise() ? Wave::Praise : Wave::Correct);
+    const SessionSettings& settings = m_host.settings();
+    const bool lastOfRound = tasksDone() >= settings.taskCount && m_playerNo == settings.playerCount;
+    if (!lastOfRound) {
+        player.play();
+        rest();
+        return;
+    }
+    // The rest of the round, whistle included, follows only when this sound has ended.
+    m_waitingForSound = true;
+    std::weak_ptr<char> alive = m_alive;
+    player.playThen([this, alive, rest = std::move(rest)] {
+        if (alive.expired())
+            return;
+        m_waitingForSound = false;
+        rest();
+    });
+}
+
+void DrillSession::continueAfterCorrect() {
+    m_round.activateNextPlayer();
+    const SessionSettings& settings = m_host.settings();
+    if (!m_view.isCurrentExerciseWindow() && settings.playerCount > 1)
+        m_view.disableWindow();
+    if (m_host.stress() && tasksDone() < settings.taskCount && m_view.isCurrentExerciseWindow())
+        newButtonClick();
+}
+
+void DrillSession::countFirstJudgement(qint32 correctUnits, qint32 wrongUnits) {
+    if (m_firstTry) {
+        m_correctUnits += correctUnits;
+        m_wrongUnits += wrongUnits;
+    }
+    m_firstTry = false;
+}
+
+void DrillSession::askAgain(Wave wavePlayer) {
+    if (m_host.soundOn())
+        m_host.wavePlayer(wavePlayer).play();
+    m_view.focusAndSelectAnswer();
+}
+
+void DrillSession::timer1Timer() {
+    const qint32 limit = std::max<qint32>(m_host.settings().timeLimitTicks, 1);
+    m_view.setProgress(static_cast<int>(qint64(m_tickCount) * 100 / limit));
+    if (m_tickCount < limit) {
+        ++m_tickCount;
+        return;
+    }
+    m_view.setAnswerColour(DrillColour::Red);
+    countFirstJudgement(0, m_counting.unitsPerTask);
+    m_view.stopTimer();
+    if (m_host.soundOn())
+        m_host.sound().beep(BeepKind::Default);
+}
+
+void DrillSession::formActivate() {
+    const SessionSettings& settings = m_host.settings();
+    if (m_host.stress() && tasksDone() < settings.taskCount && m_correctUnits + m_wrongUnits > 0)
+        newButtonClick();
+    const RoundResults& round = m_host.round();
+    if (settings.playerCount > 1 && m_rankPending && round.rankingInProgress) {
+        m_view.showRank(QString::number(round.playerRanks[playerIndex(m_playerNo)]) + m_host.texts().txtPlaceSuffix());
+        m_rankPending = false;
+    }
+}
+
+void DrillSession::endDrill() {
+    m_view.setText(ViewText::Label7, m_host.texts().txtFinished());
+    m_finished = true;
+    m_state = DrillState::Done;
+    // Recording may wait for another instance and handle events meanwhile: the finished drill must
+    // not be started again, nor its window closed, before its score is stored.
+    m_view.setNewButtonEnabled(false);
+    if (!m_playerName.isEmpty()) {
+        m_recording = true;
+        std::weak_ptr<char> alive = m_alive;
+        m_host.recordResult(m_playerName, m_identity.exerciseName, percentage());
+        if (alive.expired())
+            return;
+        m_recording = false;
+    }
+    // A half task is dropped from the score that ranks the players.
+    m_host.round().playerScores[playerIndex(m_playerNo)] = m_correctUnits / m_counting.unitsPerTask;
+    const SessionSettings& settings = m_host.settings();
+    if (settings.playerCount > 1)
+        m_rankPending = true;
+    if (m_playerNo == settings.playerCount)
+        m_round.finishRound();
+}
+
+bool DrillSession::formCloseQuery() {
+    // The end of the round waits for the last sound, and the score for its recording; closing now
+    // would lose the ranking.
+    if (m_waitingForSound || m_recording)
+        return false;
+    if (m_host.locked() && !m_finished) {
+        m_host.messages().error(m_host.texts().txtNoEarlyAbort(), NoEarlyAbortHelpTopic);
+        return false;
+    }
+    return true;
+}
+
+void DrillSession::formClose() {
+    m_view.stopTimer();
+}

@@ -1,0 +1,320 @@
+#include "DrillForm.h"
+
+#include "BarGauge.h"
+#include "PieGauge.h"
+#include "exercises/DrillSession.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+template <typename Widget> Widget* placed(QWidget* parent, const char* name, const QRect& place) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(place);
+    return widget;
+}
+
+// A label that sizes itself to its text from its top-left corner.
+QLabel* autoSizeLabel(QWidget* parent, const char* name, const QPoint& topLeft) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(topLeft);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* numberBox(QWidget* parent, const char* name, const QRect& place) {
+    auto* edit = placed<QLineEdit>(parent, name, place);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus); // not in the tab order, and never takes the focus from the answer box
+    return edit;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+QColor DrillForm::qColor(DrillColour colour) {
+    const Rgb rgb = rgbOf(colour);
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+DrillForm::DrillForm(const DrillFormLayout& layout, QWidget* parent)
+    : QWidget(parent) {
+    buildControls(layout);
+}
+
+void DrillForm::buildControls(const DrillFormLayout& layout) {
+    setFixedSize(layout.client);
+    setProperty("helpTopic", layout.helpTopic);
+
+    m_edit1 = numberBox(this, "Edit1", layout.edit1);
+    m_edit1->setAccessibleName(QString::fromLatin1(layout.edit1Name));
+    m_label1 = placed<QLabel>(this, "Label1", layout.label1);
+    m_label1->setAlignment(Qt::AlignCenter);
+    m_edit2 = numberBox(this, "Edit2", layout.edit2);
+    m_edit2->setAccessibleName(QString::fromLatin1(layout.edit2Name));
+    m_label2 = placed<QLabel>(this, "Label2", layout.label2);
+    m_label2->setAlignment(Qt::AlignCenter);
+
+    m_newButton = placed<QPushButton>(this, "newButton", layout.newButton);
+    m_newButton->setText(QStringLiteral("&new"));
+    // Enter on the focused button poses the next task, as Enter in an answer box confirms.
+    m_newButton->setAutoDefault(true);
+    m_okButton = placed<QPushButton>(this, "OKButton", layout.okButton);
+    m_okButton->setText(QStringLiteral("&OK"));
+    m_okButton->setAutoDefault(true);
+    m_okButton->setEnabled(false);
+
+    m_label3 = autoSizeLabel(this, "Label3", layout.label3);
+    m_label8 = autoSizeLabel(this, "Label8", layout.label8);
+    m_label7 = autoSizeLabel(this, "Label7", layout.label7);
+    setTextColour(m_label7, QColor(255, 0, 0));
+
+    m_rangLabel = placed<QLabel>(this, "RangLabel", layout.rangLabel);
+    m_rangLabel->setAlignment(Qt::AlignCenter);
+    QFont bold = m_rangLabel->font();
+    bold.setBold(true);
+    m_rangLabel->setFont(bold);
+    QPalette rankPalette = m_rangLabel->palette();
+    rankPalette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    rankPalette.setColor(QPalette::Window, rankPalette.color(QPalette::ToolTipBase));
+    m_rangLabel->setPalette(rankPalette);
+    m_rangLabel->setAutoFillBackground(true);
+    m_rangLabel->hide();
+
+    m_gauge1 = placed<PieGauge>(this, "Gauge1", layout.gauge1);
+    m_gauge1->setAccessibleName(QStringLiteral("Percentage of correct tasks"));
+    m_edit4 = numberBox(this, "Edit4", layout.edit4);
+    m_edit4->setAccessibleName(QStringLiteral("Correct tasks"));
+    QPalette faceColour = m_edit4->palette();
+    faceColour.setColor(QPalette::Base, faceColour.color(QPalette::Button));
+    m_edit4->setPalette(faceColour);
+    m_label9 = autoSizeLabel(this, "Label9", layout.label9);
+    m_label4 = autoSizeLabel(this, "Label4", layout.label4);
+    m_progressGauge = placed<BarGauge>(this, "ProgressGauge", layout.progressGauge);
+    m_progressGauge->setAccessibleName(QStringLiteral("Elapsed part of the time limit"));
+    m_label6 = autoSizeLabel(this, "Label6", layout.label6);
+    m_label5 = autoSizeLabel(this, "Label5", layout.label5);
+
+    m_nameLabel = placed<QLabel>(this, "NameLabel", QRect(0, layout.client.height() - 16, layout.client.width(), 16));
+    m_nameLabel->setAlignment(Qt::AlignCenter);
+    m_nameLabel->setText(QStringLiteral("1"));
+    m_nameLabel->setAutoFillBackground(true);
+    m_nameLabel->hide();
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(100);
+
+    connect(m_newButton, &QPushButton::clicked, this, &DrillForm::newButtonClick);
+    connect(m_okButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
+    connect(m_timer1, &QTimer::timeout, this, &DrillForm::Timer1Timer);
+}
+
+QLineEdit* DrillForm::answerBox(const char* name, const QRect& place, const QString& accessibleName) {
+    auto* box = placed<QLineEdit>(this, name, place);
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+void DrillForm::setAnswerBoxes(const QList<QLineEdit*>& boxes) {
+    m_answerBoxes = boxes;
+    for (qsizetype i = 0; i + 1 < boxes.size(); ++i)
+        setTabOrder(boxes[i], boxes[i + 1]);
+    setTabOrder(boxes.last(), m_okButton);
+    setTabOrder(m_okButton, m_newButton);
+    // Enter in an answer box presses OK, which does nothing while OK is disabled.
+    for (QLineEdit* box : boxes)
+        connect(box, &QLineEdit::returnPressed, m_okButton, &QPushButton::click);
+}
+
+void DrillForm::newButtonClick() {
+    drillSession().newButtonClick();
+}
+
+void DrillForm::Timer1Timer() {
+    drillSession().timer1Timer();
+}
+
+void DrillForm::formActivate() {
+    drillSession().formActivate();
+}
+
+bool DrillForm::formCloseQuery() {
+    return drillSession().formCloseQuery();
+}
+
+void DrillForm::closeEvent(QCloseEvent* event) {
+    if (!formCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    drillSession().formClose();
+    event->accept();
+}
+
+QMdiSubWindow* DrillForm::subWindow() const {
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+QLabel* DrillForm::label(ViewText control) const {
+    switch (control) {
+    case ViewText::Label1:
+        return m_label1;
+    case ViewText::Label2:
+        return m_label2;
+    case ViewText::Label3:
+        return m_label3;
+    case ViewText::Label8:
+        return m_label8;
+    case ViewText::Label7:
+        return m_label7;
+    case ViewText::Label9:
+        return m_label9;
+    case ViewText::Label4:
+        return m_label4;
+    case ViewText::Label6:
+        return m_label6;
+    case ViewText::Label5:
+        return m_label5;
+    case ViewText::Edit1:
+    case ViewText::Edit2:
+    case ViewText::Edit4:
+    case ViewText::NewButton:
+        break;
+    }
+    return nullptr;
+}
+
+void DrillForm::setCaption(const QString& caption) {
+    // The child window around the form takes its title from the form.
+    setWindowTitle(caption);
+}
+
+void DrillForm::setText(ViewText control, const QString& text) {
+    switch (control) {
+    case ViewText::Edit1:
+        m_edit1->setText(text);
+        return;
+    case ViewText::Edit2:
+        m_edit2->setText(text);
+        return;
+    case ViewText::Edit4:
+        m_edit4->setText(text);
+        return;
+    case ViewText::NewButton:
+        m_newButton->setText(text);
+        return;
+    case ViewText::Label1:
+    case ViewText::Label2:
+        label(control)->setText(text);
+        return;
+    case ViewText::Label8:
+        // A figure alone says nothing to a screen reader; its name says what it counts.
+        m_label8->setAccessibleName(QStringLiteral("Tasks done: ") + text);
+        break;
+    case ViewText::Label6:
+        m_label6->setAccessibleName(QStringLiteral("Time limit in seconds: ") + text);
+        break;
+    default:
+        break;
+    }
+    QLabel* target = label(control);
+    target->setText(text);
+    target->adjustSize();
+}
+
+void DrillForm::setBoxColour(QLineEdit* box, DrillColour colour) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base,
+                     colour == DrillColour::Neutral ? this->palette().color(QPalette::Base) : qColor(colour));
+    box->setPalette(palette);
+}
+
+void DrillForm::setAnswerColour(DrillColour colour) {
+    for (QLineEdit* box : m_answerBoxes)
+        setBoxColour(box, colour);
+}
+
+void DrillForm::clearAnswer() {
+    for (QLineEdit* box : m_answerBoxes)
+        box->clear();
+}
+
+void DrillForm::focusAnswer() {
+    m_answerBoxes.first()->setFocus();
+}
+
+void DrillForm::focusAndSelectAnswer() {
+    m_answerBoxes.first()->setFocus();
+    m_answerBoxes.first()->selectAll();
+}
+
+void DrillForm::setNewButtonEnabled(bool enabled) {
+    m_newButton->setEnabled(enabled);
+}
+
+void DrillForm::setOkButtonEnabled(bool enabled) {
+    m_okButton->setEnabled(enabled);
+}
+
+void DrillForm::focusNewButton() {
+    m_newButton->setFocus();
+}
+
+void DrillForm::setGauge(int percent, DrillColour colour) {
+    m_gauge1->setValue(percent);
+    m_gauge1->setColour(qColor(colour));
+}
+
+void DrillForm::setProgress(int percent) {
+    m_progressGauge->setValue(percent);
+}
+
+void DrillForm::startTimer() {
+    m_timer1->start();
+}
+
+void DrillForm::stopTimer() {
+    m_timer1->stop();
+}
+
+void DrillForm::showPlayerLabel(const QString& caption, DrillColour background) {
+    m_nameLabel->setText(caption);
+    QPalette palette = m_nameLabel->palette();
+    palette.setColor(QPalette::Window, qColor(background));
+    m_nameLabel->setPalette(palette);
+    m_nameLabel->show();
+}
+
+void DrillForm::showRank(const QString& caption) {
+    m_rangLabel->setText(caption);
+    m_rangLabel->show();
+}
+
+bool DrillForm::isCurrentExerciseWindow() const {
+    QMdiSubWindow* window = subWindow();
+    if (!window)
+        return isActiveWindow();
+    QMdiArea* area = window->mdiArea();
+    return area && area->currentSubWindow() == window;
+}
+
+void DrillForm::disableWindow() {
+    if (QMdiSubWindow* window = subWindow())
+        window->setEnabled(false);
+    else
+        setEnabled(false);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "DrillFormLayout.h"
+#include "ExerciseWindow.h"
+#include "exercises/ExerciseView.h"
+
+#include <QList>
+#include <QWidget>
+
+class BarGauge;
+class DrillSession;
+class PieGauge;
+class QLabel;
+class QLineEdit;
+class QMdiSubWindow;
+class QPushButton;
+class QTimer;
+
+// What every drill window has: the task boxes and words, New and OK, the figures, the gauges, the
+// rank and player labels and the timer, placed by a layout, forwarding their events to the drill's
+// session and showing what it tells them. A kind of drill window adds its answer boxes and judges
+// OK. It lives as the widget of a child window in the main window's MDI area; closing that child
+// window asks the session.
+class DrillForm : public QWidget, public ExerciseView, public ExerciseWindow {
+    Q_OBJECT
+
+public:
+    // ExerciseWindow
+    void formActivate() override;
+    bool formCloseQuery() override;
+
+    // ExerciseView
+    void setCaption(const QString& caption) override;
+    void setText(ViewText control, const QString& text) override;
+    // The answer as a whole: every answer box takes the colour and is cleared; the first takes the focus.
+    void setAnswerColour(DrillColour colour) override;
+    void clearAnswer() override;
+    void focusAnswer() override;
+    void focusAndSelectAnswer() override;
+    void setNewButtonEnabled(bool enabled) override;
+    void setOkButtonEnabled(bool enabled) override;
+    void focusNewButton() override;
+    void setGauge(int percent, DrillColour colour) override;
+    void setProgress(int percent) override;
+    void startTimer() override;
+    void stopTimer() override;
+    void showPlayerLabel(const QString& caption, DrillColour background) override;
+    void showRank(const QString& caption) override;
+    bool isCurrentExerciseWindow() const override;
+    void disableWindow() override;
+
+    static QColor qColor(DrillColour colour);
+
+protected:
+    DrillForm(const DrillFormLayout& layout, QWidget* parent);
+
+    virtual DrillSession& drillSession() = 0;
+    // OK pressed, or Enter in an answer box while OK is enabled.
+    virtual void OKButtonClick() = 0;
+
+    // A new answer box at its place, named for assistive technology.
+    QLineEdit* answerBox(const char* name, const QRect& place, const QString& accessibleName);
+    // The answer boxes in their tab order, the one that takes the focus first. Enter in any of them
+    // presses OK; the tab order goes on to OK and New.
+    void setAnswerBoxes(const QList<QLineEdit*>& boxes);
+    void setBoxColour(QLineEdit* box, DrillColour colour);
+    QPushButton* okButton() const { return m_okButton; }
+
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void newButtonClick();
+    void Timer1Timer();
+
+private:
+    void buildControls(const DrillFormLayout& layout);
+    QMdiSubWindow* subWindow() const;
+    QLabel* label(ViewText control) const;
+
+    QLineEdit* m_edit1 = nullptr;
+    QLabel* m_label1 = nullptr;
+    QLineEdit* m_edit2 = nullptr;
+    QLabel* m_label2 = nullptr;
+    QPushButton* m_newButton = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QLabel* m_label3 = nullptr;
+    QLabel* m_label8 = nullptr;
+    QLabel* m_label7 = nullptr;
+    QLabel* m_rangLabel = nullptr;
+    PieGauge* m_gauge1 = nullptr;
+    QLineEdit* m_edit4 = nullptr;
+    QLabel* m_label9 = nullptr;
+    QLabel* m_label4 = nullptr;
+    BarGauge* m_progressGauge = nullptr;
+    QLabel* m_label6 = nullptr;
+    QLabel* m_label5 = nullptr;
+    QLabel* m_nameLabel = nullptr;
+    QTimer* m_timer1 = nullptr;
+    QList<QLineEdit*> m_answerBoxes;
+};
