@@ -1,5 +1,6 @@
 #include "TMainForm.h"
 
+#include "CheatLock.h"
 #include "DrillHost.h"
 #include "HintTracker.h"
 #include "Hints.h"
@@ -57,6 +58,8 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
     statusBar()->setSizeGripEnabled(true);
 
     m_switches = new Switches(m_menu, m_toolRow, m_images, this);
+    m_lock = std::make_unique<CheatLock>(CheatLock::Services{*m_switches, m_menu, m_toolRow, m_settings, m_messages,
+                                                             exeDir() + QString::fromLatin1(SettingsLines::FileName)});
     m_sounds = std::make_unique<ProgramSounds>(m_services.sound, m_messages, m_settings,
                                                [this] { m_switches->setOn(Switch::Sound, false); });
     m_results = std::make_unique<ResultsStore>(m_messages, m_services.random, m_texts, m_services.clock, exeDir());
@@ -105,7 +108,8 @@ void TMainForm::FormCreate() {
 void TMainForm::createLongLivedWindows() {
     m_infoForm = std::make_unique<TInfoForm>(this);
     m_readmeForm = std::make_unique<TReadmeForm>(this);
-    m_passwordForm = std::make_unique<TPasswordForm>(this);
+    m_passwordForm = std::make_unique<TPasswordForm>(m_messages, m_texts, this);
+    m_lock->setPasswordForm(m_passwordForm.get());
     m_netDialogForm = std::make_unique<TNetDialogForm>(this);
     m_scDataForm = std::make_unique<TScDataForm>(*m_results, this);
     m_scoreForm = std::make_unique<TScoreForm>(m_results->database(), m_messages, m_texts, m_services.clock, this);
@@ -156,9 +160,7 @@ void TMainForm::connectHandlers() {
         m_sounds->resetAvailability();
         m_sounds->LoadWave(Wave::Wrong, exeDir() + QStringLiteral("NO.wav"));
     });
-    // The password dialog that guards the lock comes with the lock itself; until then a click
-    // leaves the lock as it is.
-    connect(m_switches, &Switches::lockClicked, this, [this] { m_switches->control(Switch::Lock).syncButton(); });
+    connect(m_switches, &Switches::lockClicked, this, [this] { m_lock->Mogelnverhindern1Click(); });
 
     auto refused = [this] { m_services.sound.beep(BeepKind::Default); };
     m_toolRow.RxSpinEdit1->setRefusedKeyHandler(refused);
@@ -207,18 +209,7 @@ void TMainForm::applySpinRule(WholeNumberSpinEdit* edit, qint32* target, qint32 
 }
 
 void TMainForm::ToggleLock() {
-    const bool locking = !m_switches->isOn(Switch::Lock);
-    m_switches->setOn(Switch::Lock, locking);
-    const bool enabled = !locking;
-    for (QAction* item :
-         {m_menu.Uebungsdaten, m_menu.Netz1, m_menu.Pack1, m_menu.Timelimit1, m_menu.Stress1, m_menu.Entername1})
-        item->setEnabled(enabled);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             m_toolRow.ToolButton5, m_toolRow.ToolButton7, m_toolRow.ToolButton16, m_toolRow.ToolButton17,
-             m_toolRow.ToolButton22, m_toolRow.SpeedButton1, m_toolRow.ComboBox1, m_toolRow.RxSpinEdit1,
-             m_toolRow.RxSpinEdit2, m_toolRow.RxSpinEdit3})
-        control->setEnabled(enabled);
-    m_menu.Noresultstable1->setEnabled(enabled);
+    m_lock->ToggleLock();
 }
 
 void TMainForm::ToolButton13Click() {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class CheatLock;
 class DrillHost;
 class HintTracker;
 class InterfaceLanguage;
@@ -94,6 +95,7 @@ private:
     QMdiArea* m_mdiArea = nullptr;
     HintTracker* m_hints = nullptr;
     Switches* m_switches = nullptr;
+    std::unique_ptr<CheatLock> m_lock;
     std::unique_ptr<ProgramSounds> m_sounds;
     std::unique_ptr<ResultsStore> m_results;
     std::unique_ptr<InterfaceLanguage> m_language;
