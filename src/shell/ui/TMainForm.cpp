@@ -1,6 +1,7 @@
 #include "TMainForm.h"
 
 #include "CheatLock.h"
+#include "ContextHelp.h"
 #include "DrillHost.h"
 #include "HintTracker.h"
 #include "Hints.h"
@@ -11,6 +12,7 @@
 #include "TPasswordForm.h"
 #include "TReadmeForm.h"
 #include "WholeNumberSpinEdit.h"
+#include "WindowCommands.h"
 #include "exercises/PlayerBox.h"
 #include "exercises/ui/ExerciseWindow.h"
 #include "exercises/ui/Launcher.h"
@@ -69,6 +71,9 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
     m_drillHost = std::make_unique<DrillHost>(DrillHost::Services{m_session, *m_switches, m_texts, *m_sounds,
                                                                   m_messages, m_services.random, *m_results, exeDir()});
     m_launcher = new Launcher(*m_mdiArea, *m_drillHost, this);
+    m_windowCommands = std::make_unique<WindowCommands>(*m_mdiArea, m_session);
+    m_contextHelp = new ContextHelp(
+        ContextHelp::Services{m_services.help, m_messages, m_texts, [this] { return helpFile(); }}, this);
     connectHandlers();
     FormCreate();
 }
@@ -76,6 +81,7 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
 TMainForm::~TMainForm() {
     qApp->removeEventFilter(m_hints);
     qApp->removeEventFilter(this);
+    qApp->removeEventFilter(m_contextHelp);
     // The exercise windows talk to the drill host, which goes before the child widgets would.
     qDeleteAll(m_mdiArea->subWindowList());
 }
@@ -94,6 +100,7 @@ void TMainForm::FormCreate() {
     qApp->installEventFilter(m_hints);
     connect(m_hints, &HintTracker::hintChanged, this, &TMainForm::DisplayHint);
     qApp->installEventFilter(this);
+    qApp->installEventFilter(m_contextHelp);
 
     showSessionInToolRow();
     m_language->setLanguageFileName(m_settings.line(SettingsLines::Language));
@@ -175,7 +182,15 @@ void TMainForm::connectHandlers() {
     });
 
     connect(m_menu.Close1, &QAction::triggered, this, &QWidget::close);
+    connect(m_menu.Sidebyside1, &QAction::triggered, this, [this] { m_windowCommands->Sidebyside1Click(); });
+    connect(m_menu.Cascade1, &QAction::triggered, this, [this] { m_windowCommands->Cascade1Click(); });
+    connect(m_menu.Arrange1, &QAction::triggered, this, [this] { m_windowCommands->Arrange1Click(); });
+    connect(m_menu.Restoreall1, &QAction::triggered, this, [this] { m_windowCommands->Restoreall1Click(); });
+    connect(m_menu.Minimizeall1, &QAction::triggered, this, [this] { m_windowCommands->Minimizeall1Click(); });
+    connect(m_menu.Closeall1, &QAction::triggered, this, [this] { m_windowCommands->Closeall1Click(); });
     connect(m_menu.Help2, &QAction::triggered, this, &TMainForm::Help2Click);
+    connect(m_menu.ReadMe1, &QAction::triggered, this, &TMainForm::ReadMe1Click);
+    connect(m_menu.Info1, &QAction::triggered, this, &TMainForm::Info1Click);
     connect(m_toolRow.ToolButton12, &QToolButton::clicked, this, &TMainForm::Help2Click);
     connect(m_menu.Fractions1, &QMenu::aboutToShow, this,
             [this] { m_menu.Fractions1->menuAction()->setChecked(true); });
@@ -224,7 +239,17 @@ void TMainForm::ComboBox1Change(const QString& text) {
 }
 
 void TMainForm::Help2Click() {
-    m_services.help.showContents(helpFile());
+    m_contextHelp->showContents();
+}
+
+void TMainForm::ReadMe1Click() {
+    if (m_readmeForm)
+        m_readmeForm->exec();
+}
+
+void TMainForm::Info1Click() {
+    if (m_infoForm)
+        m_infoForm->exec();
 }
 
 QString TMainForm::statusText() const {
@@ -244,7 +269,7 @@ void TMainForm::PopupMenu1Popup() {
         QMdiSubWindow* active = m_mdiArea->activeSubWindow();
         topic = active ? Hints::helpTopic(active->widget()) : 0;
     }
-    m_services.help.showPopup(helpFile(), topic, QCursor::pos());
+    m_contextHelp->showPopup(topic, QCursor::pos());
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {

@@ -14,6 +14,7 @@
 #include <optional>
 
 class CheatLock;
+class ContextHelp;
 class DrillHost;
 class HintTracker;
 class InterfaceLanguage;
@@ -29,6 +30,7 @@ class TReadmeForm;
 class TScDataForm;
 class TScoreForm;
 class WholeNumberSpinEdit;
+class WindowCommands;
 
 // The main window: a multiple-document frame with the menus, the tool row and the status bar. It
 // owns the settings lines, the drill settings, the switches, the program's sounds, the results
@@ -63,6 +65,8 @@ public:
 public slots:
     void ToggleLock();
     void Help2Click();
+    void ReadMe1Click();
+    void Info1Click();
     void ToolButton13Click();
     void RList1Click();
     void ComboBox1Change(const QString& text);
@@ -96,6 +100,8 @@ private:
     HintTracker* m_hints = nullptr;
     Switches* m_switches = nullptr;
     std::unique_ptr<CheatLock> m_lock;
+    std::unique_ptr<WindowCommands> m_windowCommands;
+    ContextHelp* m_contextHelp = nullptr;
     std::unique_ptr<ProgramSounds> m_sounds;
     std::unique_ptr<ResultsStore> m_results;
     std::unique_ptr<InterfaceLanguage> m_language;
