@@ -200,6 +200,10 @@ void TestContextHelp::missingHelpFileIsNamed() {
              QStringList{QStringLiteral("Could not find the file:\r\n") + program.form().helpFile()});
     QVERIFY(program.form().helpFile().endsWith(QStringLiteral("QuentaraEn.hlp")));
     QCOMPARE(program.sound.beeps.last(), BeepKind::Error);
+    // The Help button of a message box (topic 12 of the refusal to close a drill) goes the same way.
+    program.form().showHelpTopic(12);
+    QCOMPARE(program.messageTexts().size(), 2);
+    QCOMPARE(program.help.requests.last(), QStringLiteral("topic 12 ") + program.form().helpFile());
 
     QtHelpSystem real;
     QVERIFY(!real.showContents(program.folder.file(QStringLiteral("nothing.hlp"))));

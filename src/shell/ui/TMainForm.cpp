@@ -242,6 +242,10 @@ void TMainForm::Help2Click() {
     m_contextHelp->showContents();
 }
 
+void TMainForm::showHelpTopic(int topic) {
+    m_contextHelp->showTopic(topic);
+}
+
 void TMainForm::ReadMe1Click() {
     if (m_readmeForm)
         m_readmeForm->exec();

@@ -61,6 +61,8 @@ public:
     void DisplayHint(const QString& hint);
     // Context help for the focused control, or for the active window.
     void PopupMenu1Popup();
+    // The help window at a topic (the Help button of a message box); a missing file is named.
+    void showHelpTopic(int topic);
 
 public slots:
     void ToggleLock();
