@@ -2,6 +2,7 @@
 #include "PasswordDialogDriver.h"
 #include "RunningProgram.h"
 #include "shell/PasswordVerifier.h"
+#include "shell/ui/Hints.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,6 +43,7 @@ private slots:
     void escapeChangesNothing();
     void sameAnswerTwiceLocksThenUnlocks();
     void samePasswordInTwoFilesGivesDifferentLines();
+    void failedWriteIsToldAndTheLockSwitchesAllTheSame();
     void restartWhileLockedDisablesExactlyTheGuardedControls();
     void lockedUnfinishedDrillRefusesToClose();
 };
@@ -162,11 +164,15 @@ void TestCheatLock::escapeChangesNothing() {
 void TestCheatLock::sameAnswerTwiceLocksThenUnlocks() {
     // First use, then the next click: one field, the same password unlocks, the verifier stays.
     RunningProgram program(settingsWith(QString(), QString()));
+    auto* passwordForm = program.form().findChild<TPasswordForm*>();
+    QCOMPARE(Hints::get(passwordForm), QStringLiteral("|If you forgot your password, press F1"));
     PasswordDialogDriver first;
     first.answerNext({Password, Password});
     toolRowOf(program.form()).ToolButton15->click();
     const QString verifier = program.linesOnDisk().value(13);
     QVERIFY(PasswordVerifier::isVerifier(verifier));
+    // Asking for a new password clears the dialog's own hint until a text set assigns it again.
+    QCOMPARE(Hints::get(passwordForm), QString());
 
     PasswordDialogDriver second;
     second.answerNext({Password});
@@ -209,6 +215,22 @@ void TestCheatLock::samePasswordInTwoFilesGivesDifferentLines() {
         line.toLongLong(&number);
         QVERIFY(!number);
     }
+}
+
+void TestCheatLock::failedWriteIsToldAndTheLockSwitchesAllTheSame() {
+    RunningProgram program(settingsWith(QString(), QString()));
+    // A folder where the settings file should be: the file cannot be written.
+    QVERIFY(QFile::remove(program.folder.file(QStringLiteral("Quentara.ini"))));
+    QVERIFY(QDir().mkdir(program.folder.file(QStringLiteral("Quentara.ini"))));
+    PasswordDialogDriver dialog;
+    dialog.answerNext({Password, Password});
+    toolRowOf(program.form()).ToolButton15->click();
+    QCOMPARE(program.dialogs.messages.size(), 1);
+    QVERIFY(program.dialogs.messages.first().text.contains(QStringLiteral("Quentara.ini")));
+    // The lock has switched in memory; its lines wait for the next write.
+    QVERIFY(menuOf(program.form()).Mogelnverhindern1->isChecked());
+    QCOMPARE(program.form().settingsLines().line(12), Locked);
+    QVERIFY(PasswordVerifier::matches(program.form().settingsLines().line(13), Password));
 }
 
 void TestCheatLock::restartWhileLockedDisablesExactlyTheGuardedControls() {

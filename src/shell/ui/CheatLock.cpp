@@ -31,7 +31,7 @@ void CheatLock::Mogelnverhindern1Click() {
         // the hard way. A failed write is told; the lines reach the file at the next close.
         QString error;
         if (!m_services.settings.save(m_services.settingsFile, &error))
-            m_services.messages.failure(error);
+            m_services.messages.failure(m_services.settingsFile + QLatin1Char('\n') + error);
     }
     // A click on the button has toggled it already; this undoes that when the password was refused.
     m_services.switches.control(Switch::Lock).syncButton();
