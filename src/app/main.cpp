@@ -9,5 +9,6 @@ int main(int argc, char* argv[]) {
     DesktopPlatform platform;
     StartUp startUp(platform.services(QApplication::applicationDirPath() + QLatin1Char('/')));
     platform.setHelpFile([&startUp] { return startUp.mainForm()->helpFile(); });
+    platform.setHelpRequest([&startUp](int topic) { startUp.mainForm()->showHelpTopic(topic); });
     return startUp.run();
 }

@@ -124,6 +124,17 @@ def check_help(name, topics, must_contain=()):
     for word in must_contain:
         if word not in text:
             fault(f"{name}: does not mention {word!r}")
+    # The help window takes its search prompt and the title of the contents from the document.
+    for key in ("help-contents", "help-search"):
+        if not re.search(r'<meta\s+name="%s"\s+content="[^"]+"' % key, text):
+            fault(f"{name}: no <meta name=\"{key}\"> for the help window")
+    # Every topic says what its window or control is for and how to use it, not just a line.
+    anchors = list(ANCHOR.finditer(text))
+    for i, m in enumerate(anchors):
+        end = anchors[i + 1].start() if i + 1 < len(anchors) else len(text)
+        words = len(re.sub(r"<[^>]*>", " ", text[m.end():end]).split())
+        if words < 60:
+            fault(f"{name}: topic {m.group(1)} has only {words} words")
 
 
 check_help("QuentaraEn.hlp", TOPICS, ["Quentara.ini", "Mogeln verhindern", "ScoreQen"])

@@ -1,13 +1,12 @@
 #include "QtHelpSystem.h"
 
+#include "HelpWindow.h"
+#include "platform/HelpDocument.h"
+
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QScreen>
-#include <QTextBrowser>
-#include <QUrl>
 #include <QVBoxLayout>
 
 QtHelpSystem::~QtHelpSystem() {
@@ -15,74 +14,67 @@ QtHelpSystem::~QtHelpSystem() {
     delete m_popup;
 }
 
-QString QtHelpSystem::readDocument(const QString& helpFile, QString* error) {
-    QFile file(helpFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Cannot open the help file \"%1\": %2").arg(helpFile, file.errorString());
-        return QString();
-    }
-    return QString::fromUtf8(file.readAll());
-}
-
-QTextBrowser* QtHelpSystem::window(const QString& helpFile) {
-    if (!m_window) {
-        m_window = new QTextBrowser;
-        m_window->setAttribute(Qt::WA_DeleteOnClose);
-        m_window->setObjectName(QStringLiteral("HelpWindow"));
-        m_window->setOpenExternalLinks(false);
-        m_window->resize(640, 560);
-    }
-    QString error;
-    const QString html = readDocument(helpFile, &error);
-    m_window->setWindowTitle(QStringLiteral("Quentara - %1").arg(QFileInfo(helpFile).fileName()));
-    if (html.isEmpty() && !error.isEmpty())
-        m_window->setPlainText(error);
-    else
-        m_window->setHtml(html);
+HelpWindow* QtHelpSystem::window() const {
     return m_window;
 }
 
-void QtHelpSystem::showContents(const QString& helpFile) {
-    QTextBrowser* browser = window(helpFile);
-    browser->show();
-    browser->raise();
-    browser->activateWindow();
+bool QtHelpSystem::readDocument(const QString& helpFile, HelpDocument* document) {
+    QFile file(helpFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *document = HelpDocument::parse(QString::fromUtf8(file.readAll()));
+    return file.error() == QFileDevice::NoError;
 }
 
-void QtHelpSystem::showTopic(const QString& helpFile, int topic) {
-    QTextBrowser* browser = window(helpFile);
-    browser->show();
-    browser->raise();
-    browser->activateWindow();
-    if (topic != 0)
-        browser->scrollToAnchor(QStringLiteral("topic-%1").arg(topic));
-}
-
-QString QtHelpSystem::topicHtml(const QString& documentHtml, int topic) {
-    const QRegularExpression anchor(QStringLiteral("<a\\s+name=\"topic-(\\d+)\"\\s*>\\s*</a>"),
-                                    QRegularExpression::CaseInsensitiveOption);
-    auto it = anchor.globalMatch(documentHtml);
-    qsizetype start = -1;
-    while (it.hasNext()) {
-        const auto match = it.next();
-        if (start >= 0)
-            return documentHtml.mid(start, match.capturedStart() - start);
-        if (match.captured(1).toInt() == topic)
-            start = match.capturedEnd();
+HelpWindow* QtHelpSystem::openWindow(const QString& helpFile) {
+    HelpDocument document;
+    if (!readDocument(helpFile, &document))
+        return nullptr;
+    if (!m_window)
+        m_window = new HelpWindow;
+    m_window->setDocument(helpFile, document);
+    // Asked for from a modal dialog (the password dialog, a message box), the help window must be
+    // modal itself, or the dialog would keep it from taking any input.
+    QWidget* modal = QApplication::activeModalWidget();
+    const Qt::WindowModality modality = modal && modal != m_window ? Qt::ApplicationModal : Qt::NonModal;
+    if (m_window->windowModality() != modality) {
+        m_window->hide();
+        m_window->setWindowModality(modality);
     }
-    if (start < 0)
-        return QString();
-    static const QRegularExpression bodyEnd(QStringLiteral("</body>"), QRegularExpression::CaseInsensitiveOption);
-    const qsizetype end = documentHtml.indexOf(bodyEnd, start);
-    return documentHtml.mid(start, end < 0 ? -1 : end - start);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    return m_window;
 }
 
-void QtHelpSystem::showPopup(const QString& helpFile, int topic, const QPoint& globalPos) {
-    QString error;
-    const QString html = readDocument(helpFile, &error);
-    QString text = html.isEmpty() ? error.toHtmlEscaped() : topicHtml(html, topic);
-    if (text.isEmpty())
-        text = QStringLiteral("No help is available here.");
+bool QtHelpSystem::showContents(const QString& helpFile) {
+    HelpWindow* window = openWindow(helpFile);
+    if (!window)
+        return false;
+    window->showContents();
+    return true;
+}
+
+bool QtHelpSystem::showTopic(const QString& helpFile, int topic) {
+    HelpWindow* window = openWindow(helpFile);
+    if (!window)
+        return false;
+    if (topic == 0)
+        window->showContents();
+    else
+        window->showTopic(topic);
+    return true;
+}
+
+bool QtHelpSystem::showPopup(const QString& helpFile, int topic, const QPoint& globalPos) {
+    HelpDocument document;
+    if (!readDocument(helpFile, &document))
+        return false;
+    const HelpDocument::Topic* found = document.topic(topic);
+    const QString text =
+        found ? found->html
+              : document.viewerWord(QStringLiteral("help-no-topic"), QStringLiteral("No help is available here."))
+                    .toHtmlEscaped();
     delete m_popup;
     auto* popup = new QFrame(nullptr, Qt::Popup);
     popup->setObjectName(QStringLiteral("HelpPopup"));
@@ -104,4 +96,5 @@ void QtHelpSystem::showPopup(const QString& helpFile, int topic, const QPoint& g
     popup->move(pos);
     popup->show();
     m_popup = popup;
+    return true;
 }

@@ -72,6 +72,7 @@ QString QtUserDialogs::askOpenFileName(const QString& folder, const QString& fil
 QString QtUserDialogs::askSaveFileName(const QString& defaultName, const QString& filter,
                                        const QString& defaultSuffix) {
     QFileDialog dialog(parent(), QString(), defaultName, filter);
+    dialog.setProperty("helpTopic", 8); // the help topic on saving and printing
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);

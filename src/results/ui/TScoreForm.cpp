@@ -238,6 +238,7 @@ void TScoreForm::CloseButtonClick() {
 void TScoreForm::PrintButtonClick() {
     m_grid->setFocus();
     QPrintDialog dialog(m_printer.get(), this);
+    dialog.setProperty("helpTopic", 8);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange);
     if (dialog.exec() != QDialog::Accepted)
         return;

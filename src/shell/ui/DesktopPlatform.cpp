@@ -3,7 +3,9 @@
 DesktopPlatform::DesktopPlatform(std::function<QString()> helpFile)
     : m_helpFile(std::move(helpFile))
     , m_dialogs({}, [this](int topic) {
-        if (m_helpFile)
+        if (m_helpRequest)
+            m_helpRequest(topic);
+        else if (m_helpFile)
             m_help.showTopic(m_helpFile(), topic);
     }) {}
 

@@ -17,9 +17,13 @@ public:
 
     MainFormServices services(const QString& exeDir);
     void setHelpFile(std::function<QString()> helpFile) { m_helpFile = std::move(helpFile); }
+    // When set, the Help button of a message box asks this instead, which can tell the user about
+    // a help file that cannot be read.
+    void setHelpRequest(std::function<void(int)> request) { m_helpRequest = std::move(request); }
 
 private:
     std::function<QString()> m_helpFile;
+    std::function<void(int)> m_helpRequest;
     QtSoundSystem m_sound;
     QtHelpSystem m_help;
     QtUserDialogs m_dialogs;

@@ -18,6 +18,7 @@ ProgramInfoPanel::ProgramInfoPanel(QWidget* parent)
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setFixedSize(273, 233);
     picture->setAlignment(Qt::AlignCenter);
+    picture->setAccessibleName(QStringLiteral("Quentara"));
     const QIcon splash = ProgramPictures::icon(QStringLiteral("splash"));
     if (!splash.isNull())
         picture->setPixmap(splash.pixmap(QSize(273, 233)));
@@ -26,6 +27,7 @@ ProgramInfoPanel::ProgramInfoPanel(QWidget* parent)
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("Image2"));
     icon->setFixedSize(32, 32);
+    icon->setAccessibleName(QStringLiteral("Quentara"));
     const QIcon appIcon = ProgramPictures::icon(QStringLiteral("app-icon"));
     if (!appIcon.isNull())
         icon->setPixmap(appIcon.pixmap(QSize(32, 32)));

@@ -1,5 +1,7 @@
 #include "TMainForm.h"
 
+#include "CheatLock.h"
+#include "ContextHelp.h"
 #include "DrillHost.h"
 #include "HintTracker.h"
 #include "Hints.h"
@@ -10,6 +12,7 @@
 #include "TPasswordForm.h"
 #include "TReadmeForm.h"
 #include "WholeNumberSpinEdit.h"
+#include "WindowCommands.h"
 #include "exercises/PlayerBox.h"
 #include "exercises/ui/ExerciseWindow.h"
 #include "exercises/ui/Launcher.h"
@@ -59,6 +62,8 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
     statusBar()->setSizeGripEnabled(true);
 
     m_switches = new Switches(m_menu, m_toolRow, m_images, this);
+    m_lock = std::make_unique<CheatLock>(CheatLock::Services{*m_switches, m_menu, m_toolRow, m_settings, m_messages,
+                                                             exeDir() + QString::fromLatin1(SettingsLines::FileName)});
     m_sounds = std::make_unique<ProgramSounds>(m_services.sound, m_messages, m_settings,
                                                [this] { m_switches->setOn(Switch::Sound, false); });
     m_results = std::make_unique<ResultsStore>(m_messages, m_services.random, m_texts, m_services.clock, exeDir());
@@ -69,6 +74,9 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
                                                                   m_messages, m_services.random, *m_results, exeDir()});
     m_launcher = new Launcher(*m_mdiArea, *m_drillHost, this);
     registerFractionWindows(m_launcher->windowFactory());
+    m_windowCommands = std::make_unique<WindowCommands>(*m_mdiArea, m_session);
+    m_contextHelp = new ContextHelp(
+        ContextHelp::Services{m_services.help, m_messages, m_texts, [this] { return helpFile(); }}, this);
     connectHandlers();
     FormCreate();
 }
@@ -76,6 +84,7 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
 TMainForm::~TMainForm() {
     qApp->removeEventFilter(m_hints);
     qApp->removeEventFilter(this);
+    qApp->removeEventFilter(m_contextHelp);
     // The exercise windows talk to the drill host, which goes before the child widgets would.
     qDeleteAll(m_mdiArea->subWindowList());
 }
@@ -94,6 +103,7 @@ void TMainForm::FormCreate() {
     qApp->installEventFilter(m_hints);
     connect(m_hints, &HintTracker::hintChanged, this, &TMainForm::DisplayHint);
     qApp->installEventFilter(this);
+    qApp->installEventFilter(m_contextHelp);
 
     showSessionInToolRow();
     m_language->setLanguageFileName(m_settings.line(SettingsLines::Language));
@@ -109,7 +119,8 @@ void TMainForm::FormCreate() {
 void TMainForm::createLongLivedWindows() {
     m_infoForm = std::make_unique<TInfoForm>(this);
     m_readmeForm = std::make_unique<TReadmeForm>(this);
-    m_passwordForm = std::make_unique<TPasswordForm>(this);
+    m_passwordForm = std::make_unique<TPasswordForm>(m_messages, m_texts, this);
+    m_lock->setPasswordForm(m_passwordForm.get());
     m_netDialogForm = std::make_unique<TNetDialogForm>(this);
     m_scDataForm = std::make_unique<TScDataForm>(*m_results, this);
     m_scoreForm = std::make_unique<TScoreForm>(m_results->database(), m_messages, m_texts, m_services.clock, this);
@@ -160,9 +171,7 @@ void TMainForm::connectHandlers() {
         m_sounds->resetAvailability();
         m_sounds->LoadWave(Wave::Wrong, exeDir() + QStringLiteral("NO.wav"));
     });
-    // The password dialog that guards the lock comes with the lock itself; until then a click
-    // leaves the lock as it is.
-    connect(m_switches, &Switches::lockClicked, this, [this] { m_switches->control(Switch::Lock).syncButton(); });
+    connect(m_switches, &Switches::lockClicked, this, [this] { m_lock->Mogelnverhindern1Click(); });
 
     auto refused = [this] { m_services.sound.beep(BeepKind::Default); };
     m_toolRow.RxSpinEdit1->setRefusedKeyHandler(refused);
@@ -177,7 +186,15 @@ void TMainForm::connectHandlers() {
     });
 
     connect(m_menu.Close1, &QAction::triggered, this, &QWidget::close);
+    connect(m_menu.Sidebyside1, &QAction::triggered, this, [this] { m_windowCommands->Sidebyside1Click(); });
+    connect(m_menu.Cascade1, &QAction::triggered, this, [this] { m_windowCommands->Cascade1Click(); });
+    connect(m_menu.Arrange1, &QAction::triggered, this, [this] { m_windowCommands->Arrange1Click(); });
+    connect(m_menu.Restoreall1, &QAction::triggered, this, [this] { m_windowCommands->Restoreall1Click(); });
+    connect(m_menu.Minimizeall1, &QAction::triggered, this, [this] { m_windowCommands->Minimizeall1Click(); });
+    connect(m_menu.Closeall1, &QAction::triggered, this, [this] { m_windowCommands->Closeall1Click(); });
     connect(m_menu.Help2, &QAction::triggered, this, &TMainForm::Help2Click);
+    connect(m_menu.ReadMe1, &QAction::triggered, this, &TMainForm::ReadMe1Click);
+    connect(m_menu.Info1, &QAction::triggered, this, &TMainForm::Info1Click);
     connect(m_toolRow.ToolButton12, &QToolButton::clicked, this, &TMainForm::Help2Click);
     connect(m_menu.Fractions1, &QMenu::aboutToShow, this,
             [this] { m_menu.Fractions1->menuAction()->setChecked(true); });
@@ -214,18 +231,7 @@ void TMainForm::applySpinRule(WholeNumberSpinEdit* edit, qint32* target, qint32 
 }
 
 void TMainForm::ToggleLock() {
-    const bool locking = !m_switches->isOn(Switch::Lock);
-    m_switches->setOn(Switch::Lock, locking);
-    const bool enabled = !locking;
-    for (QAction* item :
-         {m_menu.Uebungsdaten, m_menu.Netz1, m_menu.Pack1, m_menu.Timelimit1, m_menu.Stress1, m_menu.Entername1})
-        item->setEnabled(enabled);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             m_toolRow.ToolButton5, m_toolRow.ToolButton7, m_toolRow.ToolButton16, m_toolRow.ToolButton17,
-             m_toolRow.ToolButton22, m_toolRow.SpeedButton1, m_toolRow.ComboBox1, m_toolRow.RxSpinEdit1,
-             m_toolRow.RxSpinEdit2, m_toolRow.RxSpinEdit3})
-        control->setEnabled(enabled);
-    m_menu.Noresultstable1->setEnabled(enabled);
+    m_lock->ToggleLock();
 }
 
 void TMainForm::ToolButton13Click() {
@@ -240,7 +246,21 @@ void TMainForm::ComboBox1Change(const QString& text) {
 }
 
 void TMainForm::Help2Click() {
-    m_services.help.showContents(helpFile());
+    m_contextHelp->showContents();
+}
+
+void TMainForm::showHelpTopic(int topic) {
+    m_contextHelp->showTopic(topic);
+}
+
+void TMainForm::ReadMe1Click() {
+    if (m_readmeForm)
+        m_readmeForm->exec();
+}
+
+void TMainForm::Info1Click() {
+    if (m_infoForm)
+        m_infoForm->exec();
 }
 
 QString TMainForm::statusText() const {
@@ -260,7 +280,7 @@ void TMainForm::PopupMenu1Popup() {
         QMdiSubWindow* active = m_mdiArea->activeSubWindow();
         topic = active ? Hints::helpTopic(active->widget()) : 0;
     }
-    m_services.help.showPopup(helpFile(), topic, QCursor::pos());
+    m_contextHelp->showPopup(topic, QCursor::pos());
 }
 
 void TMainForm::returnFocusToDrill() {

@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+class CheatLock;
+class ContextHelp;
 class DrillHost;
 class HintTracker;
 class InterfaceLanguage;
@@ -28,6 +30,7 @@ class TReadmeForm;
 class TScDataForm;
 class TScoreForm;
 class WholeNumberSpinEdit;
+class WindowCommands;
 
 // The main window: a multiple-document frame with the menus, the tool row and the status bar. It
 // owns the settings lines, the drill settings, the switches, the program's sounds, the results
@@ -58,10 +61,14 @@ public:
     void DisplayHint(const QString& hint);
     // Context help for the focused control, or for the active window.
     void PopupMenu1Popup();
+    // The help window at a topic (the Help button of a message box); a missing file is named.
+    void showHelpTopic(int topic);
 
 public slots:
     void ToggleLock();
     void Help2Click();
+    void ReadMe1Click();
+    void Info1Click();
     void ToolButton13Click();
     void RList1Click();
     void ComboBox1Change(const QString& text);
@@ -95,6 +102,9 @@ private:
     QMdiArea* m_mdiArea = nullptr;
     HintTracker* m_hints = nullptr;
     Switches* m_switches = nullptr;
+    std::unique_ptr<CheatLock> m_lock;
+    std::unique_ptr<WindowCommands> m_windowCommands;
+    ContextHelp* m_contextHelp = nullptr;
     std::unique_ptr<ProgramSounds> m_sounds;
     std::unique_ptr<ResultsStore> m_results;
     std::unique_ptr<InterfaceLanguage> m_language;

@@ -1,51 +1,117 @@
 #include "TPasswordForm.h"
 
 #include "Hints.h"
+#include "language/TextSlots.h"
+#include "platform/Messages.h"
+#include "shell/PasswordVerifier.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 
-TPasswordForm::TPasswordForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowContextHelpButtonHint) {
+namespace {
+// Entries are shown as "*", whatever the desktop style would show.
+class StarEchoStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QLineEdit* passwordEdit(QWidget* parent, const char* name, QStyle* style, const QRect& place) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setStyle(style);
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setGeometry(place);
+    return edit;
+}
+
+QLabel* promptLabel(QWidget* parent, const char* name, const QRect& place) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setGeometry(place);
+    return label;
+}
+} // namespace
+
+TPasswordForm::TPasswordForm(Messages& messages, const TextSlots& texts, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowContextHelpButtonHint)
+    , m_messages(messages)
+    , m_texts(texts) {
     setObjectName(QStringLiteral("PasswordForm"));
     setWindowTitle(QStringLiteral(" "));
     Hints::setHelpTopic(this, 12);
-    setFixedSize(166, 206);
+    setFixedSize(ClientWidth, SetHeight);
+    auto* style = new StarEchoStyle;
+    style->setParent(this);
 
-    m_label1 = new QLabel(this);
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->setAlignment(Qt::AlignCenter);
-    m_label1->setWordWrap(true);
-    m_label1->setGeometry(8, 8, 150, 40);
-
-    m_edit1 = new QLineEdit(this);
-    m_edit1->setObjectName(QStringLiteral("Edit1"));
-    m_edit1->setEchoMode(QLineEdit::Password);
-    m_edit1->setGeometry(8, 52, 150, 24);
-
+    m_label1 = promptLabel(this, "Label1", QRect(8, 8, 150, 50));
+    m_edit1 = passwordEdit(this, "Edit1", style, QRect(8, 62, 150, 26));
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("OK"));
     m_ok->setDefault(true);
-    m_ok->setFocusPolicy(Qt::ClickFocus);
-    m_ok->setGeometry(45, 84, 75, 26);
+    m_ok->setAutoDefault(false);
+    m_ok->setFocusPolicy(Qt::ClickFocus); // the tab key goes from one entry to the other
+    m_ok->setGeometry(45, 100, 75, 28);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-
-    m_edit2 = new QLineEdit(this);
-    m_edit2->setObjectName(QStringLiteral("Edit2"));
-    m_edit2->setEchoMode(QLineEdit::Password);
-    m_edit2->setGeometry(8, 120, 150, 24);
+    m_edit2 = passwordEdit(this, "Edit2", style, QRect(8, 140, 150, 26));
+    m_label2 = promptLabel(this, "Label2", QRect(8, 170, 150, 50));
+    // A screen reader names each entry by the prompt beside it, in the interface language.
+    m_label1->setBuddy(m_edit1);
+    m_label2->setBuddy(m_edit2);
+    setTabOrder(m_edit1, m_edit2);
     m_edit2->hide();
-
-    m_label2 = new QLabel(this);
-    m_label2->setObjectName(QStringLiteral("Label2"));
-    m_label2->setAlignment(Qt::AlignCenter);
-    m_label2->setWordWrap(true);
-    m_label2->setGeometry(8, 148, 150, 40);
     m_label2->hide();
+}
 
+bool TPasswordForm::AskPassword(QString& stored) {
+    m_edit1->setFocus();
+    m_edit1->clear();
+    m_edit2->clear();
+    const bool setMode = stored.isEmpty();
+    m_edit2->setVisible(setMode);
+    m_label2->setVisible(setMode);
+    setFixedSize(ClientWidth, setMode ? SetHeight : CheckHeight);
+    if (setMode)
+        Hints::set(this, QString()); // until a text set assigns it again
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+
+    const int result = exec();
+    const QString entry = m_edit1->text();
+    const QString repeated = m_edit2->text();
+    // The entries do not stay in the dialog between showings.
+    m_edit1->clear();
+    m_edit2->clear();
+    if (result != QDialog::Accepted)
+        return false;
+
+    if (setMode) {
+        if (entry != repeated)
+            return refuse();
+        if (!entry.isEmpty()) {
+            const std::optional<QString> verifier = PasswordVerifier::make(entry);
+            if (!verifier)
+                return refuse(); // nothing is stored, so nothing is lost
+            stored = *verifier;
+        }
+        return true;
+    }
+    if (!PasswordVerifier::matches(stored, entry))
+        return refuse();
+    return true;
+}
+
+bool TPasswordForm::refuse() {
+    m_messages.error(m_texts.txtAuthorisationDenied());
+    return false;
 }

@@ -2,18 +2,34 @@
 
 #include <QDialog>
 
+class Messages;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TextSlots;
 
-// The password dialog of the lock: one entry to check a password, two to set a new one.
+// The password dialog of the lock: one entry to check the stored password, two to set a new one.
 class TPasswordForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TPasswordForm(QWidget* parent = nullptr);
+    static constexpr int ClientWidth = 166;
+    static constexpr int CheckHeight = 165;
+    static constexpr int SetHeight = 235;
+
+    TPasswordForm(Messages& messages, const TextSlots& texts, QWidget* parent = nullptr);
+
+    // With an empty stored verifier, asks for a new password twice and on success puts its
+    // verifier into stored (an empty password leaves it empty); otherwise asks once and checks the
+    // entry against it. Returns whether the user may switch the lock; a refusal has been told.
+    // Escape closes the dialog without a change and without a message.
+    bool AskPassword(QString& stored);
 
 private:
+    bool refuse();
+
+    Messages& m_messages;
+    const TextSlots& m_texts;
     QLabel* m_label1 = nullptr;
     QLineEdit* m_edit1 = nullptr;
     QPushButton* m_ok = nullptr;

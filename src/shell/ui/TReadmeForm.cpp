@@ -26,7 +26,10 @@ TReadmeForm::TReadmeForm(QWidget* parent)
     m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(QStringLiteral("Memo1"));
     m_memo->setReadOnly(true);
-    m_memo->setFocusPolicy(Qt::NoFocus);
+    // Reachable by the tab key, so that the text can be scrolled without a mouse; OK keeps the
+    // focus when the window opens, so that Enter closes it.
+    m_memo->setFocusPolicy(Qt::StrongFocus);
+    m_memo->setAccessibleName(QStringLiteral("README"));
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(m_memo);
 
@@ -51,6 +54,8 @@ TReadmeForm::TReadmeForm(QWidget* parent)
     m_button->setDefault(true);
     m_button->resize(71, 26);
     connect(m_button, &QPushButton::clicked, this, &QDialog::accept);
+    setTabOrder(m_button, m_memo);
+    m_button->setFocus();
 
     // The button is centred once; resizing the window later does not move it.
     m_group->resize(width(), 58);

@@ -1,0 +1,84 @@
+#include "PasswordVerifier.h"
+
+#include <QByteArray>
+#include <algorithm>
+#include <sodium.h>
+
+namespace {
+
+// The costs are spelt out rather than taken from the library's "interactive" constants, so that
+// a stored verifier keeps matching whatever a later libsodium calls interactive. They are its
+// present interactive values: 2 passes over 64 MiB.
+constexpr unsigned long long OpsLimit = 2;
+constexpr size_t MemLimit = 64ull * 1024 * 1024;
+static_assert(OpsLimit == crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE);
+static_assert(MemLimit == crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE);
+
+bool sodiumReady() {
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
+
+// The password's UTF-8 bytes, wiped when they go.
+class SecretBytes {
+public:
+    explicit SecretBytes(const QString& text)
+        : m_bytes(text.toUtf8()) {}
+    ~SecretBytes() { sodium_memzero(m_bytes.data(), static_cast<size_t>(m_bytes.size())); }
+    SecretBytes(const SecretBytes&) = delete;
+    SecretBytes& operator=(const SecretBytes&) = delete;
+
+    const char* data() const { return m_bytes.constData(); }
+    unsigned long long size() const { return static_cast<unsigned long long>(m_bytes.size()); }
+
+private:
+    QByteArray m_bytes;
+};
+
+// The library reads a verifier as a NUL-terminated text of at most crypto_pwhash_STRBYTES bytes.
+struct StoredText {
+    char text[crypto_pwhash_STRBYTES] = {};
+    explicit StoredText(const QString& stored) {
+        const QByteArray bytes = stored.toLatin1();
+        std::copy_n(bytes.constData(), std::min<qsizetype>(bytes.size(), crypto_pwhash_STRBYTES - 1), text);
+    }
+};
+
+bool isPrintableAscii(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x21 || c.unicode() > 0x7e)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<QString> PasswordVerifier::make(const QString& password) {
+    if (password.isEmpty() || !sodiumReady())
+        return std::nullopt;
+    const SecretBytes secret(password);
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str_alg(hash, secret.data(), secret.size(), OpsLimit, MemLimit, crypto_pwhash_ALG_ARGON2ID13) !=
+        0)
+        return std::nullopt;
+    return QString::fromLatin1(hash);
+}
+
+bool PasswordVerifier::isVerifier(const QString& stored) {
+    if (!sodiumReady() || stored.size() >= crypto_pwhash_STRBYTES || !isPrintableAscii(stored) ||
+        !stored.startsWith(QLatin1String(crypto_pwhash_argon2id_STRPREFIX)))
+        return false;
+    const StoredText text(stored);
+    // 0: an Argon2id string with exactly these costs; it also refuses a line whose costs would
+    // make checking it take minutes or gigabytes.
+    return crypto_pwhash_argon2id_str_needs_rehash(text.text, OpsLimit, MemLimit) == 0;
+}
+
+bool PasswordVerifier::matches(const QString& stored, const QString& password) {
+    if (!isVerifier(stored))
+        return false;
+    const StoredText text(stored);
+    const SecretBytes secret(password);
+    return crypto_pwhash_argon2id_str_verify(text.text, secret.data(), secret.size()) == 0;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+class Messages;
+class SettingsLines;
+class Switches;
+class TPasswordForm;
+struct MainMenu;
+struct ToolRow;
+
+// The cheat-prevention lock: the check mark of its menu item is the state; while it is on, the
+// controls that shape a drill and the database commands are disabled. Switching it asks the
+// password dialog, and the lock and the password verifier reach the settings file at once.
+class CheatLock {
+public:
+    struct Services {
+        Switches& switches;
+        const MainMenu& menu;
+        const ToolRow& toolRow;
+        SettingsLines& settings;
+        Messages& messages;
+        QString settingsFile;
+    };
+
+    // What line 12 of the settings holds while the program is locked.
+    static constexpr const char* LockedLine = "Mogeln verhindern";
+
+    explicit CheatLock(Services services);
+
+    // The dialog exists only after the main window; until then a click changes nothing.
+    void setPasswordForm(TPasswordForm* form) { m_passwordForm = form; }
+
+    bool isOn() const;
+    // The click on the menu item or its tool button.
+    void Mogelnverhindern1Click();
+    // Switches the lock and the guarded controls without asking for the password.
+    void ToggleLock();
+
+private:
+    Services m_services;
+    TPasswordForm* m_passwordForm = nullptr;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "shell/ui/TPasswordForm.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+// Answers the password dialog the way a user does: once it is up, types the entries into the
+// fields it shows and presses OK (or Escape). Records what the dialog looked like.
+struct PasswordDialogDriver {
+    bool shown = false;
+    bool twoFields = false;
+    int height = 0;
+    QString echo; // what the first field showed of the typed text
+    bool okFocusable = true;
+    bool tabbedToSecond = false;
+
+    void answerNext(const QStringList& entries, bool escape = false) {
+        QTimer::singleShot(0, [this, entries, escape] {
+            auto* dialog = qobject_cast<TPasswordForm*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shown = true;
+            height = dialog->height();
+            auto* edit1 = dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+            auto* edit2 = dialog->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+            auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("OK"));
+            twoFields = edit2->isVisible();
+            okFocusable = (ok->focusPolicy() & Qt::TabFocus) != 0;
+            QTest::keyClicks(edit1, entries.value(0));
+            echo = edit1->displayText();
+            if (twoFields) {
+                // The tab key goes from the first entry straight to the second.
+                QTest::keyClick(edit1, Qt::Key_Tab);
+                tabbedToSecond = dialog->focusWidget() == edit2;
+                QTest::keyClicks(edit2, entries.value(1));
+            }
+            if (escape)
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else
+                QTest::mouseClick(ok, Qt::LeftButton);
+        });
+    }
+};

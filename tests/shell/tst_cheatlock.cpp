@@ -1,0 +1,293 @@
+#include "MainWindowControls.h"
+#include "PasswordDialogDriver.h"
+#include "RunningProgram.h"
+#include "shell/PasswordVerifier.h"
+#include "shell/ui/Hints.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace MainWindowControls;
+
+namespace {
+const QString Password = QStringLiteral("Rechnen7");
+const QString Locked = QStringLiteral("Mogeln verhindern");
+
+// Settings of an English program with the given lock lines.
+QStringList settingsWith(const QString& line12, const QString& line13) {
+    QStringList lines(18);
+    lines[0] = QStringLiteral("English");
+    lines[12] = line12;
+    lines[13] = line13;
+    return lines;
+}
+
+// The controls the lock disables, and nothing else.
+const QStringList GuardedItems{"Uebungsdaten", "Netz1",      "Pack1",          "Timelimit1",
+                               "Stress1",      "Entername1", "Noresultstable1"};
+const QStringList GuardedControls{"ToolButton5",  "ToolButton7", "ToolButton16", "ToolButton17", "ToolButton22",
+                                  "SpeedButton1", "ComboBox1",   "RxSpinEdit1",  "RxSpinEdit2",  "RxSpinEdit3"};
+} // namespace
+
+class TestCheatLock : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clickFollowsTheStateTable_data();
+    void clickFollowsTheStateTable();
+    void escapeChangesNothing();
+    void sameAnswerTwiceLocksThenUnlocks();
+    void samePasswordInTwoFilesGivesDifferentLines();
+    void failedWriteIsToldAndTheLockSwitchesAllTheSame();
+    void restartWhileLockedDisablesExactlyTheGuardedControls();
+    void lockedUnfinishedDrillRefusesToClose();
+};
+
+void TestCheatLock::clickFollowsTheStateTable_data() {
+    QTest::addColumn<bool>("lockedBefore");
+    QTest::addColumn<QString>("storedBefore"); // "password": a verifier of Password; else the line itself
+    QTest::addColumn<bool>("viaMenu");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("twoFields");
+    QTest::addColumn<bool>("lockedAfter");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("storedAfter"); // "same", "empty" or the password it must verify
+
+    QTest::newRow("first use, equal entries lock and set the password")
+        << false << "" << false << QStringList{Password, Password} << true << true << false << Password;
+    QTest::newRow("first use, different entries are refused")
+        << false << "" << false << QStringList{Password, "Rechnen8"} << true << false << true << "empty";
+    QTest::newRow("first use, empty entries lock without a password")
+        << false << "" << true << QStringList{"", ""} << true << true << false << "empty";
+    QTest::newRow("locked without password, equal entries unlock and set it")
+        << true << "" << false << QStringList{"Tafel", "Tafel"} << true << false << false << "Tafel";
+    QTest::newRow("locked, the right password unlocks")
+        << true << "password" << false << QStringList{Password} << false << false << false << "same";
+    QTest::newRow("locked, the right password through the menu")
+        << true << "password" << true << QStringList{Password} << false << false << false << "same";
+    QTest::newRow("locked, one letter differs")
+        << true << "password" << false << QStringList{"Rechnen8"} << false << true << true << "same";
+    QTest::newRow("locked, the password's letters in another order")
+        << true << "password" << false << QStringList{"7nenhceR"} << false << true << true << "same";
+    QTest::newRow("locked, empty entry") << true << "password" << true << QStringList{""} << false << true << true
+                                         << "same";
+    QTest::newRow("unlocked with password, the right one locks again")
+        << false << "password" << false << QStringList{Password} << false << true << false << "same";
+    QTest::newRow("unlocked with password, a wrong one is refused")
+        << false << "password" << false << QStringList{"rechnen7"} << false << false << true << "same";
+    // An older program stored the sum of the character codes times a number; no entry matches it.
+    QTest::newRow("locked by an older program")
+        << true << "2058" << false << QStringList{"abc"} << false << true << true << "same";
+}
+
+void TestCheatLock::clickFollowsTheStateTable() {
+    QFETCH(bool, lockedBefore);
+    QFETCH(QString, storedBefore);
+    QFETCH(bool, viaMenu);
+    QFETCH(QStringList, entries);
+    QFETCH(bool, twoFields);
+    QFETCH(bool, lockedAfter);
+    QFETCH(bool, refused);
+    QFETCH(QString, storedAfter);
+
+    const QString stored =
+        storedBefore == QLatin1String("password") ? PasswordVerifier::make(Password).value() : storedBefore;
+    RunningProgram program(settingsWith(lockedBefore ? Locked : QString(), stored));
+    const QStringList before = program.linesOnDisk();
+    TMainForm& form = program.form();
+    QCOMPARE(menuOf(form).Mogelnverhindern1->isChecked(), lockedBefore);
+    QVERIFY(program.dialogs.messages.isEmpty());
+    program.sound.beeps.clear();
+
+    PasswordDialogDriver dialog;
+    dialog.answerNext(entries);
+    if (viaMenu)
+        menuOf(form).Mogelnverhindern1->trigger();
+    else
+        toolRowOf(form).ToolButton15->click();
+
+    QVERIFY(dialog.shown);
+    QCOMPARE(dialog.twoFields, twoFields);
+    QCOMPARE(dialog.height, twoFields ? TPasswordForm::SetHeight : TPasswordForm::CheckHeight);
+    QCOMPARE(dialog.echo, QString(entries.value(0).size(), QLatin1Char('*')));
+    QVERIFY(!dialog.okFocusable);
+    if (twoFields)
+        QVERIFY(dialog.tabbedToSecond);
+
+    // The button shows the lock, not the click.
+    QCOMPARE(menuOf(form).Mogelnverhindern1->isChecked(), lockedAfter);
+    QCOMPARE(toolRowOf(form).ToolButton15->isChecked(), lockedAfter);
+    for (const QString& name : GuardedControls)
+        QVERIFY2(named<QWidget>(form, qPrintable(name))->isEnabled() == !lockedAfter, qPrintable(name));
+
+    if (refused) {
+        QCOMPARE(program.messageTexts(), QStringList{QStringLiteral("Authorisation denied!")});
+        QCOMPARE(program.sound.beeps, QList<BeepKind>{BeepKind::Error});
+        QCOMPARE(program.linesOnDisk(), before);
+    } else {
+        QVERIFY(program.messageTexts().isEmpty());
+    }
+
+    // On disk right after the click, before the program closes.
+    const QStringList disk = program.linesOnDisk();
+    QCOMPARE(disk.value(12), lockedAfter ? Locked : QString());
+    const QString line13 = disk.value(13);
+    if (storedAfter == QLatin1String("same")) {
+        QCOMPARE(line13, stored);
+    } else if (storedAfter == QLatin1String("empty")) {
+        QCOMPARE(line13, QString());
+    } else {
+        QVERIFY(PasswordVerifier::matches(line13, storedAfter));
+        QVERIFY(!line13.contains(storedAfter));
+    }
+    QCOMPARE(form.settingsLines().line(13), line13);
+}
+
+void TestCheatLock::escapeChangesNothing() {
+    RunningProgram program(settingsWith(Locked, PasswordVerifier::make(Password).value()));
+    const QStringList before = program.linesOnDisk();
+    PasswordDialogDriver dialog;
+    dialog.answerNext({Password}, true);
+    toolRowOf(program.form()).ToolButton15->click();
+    QVERIFY(dialog.shown);
+    QVERIFY(menuOf(program.form()).Mogelnverhindern1->isChecked());
+    QVERIFY(toolRowOf(program.form()).ToolButton15->isChecked());
+    QVERIFY(program.messageTexts().isEmpty());
+    QCOMPARE(program.linesOnDisk(), before);
+}
+
+void TestCheatLock::sameAnswerTwiceLocksThenUnlocks() {
+    // First use, then the next click: one field, the same password unlocks, the verifier stays.
+    RunningProgram program(settingsWith(QString(), QString()));
+    auto* passwordForm = program.form().findChild<TPasswordForm*>();
+    QCOMPARE(Hints::get(passwordForm), QStringLiteral("|If you forgot your password, press F1"));
+    PasswordDialogDriver first;
+    first.answerNext({Password, Password});
+    toolRowOf(program.form()).ToolButton15->click();
+    const QString verifier = program.linesOnDisk().value(13);
+    QVERIFY(PasswordVerifier::isVerifier(verifier));
+    // Asking for a new password clears the dialog's own hint until a text set assigns it again.
+    QCOMPARE(Hints::get(passwordForm), QString());
+
+    PasswordDialogDriver second;
+    second.answerNext({Password});
+    toolRowOf(program.form()).ToolButton15->click();
+    QVERIFY(!second.twoFields);
+    QCOMPARE(second.height, TPasswordForm::CheckHeight);
+    QVERIFY(!menuOf(program.form()).Mogelnverhindern1->isChecked());
+    QCOMPARE(program.linesOnDisk().value(12), QString());
+    QCOMPARE(program.linesOnDisk().value(13), verifier);
+
+    // Empty entries on first use lock without a password: the next click asks for two again.
+    RunningProgram other(settingsWith(QString(), QString()));
+    PasswordDialogDriver empty;
+    empty.answerNext({"", ""});
+    toolRowOf(other.form()).ToolButton15->click();
+    PasswordDialogDriver again;
+    again.answerNext({"", ""});
+    toolRowOf(other.form()).ToolButton15->click();
+    QVERIFY(again.twoFields);
+    QVERIFY(!menuOf(other.form()).Mogelnverhindern1->isChecked());
+}
+
+void TestCheatLock::samePasswordInTwoFilesGivesDifferentLines() {
+    RunningProgram first(settingsWith(QString(), QString()));
+    RunningProgram second(settingsWith(QString(), QString()));
+    for (RunningProgram* program : {&first, &second}) {
+        PasswordDialogDriver dialog;
+        dialog.answerNext({Password, Password});
+        toolRowOf(program->form()).ToolButton15->click();
+        QVERIFY(menuOf(program->form()).Mogelnverhindern1->isChecked());
+    }
+    const QString a = first.linesOnDisk().value(13);
+    const QString b = second.linesOnDisk().value(13);
+    QVERIFY(a != b);
+    QVERIFY(PasswordVerifier::matches(a, Password) && PasswordVerifier::matches(b, Password));
+    // Nothing in the line is the password or a number made from its letters.
+    for (const QString& line : {a, b}) {
+        QVERIFY(!line.contains(Password, Qt::CaseInsensitive));
+        bool number = false;
+        line.toLongLong(&number);
+        QVERIFY(!number);
+    }
+}
+
+void TestCheatLock::failedWriteIsToldAndTheLockSwitchesAllTheSame() {
+    RunningProgram program(settingsWith(QString(), QString()));
+    // A folder where the settings file should be: the file cannot be written.
+    QVERIFY(QFile::remove(program.folder.file(QStringLiteral("Quentara.ini"))));
+    QVERIFY(QDir().mkdir(program.folder.file(QStringLiteral("Quentara.ini"))));
+    PasswordDialogDriver dialog;
+    dialog.answerNext({Password, Password});
+    toolRowOf(program.form()).ToolButton15->click();
+    QCOMPARE(program.dialogs.messages.size(), 1);
+    QVERIFY(program.dialogs.messages.first().text.contains(QStringLiteral("Quentara.ini")));
+    // The lock has switched in memory; its lines wait for the next write.
+    QVERIFY(menuOf(program.form()).Mogelnverhindern1->isChecked());
+    QCOMPARE(program.form().settingsLines().line(12), Locked);
+    QVERIFY(PasswordVerifier::matches(program.form().settingsLines().line(13), Password));
+}
+
+void TestCheatLock::restartWhileLockedDisablesExactlyTheGuardedControls() {
+    RunningProgram program(settingsWith(QString(), QString()));
+    PasswordDialogDriver dialog;
+    dialog.answerNext({Password, Password});
+    toolRowOf(program.form()).ToolButton15->click();
+    program.stop(); // the lock is already on disk
+    program.start();
+    TMainForm& form = program.form();
+    QVERIFY(program.dialogs.messages.isEmpty());
+    QVERIFY(menuOf(form).Mogelnverhindern1->isChecked());
+    QVERIFY(toolRowOf(form).ToolButton15->isChecked());
+
+    for (QAction* item : form.findChildren<QAction*>()) {
+        if (item->objectName().isEmpty() || item->isSeparator() || !item->isVisible())
+            continue;
+        QVERIFY2(item->isEnabled() == !GuardedItems.contains(item->objectName()), qPrintable(item->objectName()));
+    }
+    for (QWidget* control : toolRowOf(form).ToolBar1->findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QVERIFY2(control->isEnabled() == !GuardedControls.contains(control->objectName()),
+                 qPrintable(control->objectName()));
+    }
+
+    // What stays free still works: the sound switch, a drill, the results table.
+    toolRowOf(form).ToolButton9->click();
+    QVERIFY(!menuOf(form).Soundon1->isChecked());
+    menuOf(form).Add1->trigger();
+    QCOMPARE(mdiAreaOf(form)->subWindowList().size(), 1);
+    bool tableShown = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* table = QApplication::activeModalWidget()) {
+            tableShown = table->objectName() == QLatin1String("ScoreForm");
+            table->close();
+        }
+    });
+    menuOf(form).RList1->trigger();
+    QVERIFY(tableShown);
+}
+
+void TestCheatLock::lockedUnfinishedDrillRefusesToClose() {
+    RunningProgram program(settingsWith(Locked, QString()));
+    TMainForm& form = program.form();
+    menuOf(form).Add1->trigger();
+    QMdiSubWindow* drill = mdiAreaOf(form)->subWindowList().value(0);
+    QVERIFY(drill);
+    QVERIFY(!drill->close());
+    QVERIFY(!form.close());
+    QCOMPARE(mdiAreaOf(form)->subWindowList().size(), 1);
+    QCOMPARE(program.dialogs.messages.size(), 2);
+    for (const auto& shown : program.dialogs.messages) {
+        QCOMPARE(shown.text, QStringLiteral("You are not allowed to abort the exercise before it is finished!"));
+        QCOMPARE(shown.helpTopic, 12);
+    }
+}
+
+QTEST_MAIN(TestCheatLock)
+#include "tst_cheatlock.moc"

@@ -1,0 +1,174 @@
+#include "MainWindowControls.h"
+#include "RunningProgram.h"
+#include "exercises/ui/TExerciseForm.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+using namespace MainWindowControls;
+
+namespace {
+const QString NoEarlyAbort = QStringLiteral("You are not allowed to abort the exercise before it is finished!");
+
+QStringList settings(int taskCount, int players, bool locked) {
+    return {"English",
+            "100",
+            "12",
+            QString::number(taskCount),
+            QString::number(players),
+            "sound on",
+            "stress off",
+            "enter name off",
+            "No TimeLimit",
+            "1",
+            "",
+            "",
+            locked ? "Mogeln verhindern" : "",
+            "",
+            "",
+            "",
+            "",
+            ""};
+}
+
+QList<QMdiSubWindow*> windows(TMainForm& form) {
+    return mdiAreaOf(form)->subWindowList(QMdiArea::CreationOrder);
+}
+
+int countOf(const QList<QMdiSubWindow*>& list, bool (QWidget::*test)() const) {
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [test](QMdiSubWindow* w) { return (w->*test)(); }));
+}
+
+void finishDrill(QMdiSubWindow* window) {
+    auto* form = qobject_cast<TExerciseForm*>(window->widget());
+    form->findChild<QPushButton*>(QStringLiteral("newButton"))->click();
+    form->findChild<QLineEdit*>(QStringLiteral("Edit3"))->setText(form->session().expectedAnswer());
+    form->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+}
+} // namespace
+
+class TestWindowCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void closeAll_data();
+    void closeAll();
+    void closeAllStopsAtTheFirstWindowThatRefuses();
+    void restoreAllKeepsTheTurnOfARound_data();
+    void restoreAllKeepsTheTurnOfARound();
+    void sideBySideAndArrange();
+    void closeItemClosesTheProgram();
+};
+
+void TestWindowCommands::closeAll_data() {
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<int>("drills"); // two-player rounds opened
+    QTest::addColumn<int>("leftOpen");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("lock on, two unfinished drills: one refusal, nothing closes")
+        << true << 1 << 2 << QStringList{NoEarlyAbort};
+    QTest::newRow("lock off: every window closes") << false << 2 << 0 << QStringList{};
+    QTest::newRow("no window: nothing happens") << true << 0 << 0 << QStringList{};
+}
+
+void TestWindowCommands::closeAll() {
+    QFETCH(bool, locked);
+    QFETCH(int, drills);
+    QFETCH(int, leftOpen);
+    QFETCH(QStringList, messages);
+    RunningProgram program(settings(10, 2, locked));
+    TMainForm& form = program.form();
+    for (int i = 0; i < drills; ++i)
+        menuOf(form).Add1->trigger();
+    QCOMPARE(windows(form).size(), 2 * drills);
+
+    menuOf(form).Closeall1->trigger();
+    QTRY_COMPARE(windows(form).size(), leftOpen);
+    QCOMPARE(program.messageTexts(), messages);
+    QVERIFY(form.isVisible());
+}
+
+void TestWindowCommands::closeAllStopsAtTheFirstWindowThatRefuses() {
+    // One task per drill: the first window's drill is finished, the second's is not.
+    RunningProgram program(settings(1, 1, true));
+    TMainForm& form = program.form();
+    menuOf(form).Add1->trigger();
+    QMdiSubWindow* finished = windows(form).value(0);
+    finishDrill(finished);
+    QTRY_VERIFY(qobject_cast<TExerciseForm*>(finished->widget())->session().finished());
+    menuOf(form).Add1->trigger();
+    QMdiSubWindow* unfinished = windows(form).value(1);
+    QVERIFY(unfinished);
+
+    // The window used longest ago is asked first and closes; the next refuses and the command ends.
+    menuOf(form).Closeall1->trigger();
+    QTRY_COMPARE(windows(form).size(), 1);
+    QCOMPARE(windows(form).first(), unfinished);
+    QCOMPARE(program.messageTexts(), QStringList{NoEarlyAbort});
+}
+
+void TestWindowCommands::restoreAllKeepsTheTurnOfARound_data() {
+    QTest::addColumn<bool>("leftOver"); // a window of an earlier one-player round is still open
+    QTest::addColumn<int>("enabledAfter");
+    QTest::addColumn<int>("windowCount");
+
+    QTest::newRow("two-player round: the waiting player's window stays disabled") << false << 1 << 2;
+    QTest::newRow("a window left over from an earlier round: all become enabled") << true << 3 << 3;
+}
+
+void TestWindowCommands::restoreAllKeepsTheTurnOfARound() {
+    QFETCH(bool, leftOver);
+    QFETCH(int, enabledAfter);
+    QFETCH(int, windowCount);
+    RunningProgram program(settings(10, leftOver ? 1 : 2, false));
+    TMainForm& form = program.form();
+    menuOf(form).Add1->trigger();
+    if (leftOver) {
+        toolRowOf(form).ComboBox1->setEditText(QStringLiteral("2"));
+        menuOf(form).Add1->trigger();
+    }
+    QCOMPARE(windows(form).size(), windowCount);
+
+    menuOf(form).Minimizeall1->trigger();
+    QCOMPARE(countOf(windows(form), &QWidget::isMinimized), windowCount);
+    menuOf(form).Restoreall1->trigger();
+    QCOMPARE(countOf(windows(form), &QWidget::isMinimized), 0);
+    QCOMPARE(countOf(windows(form), &QWidget::isEnabled), enabledAfter);
+}
+
+void TestWindowCommands::sideBySideAndArrange() {
+    RunningProgram program(settings(10, 1, false));
+    TMainForm& form = program.form();
+    menuOf(form).Add1->trigger();
+    menuOf(form).Add1->trigger();
+    menuOf(form).Cascade1->trigger();
+    menuOf(form).Sidebyside1->trigger();
+    const QList<QMdiSubWindow*> open = windows(form);
+    QCOMPARE(open.size(), 2);
+    QVERIFY(!open[0]->geometry().intersects(open[1]->geometry()));
+    QCOMPARE(open[0]->y(), open[1]->y());
+
+    // The minimised windows line up along the bottom edge.
+    menuOf(form).Minimizeall1->trigger();
+    open[0]->move(100, 100);
+    menuOf(form).Arrange1->trigger();
+    const int bottom = mdiAreaOf(form)->viewport()->rect().bottom();
+    for (QMdiSubWindow* window : open)
+        QCOMPARE(window->geometry().bottom(), bottom);
+    QVERIFY(!open[0]->geometry().intersects(open[1]->geometry()));
+}
+
+void TestWindowCommands::closeItemClosesTheProgram() {
+    RunningProgram program(settings(10, 1, false));
+    menuOf(program.form()).Close1->trigger();
+    QVERIFY(!program.form().isVisible());
+    QCOMPARE(program.linesOnDisk().value(3), QStringLiteral("10")); // the settings were written at close
+}
+
+QTEST_MAIN(TestWindowCommands)
+#include "tst_windowcommands.moc"
