@@ -23,18 +23,12 @@ void ResultsDatabase::openResultsDatabase(const QString& folder) {
         m_controlLock.acquireShared(prefix + QStringLiteral("NetDir"));
 
         QHash<ResultsTable::Id, QString> paths;
-        QList<ResultsTable::Id> missing;
         for (const ResultsTable::Id table : ResultsTable::all()) {
             const QString found = FileNames::resolve(prefix + ResultsTable::fileName(table));
-            if (QFileInfo::exists(found)) {
-                paths.insert(table, found);
-            } else {
-                paths.insert(table, prefix + ResultsTable::fileName(table));
-                missing.append(table);
-            }
+            paths.insert(table, QFileInfo::exists(found) ? found : prefix + ResultsTable::fileName(table));
         }
         m_connection = std::make_unique<DatabaseConnection>(paths);
-        createMissingTables(missing);
+        createMissingTables();
         m_folder = resolved.endsWith(QLatin1Char('/')) ? resolved.chopped(1) : resolved;
     } catch (...) {
         close();
@@ -65,10 +59,26 @@ void ResultsDatabase::releaseExclusive() {
     m_controlLock.releaseExclusive();
 }
 
-// Another instance may be creating the same files at this moment, hence IF NOT EXISTS in the
-// statements, one transaction for all of them, and quiet retries while it holds the write lock.
-void ResultsDatabase::createMissingTables(const QList<ResultsTable::Id>& missing) {
-    if (missing.isEmpty())
+QList<ResultsTable::Id> ResultsDatabase::missingTables() {
+    QList<ResultsTable::Id> missing;
+    for (const ResultsTable::Id table : ResultsTable::all()) {
+        const DatabaseConnection::Rows found = m_connection->select(
+            QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master WHERE type = 'table' AND name = :name")
+                .arg(ResultsTable::schemaName(table)),
+            {{QStringLiteral(":name"), ResultsTable::tableName(table)}});
+        if (found.value(0).value(0).toInt() == 0)
+            missing.append(table);
+    }
+    return missing;
+}
+
+// SQLite creates a file empty the moment it is opened, so a file is a table only when the table is
+// in it: an instance killed before its tables were committed leaves empty files behind, and another
+// instance may be creating the same tables at this moment. Hence one write transaction for all of
+// them, the tables looked for again once it holds the lock, IF NOT EXISTS in every statement, and
+// quiet retries while another instance holds the write lock.
+void ResultsDatabase::createMissingTables() {
+    if (missingTables().isEmpty())
         return;
     for (int attempt = 1;; ++attempt) {
         try {
@@ -80,7 +90,7 @@ void ResultsDatabase::createMissingTables(const QList<ResultsTable::Id>& missing
         }
     }
     try {
-        for (const ResultsTable::Id table : missing)
+        for (const ResultsTable::Id table : missingTables())
             for (const QString& statement : ResultsTable::createStatements(table))
                 m_connection->execute(statement);
         m_connection->commit();

@@ -17,8 +17,9 @@ public:
     ResultsDatabase& operator=(const ResultsDatabase&) = delete;
 
     // OpenResultsDatabase: closes what is open, then opens the folder (written without a trailing
-    // "/", found on disk without regard to case), creating each missing table file with its schema;
-    // a new counter holds one row with 0. An existing file is used as it is. Throws EngineError (a
+    // "/", found on disk without regard to case), creating each table that is not in its file (the
+    // file missing, or empty) with its schema; a new counter holds one row with 0. An existing table
+    // is used as it is. Throws EngineError (a
     // missing folder, a damaged or foreign file, a file in WAL mode, a database held exclusively by
     // maintenance); the database is then closed.
     void openResultsDatabase(const QString& folder);
@@ -37,7 +38,9 @@ public:
     bool holdsControlLock() const { return m_controlLock.isHeld(); }
 
 private:
-    void createMissingTables(const QList<ResultsTable::Id>& missing);
+    // The tables that are not in their files.
+    QList<ResultsTable::Id> missingTables();
+    void createMissingTables();
 
     std::unique_ptr<DatabaseConnection> m_connection;
     ControlFolderLock m_controlLock;

@@ -14,6 +14,20 @@ QString ResultsTable::fileName(Id table) {
     return {};
 }
 
+QString ResultsTable::tableName(Id table) {
+    switch (table) {
+    case Namen:
+        return QStringLiteral("Namen");
+    case Dat:
+        return QStringLiteral("Dat");
+    case NamenId:
+        return QStringLiteral("NamenID");
+    case DatId:
+        return QStringLiteral("DatId");
+    }
+    return {};
+}
+
 QString ResultsTable::schemaName(Id table) {
     switch (table) {
     case Namen:

@@ -5,6 +5,10 @@
 //       each round of names, the next of <keys> exercise keys ("Add-1 No10", "Add-2 No10", ...), and
 //       prints the DatNr of each result once it is committed. Exit code 0 when every result was
 //       recorded without any message box.
+//   results_record_worker start <folder> <count> <name>
+//       prints "ready", waits for a line on stdin, then opens the database folder as a program start
+//       does (creating what is missing) and records <count> results of <name>, printing the DatNr of
+//       each once it is committed. Exit code 0 when every result was recorded without any message box.
 //   results_record_worker hold <folder> <milliseconds>
 //       takes the write lock of the database, prints "held", keeps the lock for the given time (for
 //       good when negative), then lets it go.
@@ -63,6 +67,34 @@ int record(const QString& folder, int count, int keys, const QStringList& names)
     return 0;
 }
 
+int start(const QString& folder, int count, const QString& name) {
+    FakeSoundSystem sound;
+    FakeUserDialogs dialogs;
+    dialogs.defaultAnswer = true;
+    Messages messages(sound, dialogs);
+    SystemRandomSource random;
+    random.seedFromTimeOfDay();
+    TextSlots texts;
+    SystemClock clock;
+    ResultsDatabase database;
+    RecordNumbers numbers(database, messages, random, texts);
+    ResultRecorder recorder(database, numbers, clock);
+
+    std::printf("ready\n");
+    std::fflush(stdout);
+    std::string go;
+    std::getline(std::cin, go);
+    database.openResultsDatabase(folder);
+    for (int i = 0; i < count; ++i) {
+        const int datNr = recorder.recordResult(name, QStringLiteral("Add-12 No10"), i % 101);
+        if (datNr == 0)
+            return 3;
+        std::printf("%d\n", datNr);
+        std::fflush(stdout);
+    }
+    return dialogs.messages.isEmpty() && dialogs.questions.isEmpty() ? 0 : 2;
+}
+
 int hold(const QString& folder, int milliseconds) {
     ResultsDatabase database;
     database.openResultsDatabase(folder);
@@ -85,6 +117,8 @@ int main(int argc, char* argv[]) {
     try {
         if (args.size() >= 6 && args.at(1) == QLatin1String("record"))
             return record(args.at(2), args.at(3).toInt(), std::max(1, args.at(4).toInt()), args.mid(5));
+        if (args.size() == 5 && args.at(1) == QLatin1String("start"))
+            return start(args.at(2), args.at(3).toInt(), args.at(4));
         if (args.size() == 4 && args.at(1) == QLatin1String("hold"))
             return hold(args.at(2), args.at(3).toInt());
     } catch (const EngineError& error) {
@@ -92,6 +126,7 @@ int main(int argc, char* argv[]) {
         return 4;
     }
     std::fprintf(stderr,
-                 "usage: results_record_worker record <folder> <count> <keys> <name>... | hold <folder> <ms>\n");
+                 "usage: results_record_worker record <folder> <count> <keys> <name>... | start <folder> <count> "
+                 "<name> | hold <folder> <ms>\n");
     return 1;
 }

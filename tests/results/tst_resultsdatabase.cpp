@@ -16,6 +16,8 @@ private slots:
     void firstNumbersAreOneThenTwo_data();
     void firstNumbersAreOneThenTwo();
     void existingFilesAreFoundWithoutRegardToCase();
+    void emptyFilesAreNoTables_data();
+    void emptyFilesAreNoTables();
     void missingCountersRestartNumbering();
     void missingFolderIsAnEngineError();
     void unusableNamenFileFailsWhenUsed_data();
@@ -113,6 +115,32 @@ void TestResultsDatabase::existingFilesAreFoundWithoutRegardToCase() {
     QCOMPARE(files, expected);
 }
 
+// SQLite creates a table file empty the moment it opens it; an instance killed then leaves such files.
+void TestResultsDatabase::emptyFilesAreNoTables_data() {
+    QTest::addColumn<QStringList>("emptyFiles");
+    QTest::newRow("all four") << QStringList{"Namen.DB", "Dat.DB", "NamenID.DB", "DatId.DB"};
+    QTest::newRow("results table") << QStringList{"Dat.DB"};
+    QTest::newRow("counters, odd case") << QStringList{"namenid.db", "DatID.DB"};
+}
+
+void TestResultsDatabase::emptyFilesAreNoTables() {
+    QFETCH(QStringList, emptyFiles);
+    ResultsTestBed bed;
+    for (const QString& name : emptyFiles) {
+        QFile file(bed.file(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    bed.open();
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80), 1);
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Ben"), QStringLiteral("Add-12 No10"), 70), 2);
+    QCOMPARE(bed.rows(QStringLiteral("SELECT DatNr, NameNr, Score FROM Dat ORDER BY DatNr")),
+             (QStringList{QStringLiteral("1 1 80"), QStringLiteral("2 2 70")}));
+    QCOMPARE(bed.rows(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'index' AND name NOT LIKE "
+                                     "'sqlite_%' ORDER BY name")),
+             (QStringList{QStringLiteral("Datei"), QStringLiteral("DateiName"), QStringLiteral("Name")}));
+    QVERIFY(bed.dialogs.messages.isEmpty());
+}
+
 void TestResultsDatabase::missingCountersRestartNumbering() {
     ResultsTestBed bed;
     bed.open();
@@ -181,7 +209,6 @@ void TestResultsDatabase::unusableNamenFileFailsWhenUsed_data() {
     QTest::addColumn<int>("code");
     QTest::newRow("not a database") << "text" << true << 26;
     QTest::newRow("damaged pages") << "pages" << false << 11;
-    QTest::newRow("empty file used as it is") << "empty" << false << 1;
 }
 
 void TestResultsDatabase::unusableNamenFileFailsWhenUsed() {
@@ -201,15 +228,13 @@ void TestResultsDatabase::unusableNamenFileFailsWhenUsed() {
     if (damage == QLatin1String("text")) {
         QVERIFY(namen.open(QIODevice::WriteOnly | QIODevice::Truncate));
         namen.write("Name,Datei\r\nAnna,Add-12 No10\r\n");
-    } else if (damage == QLatin1String("pages")) {
+    } else {
         // Keeps the header page with the schema and overwrites every page of the table and its indexes.
         QVERIFY(namen.open(QIODevice::ReadWrite));
         const qint64 size = namen.size();
         QVERIFY(size > 3 * 4096);
         namen.seek(4096);
         namen.write(QByteArray(static_cast<int>(size - 4096), '\xff'));
-    } else {
-        QVERIFY(namen.open(QIODevice::WriteOnly | QIODevice::Truncate));
     }
     namen.close();
 
