@@ -1,6 +1,7 @@
 #include "RecordNumbers.h"
 
 #include "ResultsDatabase.h"
+#include "ResultsTable.h"
 #include "WriteTransaction.h"
 #include "language/TextSlots.h"
 #include "platform/EngineError.h"
@@ -52,6 +53,28 @@ int RecordNumbers::nextId(Counter counter, int increment) {
     } catch (const EngineError& error) {
         m_messages.failure(error);
         return 0;
+    }
+}
+
+bool RecordNumbers::catchUp() {
+    try {
+        DatabaseConnection& connection = m_database.connection();
+        WriteTransaction transaction(connection);
+        if (!beginWrite(transaction))
+            return false;
+        for (const ResultsTable::Id counter : {ResultsTable::NamenId, ResultsTable::DatId}) {
+            const QString table = ResultsTable::tableName(counter);
+            const QString field = counter == ResultsTable::NamenId ? QStringLiteral("ID1") : QStringLiteral("ID2");
+            const QString highest = ResultsTable::highestNumberInUse(counter);
+            if (connection.execute(
+                    QStringLiteral("UPDATE %1 SET %2 = MAX(COALESCE(%2, 0), %3)").arg(table, field, highest)) == 0)
+                connection.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3").arg(table, field, highest));
+        }
+        transaction.commit();
+        return true;
+    } catch (const EngineError& error) {
+        m_messages.failure(error);
+        return false;
     }
 }
 

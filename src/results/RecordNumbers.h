@@ -32,6 +32,11 @@ public:
     // NextId takes the lock itself as beginWrite() does and commits at once.
     int nextId(Counter counter, int increment);
 
+    // Moves both counters past the highest numbers their tables hold, for a counter that has fallen
+    // behind its table (its file lost or put back from an old copy) and so hands out numbers in use.
+    // Takes the write lock as beginWrite() does; false when the user cancelled or an error was shown.
+    bool catchUp();
+
 private:
     int advance(Counter counter, int increment);
 

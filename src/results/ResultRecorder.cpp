@@ -14,21 +14,22 @@ ResultRecorder::ResultRecorder(ResultsDatabase& database, RecordNumbers& numbers
 
 int ResultRecorder::recordResult(const QString& playerName, const QString& exerciseKey, int percentage) {
     m_lastExerciseName = exerciseKey;
-    std::optional<RecordNumbers::Counter> inserting;
+    bool inserting = false;
     try {
         return record(playerName, exerciseKey, percentage, &inserting);
     } catch (const EngineError& error) {
-        // A counter behind its table (its file was lost) hands out a number that a row already has.
-        // That number is used up now, outside the refused transaction, as a number handed out always
-        // was: each refusal moves the counter on, so recording works again once it has caught up.
-        if (inserting && (error.hasCode(SqliteConstraintPrimaryKey) || error.hasCode(SqliteConstraint)))
-            m_numbers.nextId(*inserting, 1);
-        throw;
+        if (!inserting || !(error.hasCode(SqliteConstraintPrimaryKey) || error.hasCode(SqliteConstraint)))
+            throw;
     }
+    // A counter behind its table handed out a number that a row already has; nothing was written.
+    // Moved past the highest numbers in use, the counters hand out free numbers again, and the same
+    // recording is made once more, so the player's result is stored.
+    if (!m_numbers.catchUp())
+        return 0;
+    return record(playerName, exerciseKey, percentage, &inserting);
 }
 
-int ResultRecorder::record(const QString& playerName, const QString& exerciseKey, int percentage,
-                           std::optional<RecordNumbers::Counter>* inserting) {
+int ResultRecorder::record(const QString& playerName, const QString& exerciseKey, int percentage, bool* inserting) {
     // A longer text would not fit its field; the lookup uses the same shortened text, so the next
     // drill of the same player finds the pair again.
     const QString name = playerName.left(FieldLength);
@@ -51,7 +52,7 @@ int ResultRecorder::record(const QString& playerName, const QString& exerciseKey
         nameNr = m_numbers.nextId(RecordNumbers::Counter::NameNumbers, 1);
         if (nameNr == 0)
             return 0;
-        *inserting = RecordNumbers::Counter::NameNumbers;
+        *inserting = true;
         connection.execute(
             QStringLiteral("INSERT INTO Namen (NameNr, Name, Datei) VALUES (:nameNr, :name, :datei)"),
             {{QStringLiteral(":nameNr"), nameNr}, {QStringLiteral(":name"), name}, {QStringLiteral(":datei"), key}});
@@ -60,7 +61,7 @@ int ResultRecorder::record(const QString& playerName, const QString& exerciseKey
     const int datNr = m_numbers.nextId(RecordNumbers::Counter::ResultNumbers, 1);
     if (datNr == 0)
         return 0;
-    *inserting = RecordNumbers::Counter::ResultNumbers;
+    *inserting = true;
     connection.execute(QStringLiteral("INSERT INTO Dat (DatNr, NameNr, Datum, Score) "
                                       "VALUES (:datNr, :nameNr, :datum, :score)"),
                        {{QStringLiteral(":datNr"), datNr},
@@ -68,6 +69,6 @@ int ResultRecorder::record(const QString& playerName, const QString& exerciseKey
                         {QStringLiteral(":datum"), StoredDateTime::toText(m_clock.now())},
                         {QStringLiteral(":score"), percentage}});
     transaction.commit();
-    *inserting = std::nullopt;
+    *inserting = false;
     return datNr;
 }

@@ -20,5 +20,8 @@ public:
     static QString schemaName(Id table);
     // The statements that create the table and its indexes in a new, empty file.
     static QStringList createStatements(Id table);
+    // An SQL expression for the highest number that the counter has handed out according to the
+    // tables (0 when they are empty); the tables are created before the counters.
+    static QString highestNumberInUse(Id counter);
     static bool isCounter(Id table) { return table == NamenId || table == DatId; }
 };

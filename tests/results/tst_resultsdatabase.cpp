@@ -18,7 +18,10 @@ private slots:
     void existingFilesAreFoundWithoutRegardToCase();
     void emptyFilesAreNoTables_data();
     void emptyFilesAreNoTables();
-    void missingCountersRestartNumbering();
+    void lostCounterCostsNoResult_data();
+    void lostCounterCostsNoResult();
+    void counterBehindItsTableCatchesUp_data();
+    void counterBehindItsTableCatchesUp();
     void missingFolderIsAnEngineError();
     void unusableNamenFileFailsWhenUsed_data();
     void unusableNamenFileFailsWhenUsed();
@@ -141,53 +144,72 @@ void TestResultsDatabase::emptyFilesAreNoTables() {
     QVERIFY(bed.dialogs.messages.isEmpty());
 }
 
-void TestResultsDatabase::missingCountersRestartNumbering() {
+void TestResultsDatabase::lostCounterCostsNoResult_data() {
+    QTest::addColumn<QStringList>("lostFiles");
+    QTest::newRow("result counter") << QStringList{"DatId.DB"};
+    QTest::newRow("name counter") << QStringList{"NamenID.DB"};
+    QTest::newRow("both counters") << QStringList{"NamenID.DB", "DatId.DB"};
+}
+
+// A folder with results whose counter files are lost: the next recordings store every result under
+// new numbers, without a refusal.
+void TestResultsDatabase::lostCounterCostsNoResult() {
+    QFETCH(QStringList, lostFiles);
+    constexpr int Players = 3;
+    constexpr int Results = 12;
     ResultsTestBed bed;
     bed.open();
-    bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80);
-    bed.recorder.recordResult(QStringLiteral("Ben"), QStringLiteral("Add-12 No10"), 90);
+    for (int i = 0; i < Results; ++i)
+        bed.recorder.recordResult(QStringLiteral("Player %1").arg(i % Players), QStringLiteral("Add-12 No10"), i);
     bed.database.close();
-    QVERIFY(QFile::remove(bed.file(QStringLiteral("NamenID.DB"))));
-    QVERIFY(QFile::remove(bed.file(QStringLiteral("DatId.DB"))));
+    for (const QString& name : lostFiles)
+        QVERIFY(QFile::remove(bed.file(name)));
 
     bed.open();
-    QCOMPARE(bed.scalar(QStringLiteral("SELECT ID1 FROM NamenID")), 0);
-    bool violated = false;
-    const bool recorded = runGuarded(bed.messages, [&] {
-        try {
-            bed.recorder.recordResult(QStringLiteral("Cleo"), QStringLiteral("Add-12 No10"), 70);
-        } catch (const EngineError& error) {
-            // SQLITE_CONSTRAINT_PRIMARYKEY, the engine's key violation: NameNr 1 exists already.
-            violated = error.hasCode(1555);
-            throw;
-        }
-    });
-    QVERIFY(!recorded);
-    QVERIFY(violated);
-    QCOMPARE(bed.dialogs.messages.size(), 1);
-    QVERIFY2(bed.dialogs.messages.first().text.contains(QLatin1String("Namen.NameNr")),
-             qPrintable(bed.dialogs.messages.first().text));
-    QCOMPARE(bed.rows(QStringLiteral("SELECT NameNr, Name FROM Namen ORDER BY NameNr")),
-             (QStringList{QStringLiteral("1 Anna"), QStringLiteral("2 Ben")}));
-    QCOMPARE(bed.rows(QStringLiteral("SELECT DatNr, NameNr, Score FROM Dat ORDER BY DatNr")),
-             (QStringList{QStringLiteral("1 1 80"), QStringLiteral("2 2 90")}));
-    // The clashing number is used up, so the counter moves on with each refusal and recording
-    // works again once it has passed the numbers in use; nothing is lost on the way.
-    QCOMPARE(bed.scalar(QStringLiteral("SELECT ID1 FROM NamenID")), 1);
-    int refusals = 1;
-    int datNr = 0;
-    while (datNr == 0 && refusals < 10) {
-        if (!runGuarded(bed.messages, [&] {
-                datNr = bed.recorder.recordResult(QStringLiteral("Cleo"), QStringLiteral("Add-12 No10"), 70);
-            }))
-            ++refusals;
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT ID1 FROM NamenID")), Players);
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT ID2 FROM DatId")), Results);
+    for (int i = 0; i < Results; ++i) {
+        const QString player = QStringLiteral("Player %1").arg(i % (Players + 1));
+        QCOMPARE(bed.recorder.recordResult(player, QStringLiteral("Add-12 No10"), 50), Results + 1 + i);
     }
-    QVERIFY(datNr > 0);
-    QCOMPARE(bed.rows(QStringLiteral("SELECT NameNr, Name FROM Namen ORDER BY NameNr")),
-             (QStringList{QStringLiteral("1 Anna"), QStringLiteral("2 Ben"), QStringLiteral("3 Cleo")}));
-    QCOMPARE(bed.rows(QStringLiteral("SELECT DatNr, NameNr, Score FROM Dat ORDER BY DatNr")),
-             (QStringList{QStringLiteral("1 1 80"), QStringLiteral("2 2 90"), QStringLiteral("3 3 70")}));
-    QCOMPARE(refusals, 4); // NameNr 1 and 2, then DatNr 1 and 2 were taken
+    QVERIFY(bed.dialogs.messages.isEmpty());
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT COUNT(*) FROM Dat")), 2 * Results);
+    QCOMPARE(bed.rows(QStringLiteral("SELECT NameNr, Name FROM Namen WHERE Name = 'Player 3'")),
+             QStringList{QStringLiteral("4 Player 3")});
+}
+
+void TestResultsDatabase::counterBehindItsTableCatchesUp_data() {
+    QTest::addColumn<QString>("setBack");
+    QTest::addColumn<QString>("player");
+    QTest::newRow("result counter") << "UPDATE DatId SET ID2 = 1"
+                                    << "Anna";
+    QTest::newRow("name counter, new pair") << "UPDATE NamenID SET ID1 = 0"
+                                            << "Dora";
+    QTest::newRow("both counters, new pair") << "UPDATE NamenID SET ID1 = 1; UPDATE DatId SET ID2 = 0"
+                                             << "Dora";
+}
+
+// A counter that falls behind its table while the folder is open (a counter file put back from an
+// old copy): the clashing number moves the counter past the highest number in use and the same
+// recording is made once more, so the result is stored.
+void TestResultsDatabase::counterBehindItsTableCatchesUp() {
+    QFETCH(QString, setBack);
+    QFETCH(QString, player);
+    ResultsTestBed bed;
+    bed.open();
+    for (const QString name : {"Anna", "Ben", "Cleo"})
+        bed.recorder.recordResult(name, QStringLiteral("Add-12 No10"), 70);
+    for (const QString& statement : setBack.split(QStringLiteral("; ")))
+        bed.database.connection().execute(statement);
+
+    QCOMPARE(bed.recorder.recordResult(player, QStringLiteral("Add-12 No10"), 90), 4);
+    QVERIFY(bed.dialogs.messages.isEmpty());
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT ID2 FROM DatId")), 4);
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT COUNT(*) FROM Dat")), 4);
+    QCOMPARE(bed.rows(QStringLiteral("SELECT Name FROM Namen JOIN Dat USING (NameNr) WHERE DatNr = 4")),
+             QStringList{player});
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT ID1 FROM NamenID")),
+             bed.scalar(QStringLiteral("SELECT MAX(NameNr) FROM Namen")));
 }
 
 void TestResultsDatabase::missingFolderIsAnEngineError() {
