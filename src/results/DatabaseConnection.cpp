@@ -77,18 +77,13 @@ void DatabaseConnection::begin() {
 }
 
 void DatabaseConnection::commit() {
-    // While readers of other instances still hold their shared locks, COMMIT reports busy and the
-    // transaction stays open, so it can simply be tried again.
-    QSqlError error;
-    for (int attempt = 0; attempt < QuietAttempts; ++attempt) {
-        error = run(QStringLiteral("COMMIT"), {}, nullptr, nullptr);
-        if (!error.isValid()) {
-            m_inTransaction = false;
-            return;
-        }
-        if (!SqlErrors::isBusy(error))
-            break;
+    const QSqlError error = run(QStringLiteral("COMMIT"), {}, nullptr, nullptr);
+    if (!error.isValid()) {
+        m_inTransaction = false;
+        return;
     }
+    // A COMMIT refused as busy would leave the transaction open and this instance's locks held;
+    // the caller makes the whole write again instead.
     rollback();
     throw SqlErrors::toEngineError(error);
 }

@@ -41,8 +41,8 @@ public:
     // BEGIN IMMEDIATE: takes the write lock of every file, waiting at most BusyTimeoutMs. Throws
     // EngineError, with code 10241 when another instance holds the lock.
     void begin();
-    // COMMIT, retried quietly while readers of other instances finish; on failure the transaction
-    // is rolled back and EngineError thrown.
+    // COMMIT, waiting at most BusyTimeoutMs for the readers of other instances; on failure the
+    // transaction is rolled back and EngineError thrown, with code 10241 when it was busy.
     void commit();
     // ROLLBACK; never throws (SQLite may already have ended the transaction after an I/O error).
     void rollback() noexcept;

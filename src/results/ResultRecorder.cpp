@@ -2,10 +2,11 @@
 
 #include "RecordNumbers.h"
 #include "ResultsDatabase.h"
+#include "ResultsErrorCodes.h"
 #include "StoredDateTime.h"
-#include "WriteTransaction.h"
 #include "platform/Clock.h"
 #include "platform/EngineError.h"
+#include "platform/Messages.h"
 
 ResultRecorder::ResultRecorder(ResultsDatabase& database, RecordNumbers& numbers, const Clock& clock)
     : m_database(database)
@@ -35,40 +36,46 @@ int ResultRecorder::record(const QString& playerName, const QString& exerciseKey
     const QString name = playerName.left(FieldLength);
     const QString key = exerciseKey.left(FieldLength);
 
-    DatabaseConnection& connection = m_database.connection();
-    WriteTransaction transaction(connection);
-    if (!m_numbers.beginWrite(transaction))
-        return 0;
+    int datNr = 0;
+    const RecordNumbers::WriteOutcome outcome = m_numbers.writePatiently([&](DatabaseConnection& connection) {
+        *inserting = false;
+        // Served by the DateiName index; BINARY comparison, so the match is exact and case-sensitive.
+        const DatabaseConnection::Rows pair =
+            connection.select(QStringLiteral("SELECT NameNr FROM Namen WHERE Datei = :datei AND Name = :name "
+                                             "ORDER BY NameNr LIMIT 1"),
+                              {{QStringLiteral(":datei"), key}, {QStringLiteral(":name"), name}});
+        int nameNr = 0;
+        if (!pair.isEmpty()) {
+            nameNr = pair.first().value(0).toInt();
+        } else {
+            nameNr = m_numbers.nextId(RecordNumbers::Counter::NameNumbers, 1);
+            if (nameNr == 0)
+                return false;
+            *inserting = true;
+            connection.execute(
+                QStringLiteral("INSERT INTO Namen (NameNr, Name, Datei) VALUES (:nameNr, :name, :datei)"),
+                {{QStringLiteral(":nameNr"), nameNr},
+                 {QStringLiteral(":name"), name},
+                 {QStringLiteral(":datei"), key}});
+        }
 
-    // Served by the DateiName index; BINARY comparison, so the match is exact and case-sensitive.
-    const DatabaseConnection::Rows pair =
-        connection.select(QStringLiteral("SELECT NameNr FROM Namen WHERE Datei = :datei AND Name = :name "
-                                         "ORDER BY NameNr LIMIT 1"),
-                          {{QStringLiteral(":datei"), key}, {QStringLiteral(":name"), name}});
-    int nameNr = 0;
-    if (!pair.isEmpty()) {
-        nameNr = pair.first().value(0).toInt();
-    } else {
-        nameNr = m_numbers.nextId(RecordNumbers::Counter::NameNumbers, 1);
-        if (nameNr == 0)
-            return 0;
+        datNr = m_numbers.nextId(RecordNumbers::Counter::ResultNumbers, 1);
+        if (datNr == 0)
+            return false;
         *inserting = true;
-        connection.execute(
-            QStringLiteral("INSERT INTO Namen (NameNr, Name, Datei) VALUES (:nameNr, :name, :datei)"),
-            {{QStringLiteral(":nameNr"), nameNr}, {QStringLiteral(":name"), name}, {QStringLiteral(":datei"), key}});
-    }
-
-    const int datNr = m_numbers.nextId(RecordNumbers::Counter::ResultNumbers, 1);
-    if (datNr == 0)
-        return 0;
-    *inserting = true;
-    connection.execute(QStringLiteral("INSERT INTO Dat (DatNr, NameNr, Datum, Score) "
-                                      "VALUES (:datNr, :nameNr, :datum, :score)"),
-                       {{QStringLiteral(":datNr"), datNr},
-                        {QStringLiteral(":nameNr"), nameNr},
-                        {QStringLiteral(":datum"), StoredDateTime::toText(m_clock.now())},
-                        {QStringLiteral(":score"), percentage}});
-    transaction.commit();
-    *inserting = false;
-    return datNr;
+        connection.execute(QStringLiteral("INSERT INTO Dat (DatNr, NameNr, Datum, Score) "
+                                          "VALUES (:datNr, :nameNr, :datum, :score)"),
+                           {{QStringLiteral(":datNr"), datNr},
+                            {QStringLiteral(":nameNr"), nameNr},
+                            {QStringLiteral(":datum"), StoredDateTime::toText(m_clock.now())},
+                            {QStringLiteral(":score"), percentage}});
+        *inserting = false;
+        return true;
+    });
+    if (outcome == RecordNumbers::WriteOutcome::Cancelled)
+        m_numbers.messages().failure(
+            EngineError(ResultsErrorCodes::ResultNotStored,
+                        QStringLiteral("This result was not stored: the results database in \"%1\" stayed busy.")
+                            .arg(m_database.folder())));
+    return outcome == RecordNumbers::WriteOutcome::Committed ? datNr : 0;
 }

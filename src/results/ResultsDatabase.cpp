@@ -83,19 +83,15 @@ void ResultsDatabase::createMissingTables() {
     for (int attempt = 1;; ++attempt) {
         try {
             m_connection->begin();
-            break;
+            for (const ResultsTable::Id table : missingTables())
+                for (const QString& statement : ResultsTable::createStatements(table))
+                    m_connection->execute(statement);
+            m_connection->commit();
+            return;
         } catch (const EngineError& error) {
+            m_connection->rollback();
             if (!error.hasCode(EngineError::LockedByAnotherUser) || attempt >= DatabaseConnection::QuietAttempts)
                 throw;
         }
-    }
-    try {
-        for (const ResultsTable::Id table : missingTables())
-            for (const QString& statement : ResultsTable::createStatements(table))
-                m_connection->execute(statement);
-        m_connection->commit();
-    } catch (...) {
-        m_connection->rollback();
-        throw;
     }
 }

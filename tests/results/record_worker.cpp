@@ -12,6 +12,9 @@
 //   results_record_worker hold <folder> <milliseconds>
 //       takes the write lock of the database, prints "held", keeps the lock for the given time (for
 //       good when negative), then lets it go.
+//   results_record_worker read <folder> <milliseconds>
+//       holds a read transaction on Dat.DB, as a program reading the results would, prints "held",
+//       keeps it for the given time (for good when negative), then ends it.
 
 #include "FakeSoundSystem.h"
 #include "FakeUserDialogs.h"
@@ -109,6 +112,22 @@ int hold(const QString& folder, int milliseconds) {
     return 0;
 }
 
+int read(const QString& folder, int milliseconds) {
+    ResultsDatabase database;
+    database.openResultsDatabase(folder);
+    DatabaseConnection& connection = database.connection();
+    connection.execute(QStringLiteral("BEGIN"));
+    connection.select(QStringLiteral("SELECT COUNT(*) FROM Dat"));
+    std::printf("held\n");
+    std::fflush(stdout);
+    if (milliseconds < 0)
+        for (;;)
+            QThread::sleep(60);
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    connection.execute(QStringLiteral("COMMIT"));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -121,12 +140,14 @@ int main(int argc, char* argv[]) {
             return start(args.at(2), args.at(3).toInt(), args.at(4));
         if (args.size() == 4 && args.at(1) == QLatin1String("hold"))
             return hold(args.at(2), args.at(3).toInt());
+        if (args.size() == 4 && args.at(1) == QLatin1String("read"))
+            return read(args.at(2), args.at(3).toInt());
     } catch (const EngineError& error) {
         std::fprintf(stderr, "%s\n", qPrintable(error.describe()));
         return 4;
     }
     std::fprintf(stderr,
                  "usage: results_record_worker record <folder> <count> <keys> <name>... | start <folder> <count> "
-                 "<name> | hold <folder> <ms>\n");
+                 "<name> | hold <folder> <ms> | read <folder> <ms>\n");
     return 1;
 }
