@@ -39,6 +39,9 @@ void SettingsLines::load(const QString& path) {
     if (!TextLines::readUtf8(path, &read))
         read.clear(); // missing or unreadable: start as if there were no file
     m_lines = read;
+    for (QString& line : m_lines)
+        if (line.size() > MaxLineLength)
+            line.truncate(MaxLineLength);
     while (m_lines.size() < MinimumLines)
         m_lines.append(QString());
 }
