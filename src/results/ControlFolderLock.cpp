@@ -12,8 +12,9 @@
 #include <unistd.h>
 
 namespace {
-EngineError inUse() {
-    return EngineError(EngineError::DatabaseInUse, QStringLiteral("The database is in use by another program."));
+EngineError inUse(const QString& path) {
+    return EngineError(EngineError::DatabaseInUse,
+                       QStringLiteral("The database is in use by another program (%1).").arg(path));
 }
 } // namespace
 
@@ -36,7 +37,7 @@ bool ControlFolderLock::acquireShared(const QString& controlFolder) {
         const int cause = errno;
         ::close(fd);
         if (cause == EWOULDBLOCK)
-            throw inUse();
+            throw inUse(path);
         throw EngineError(ResultsErrorCodes::ControlFileUnusable,
                           path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(cause)));
     }
@@ -55,7 +56,7 @@ void ControlFolderLock::tryExclusive() {
     // Converting a flock() lock is not atomic: a refused conversion may have dropped the shared
     // lock, so it is taken again.
     ::flock(m_fd, LOCK_SH | LOCK_NB);
-    throw inUse();
+    throw inUse(m_path);
 }
 
 void ControlFolderLock::releaseExclusive() {

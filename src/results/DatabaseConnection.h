@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ResultsTable.h"
+#include "platform/EngineError.h"
 
 #include <QHash>
 #include <QList>
@@ -50,11 +51,22 @@ public:
 
     QString path(ResultsTable::Id table) const { return m_paths.value(table); }
 
+    // The folder of the table files, without a trailing "/".
+    QString folder() const { return m_folder; }
+
 private:
     QSqlError run(const QString& sql, const Bindings& values, Rows* rows, int* changed);
-    void runOrThrow(const QString& sql, const Bindings& values, Rows* rows, int* changed);
+    // `file` is the file the statement concerns, when it concerns one.
+    void runOrThrow(const QString& sql, const Bindings& values, Rows* rows, int* changed,
+                    const QString& file = QString());
+    // The engine error of a failed statement, naming the file concerned (or at least the folder).
+    EngineError engineError(const QSqlError& error, const QString& file = QString());
+    // The file a failed statement concerns: the table its message names, the file that is damaged
+    // or not writable; the folder when no single file can be told.
+    QString placeOf(const QSqlError& error);
 
     QString m_name;
+    QString m_folder;
     QSqlDatabase m_db;
     QHash<ResultsTable::Id, QString> m_paths;
     bool m_inTransaction = false;

@@ -14,6 +14,7 @@ ResultsDatabase::~ResultsDatabase() {
 
 void ResultsDatabase::openResultsDatabase(const QString& folder) {
     close();
+    m_wanted = folder;
     const QString resolved = FileNames::resolve(folder);
     const QString prefix = FileNames::withTrailingSlash(resolved);
     if (!QFileInfo(resolved).isDir())
@@ -44,14 +45,19 @@ void ResultsDatabase::close() {
 
 DatabaseConnection& ResultsDatabase::connection() {
     if (!m_connection)
-        throw EngineError(ResultsErrorCodes::DatabaseNotOpen, QStringLiteral("The results database is not open."));
+        throw EngineError(ResultsErrorCodes::DatabaseNotOpen,
+                          m_wanted.isEmpty()
+                              ? QStringLiteral("The results database is not open.")
+                              : QStringLiteral("The results database in \"%1\" is not open.").arg(m_wanted));
     return *m_connection;
 }
 
 void ResultsDatabase::tryExclusive() {
     if (!m_controlLock.isHeld())
-        throw EngineError(EngineError::DatabaseInUse,
-                          QStringLiteral("The database folder has no NetDir control folder to coordinate through."));
+        throw EngineError(
+            EngineError::DatabaseInUse,
+            QStringLiteral("The database folder \"%1\" has no NetDir control folder to coordinate through.")
+                .arg(m_folder));
     m_controlLock.tryExclusive();
 }
 

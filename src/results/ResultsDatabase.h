@@ -45,4 +45,6 @@ private:
     std::unique_ptr<DatabaseConnection> m_connection;
     ControlFolderLock m_controlLock;
     QString m_folder;
+    // The folder last given to openResultsDatabase(), named when it could not be opened.
+    QString m_wanted;
 };

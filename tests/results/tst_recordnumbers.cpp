@@ -166,7 +166,8 @@ void TestRecordNumbers::otherErrorIsShownWithItsEntries() {
     QCOMPARE(bed.numbers.nextId(RecordNumbers::Counter::NameNumbers, 1), 0);
     QCOMPARE(bed.dialogs.messages.size(), 1);
     QCOMPARE(bed.dialogs.messages.first().kind, MessageKind::Error);
-    QCOMPARE(bed.dialogs.messages.first().text, QStringLiteral("no such table: NamenID (1). "));
+    QCOMPARE(bed.dialogs.messages.first().text,
+             bed.file(QStringLiteral("NamenID.DB")) + ": no such table: NamenID (1). ");
     QVERIFY(bed.dialogs.questions.isEmpty());
 
     // Inside a recording the shown error ends it without a second box and without a row.

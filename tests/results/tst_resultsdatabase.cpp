@@ -25,6 +25,8 @@ private slots:
     void missingFolderIsAnEngineError();
     void unusableNamenFileFailsWhenUsed_data();
     void unusableNamenFileFailsWhenUsed();
+    void messagesNameTheFile_data();
+    void messagesNameTheFile();
     void writeAheadLogIsRefused();
     void controlFileShowsOtherInstances();
     void folderWithoutNetDirOpensWithoutControlLock();
@@ -286,6 +288,82 @@ void TestResultsDatabase::unusableNamenFileFailsWhenUsed() {
     QCOMPARE(bed.dialogs.messages.first().kind, MessageKind::Error);
     QVERIFY(bed.dialogs.messages.first().text.contains(QStringLiteral("(%1). ").arg(code)));
     QCOMPARE(bed.sound.beeps, QList<BeepKind>{BeepKind::Error});
+}
+
+void TestResultsDatabase::messagesNameTheFile_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("named"); // a file of the folder, or "" for the folder itself
+    QTest::addColumn<int>("code");
+    QTest::newRow("not a database") << "text in Dat.DB"
+                                    << "Dat.DB" << 26;
+    QTest::newRow("counter not a database") << "text in NamenID.DB"
+                                            << "NamenID.DB" << 26;
+    QTest::newRow("malformed") << "damaged Dat.DB"
+                               << "Dat.DB" << 11;
+    QTest::newRow("no such table") << "drop Namen"
+                                   << "Namen.DB" << 1;
+    QTest::newRow("no such counter table") << "drop DatId"
+                                           << "DatId.DB" << 1;
+    QTest::newRow("readonly database") << "read only"
+                                       << "" << 8;
+    QTest::newRow("not open") << "folder gone"
+                              << "" << ResultsErrorCodes::DatabaseNotOpen;
+}
+
+// Whatever goes wrong in the storage engine, the message names the file concerned, or at least the
+// folder, so that the user knows where to look.
+void TestResultsDatabase::messagesNameTheFile() {
+    QFETCH(QString, fault);
+    QFETCH(QString, named);
+    QFETCH(int, code);
+    ResultsTestBed bed;
+    bed.open();
+    bed.database.connection().execute(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                       "INSERT INTO Dat (DatNr, NameNr, Datum, Score) "
+                       "SELECT i, 1, '2001-03-05 14:30:00 and some more text to fill the pages', 50 FROM n"));
+    if (fault.startsWith(QLatin1String("text in ")) || fault.startsWith(QLatin1String("damaged "))) {
+        bed.database.close();
+        QFile file(bed.file(fault.section(QLatin1Char(' '), -1)));
+        if (fault.startsWith(QLatin1String("text in "))) {
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("Name,Datei\r\nAnna,Add-12 No10\r\n");
+        } else {
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.size() > 3 * 4096);
+            file.seek(4096);
+            file.write(QByteArray(static_cast<int>(file.size() - 4096), '\xff'));
+        }
+        file.close();
+    } else if (fault.startsWith(QLatin1String("drop "))) {
+        bed.database.connection().execute(QStringLiteral("DROP TABLE ") + fault.mid(5));
+    } else if (fault == QLatin1String("read only")) {
+        bed.database.connection().execute(QStringLiteral("PRAGMA query_only = 1"));
+    } else {
+        bed.database.close();
+        QVERIFY(QDir(bed.databaseFolder()).removeRecursively());
+    }
+
+    int shownCode = 0;
+    const bool reopen = !bed.database.isOpen() && QDir(bed.databaseFolder()).exists();
+    runGuarded(bed.messages, [&] {
+        try {
+            if (reopen)
+                bed.open();
+            bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80);
+        } catch (const EngineError& error) {
+            shownCode = error.entries().last().code;
+            throw;
+        }
+    });
+    QVERIFY(!bed.dialogs.messages.isEmpty());
+    const QString text = bed.dialogs.messages.last().text;
+    const QString place = named.isEmpty() ? bed.databaseFolder() : bed.file(named);
+    QVERIFY2(text.contains(place), qPrintable(text));
+    if (shownCode != 0)
+        QCOMPARE(shownCode, code);
+    else
+        QVERIFY2(text.contains(QStringLiteral("(%1). ").arg(code)), qPrintable(text));
 }
 
 void TestResultsDatabase::writeAheadLogIsRefused() {
