@@ -29,7 +29,14 @@ bool ControlFolderLock::acquireShared(const QString& controlFolder) {
     const QString path =
         FileNames::resolve(FileNames::withTrailingSlash(FileNames::resolve(controlFolder)) + QLatin1String(FileName));
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        // A folder this user may only read: a lock needs no write permission, and where the file
+        // cannot be made nobody writes there, so there is nothing to coordinate.
+        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT)
+            return false;
+    }
     if (fd < 0)
         throw EngineError(ResultsErrorCodes::ControlFileUnusable,
                           path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));

@@ -17,13 +17,15 @@ QString uniqueConnectionName() {
 }
 } // namespace
 
-DatabaseConnection::DatabaseConnection(const QHash<ResultsTable::Id, QString>& paths)
+DatabaseConnection::DatabaseConnection(const QHash<ResultsTable::Id, QString>& paths, Access access)
     : m_name(uniqueConnectionName())
     , m_folder(QFileInfo(paths.value(ResultsTable::Namen)).absolutePath())
     , m_paths(paths) {
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     m_db.setDatabaseName(paths.value(ResultsTable::Namen));
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    // The attached files are opened with the flags of the main one, read-only included.
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs) +
+                           (access == Access::ReadOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
     try {
         if (!m_db.open())
             throw SqlErrors::toEngineError(m_db.lastError(), paths.value(ResultsTable::Namen));

@@ -27,9 +27,11 @@ public:
     // Statements outside a write transaction retry a busy database this many times quietly.
     static constexpr int QuietAttempts = 100;
 
-    // Opens the table files at the given paths (a missing file is created empty by SQLite). Refuses
-    // a file in write-ahead-log mode. Throws EngineError.
-    explicit DatabaseConnection(const QHash<ResultsTable::Id, QString>& paths);
+    enum class Access { ReadWrite, ReadOnly };
+
+    // Opens the table files at the given paths (a missing file is created empty by SQLite; read-only,
+    // a missing file is an error). Refuses a file in write-ahead-log mode. Throws EngineError.
+    explicit DatabaseConnection(const QHash<ResultsTable::Id, QString>& paths, Access access = Access::ReadWrite);
     ~DatabaseConnection();
     DatabaseConnection(const DatabaseConnection&) = delete;
     DatabaseConnection& operator=(const DatabaseConnection&) = delete;

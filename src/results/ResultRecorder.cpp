@@ -15,6 +15,13 @@ ResultRecorder::ResultRecorder(ResultsDatabase& database, RecordNumbers& numbers
 
 int ResultRecorder::recordResult(const QString& playerName, const QString& exerciseKey, int percentage) {
     m_lastExerciseName = exerciseKey;
+    if (m_database.isOpen() && m_database.isReadOnly()) {
+        m_numbers.messages().failure(
+            EngineError(ResultsErrorCodes::FolderReadOnly,
+                        QStringLiteral("This result was not stored: the results folder \"%1\" is read-only for you.")
+                            .arg(m_database.folder())));
+        return 0;
+    }
     bool inserting = false;
     try {
         return record(playerName, exerciseKey, percentage, &inserting);

@@ -22,11 +22,11 @@ public:
 
     // Sets lastExerciseName() first, then records. The whole recording waits for other instances
     // as NextId does, at any of its steps (COMMIT included). Returns the DatNr of the stored row, or
-    // 0 when nothing was written: the user cancelled the wait (and is then told plainly that this
-    // result was not stored) or an error was shown; the end of the drill simply goes on. A number that a row already
-    // has (a counter behind its table) moves the counters past the numbers in use and the recording
-    // is made once more. Other storage errors (a damaged file, a second key violation) are thrown as
-    // EngineError; nothing is written then either.
+    // 0 when nothing was written: the user cancelled the wait or the folder is read-only (the user
+    // is then told plainly that this result was not stored), or an error was shown; the end of the
+    // drill simply goes on. A number that a row already has (a counter behind its table) moves the
+    // counters past the numbers in use and the recording is made once more. Other storage errors (a
+    // damaged file, a second key violation) are thrown as EngineError; nothing is written then either.
     int recordResult(const QString& playerName, const QString& exerciseKey, int percentage);
 
     // The exercise key of the last recording, also of one that failed; empty at start.

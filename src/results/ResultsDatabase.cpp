@@ -4,7 +4,16 @@
 #include "platform/EngineError.h"
 #include "platform/FileNames.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <unistd.h>
+
+namespace {
+// Whether this user may write the file or folder (the permissions, and a read-only file system).
+bool mayWrite(const QString& path) {
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+} // namespace
 
 ResultsDatabase::ResultsDatabase() = default;
 
@@ -24,12 +33,18 @@ void ResultsDatabase::openResultsDatabase(const QString& folder) {
         m_controlLock.acquireShared(prefix + QStringLiteral("NetDir"));
 
         QHash<ResultsTable::Id, QString> paths;
+        bool readOnly = !mayWrite(resolved);
         for (const ResultsTable::Id table : ResultsTable::all()) {
             const QString found = FileNames::resolve(prefix + ResultsTable::fileName(table));
-            paths.insert(table, QFileInfo::exists(found) ? found : prefix + ResultsTable::fileName(table));
+            const bool exists = QFileInfo::exists(found);
+            paths.insert(table, exists ? found : prefix + ResultsTable::fileName(table));
+            readOnly = readOnly || (exists && !mayWrite(found));
         }
-        m_connection = std::make_unique<DatabaseConnection>(paths);
-        createMissingTables();
+        m_connection = std::make_unique<DatabaseConnection>(paths, readOnly ? DatabaseConnection::Access::ReadOnly
+                                                                            : DatabaseConnection::Access::ReadWrite);
+        m_readOnly = readOnly;
+        if (!readOnly)
+            createMissingTables();
         m_folder = resolved.endsWith(QLatin1Char('/')) ? resolved.chopped(1) : resolved;
     } catch (...) {
         close();
@@ -39,6 +54,7 @@ void ResultsDatabase::openResultsDatabase(const QString& folder) {
 
 void ResultsDatabase::close() {
     m_connection.reset();
+    m_readOnly = false;
     m_controlLock.release();
     m_folder.clear();
 }

@@ -26,6 +26,9 @@ public:
     void close();
 
     bool isOpen() const { return m_connection != nullptr; }
+    // The folder (or one of its table files) may not be written by this user: it is open read-only,
+    // so that its results can be shown, and nothing can be recorded there.
+    bool isReadOnly() const { return m_readOnly; }
     // The folder as found on disk, without a trailing "/"; empty while closed.
     QString folder() const { return m_folder; }
     // Throws EngineError 20002 while no folder is open.
@@ -45,6 +48,7 @@ private:
     std::unique_ptr<DatabaseConnection> m_connection;
     ControlFolderLock m_controlLock;
     QString m_folder;
+    bool m_readOnly = false;
     // The folder last given to openResultsDatabase(), named when it could not be opened.
     QString m_wanted;
 };

@@ -16,5 +16,7 @@ inline constexpr int ControlFileUnusable = 20003;
 inline constexpr int FolderMissing = 20004;
 // A result that was given up: the user cancelled the wait for another instance.
 inline constexpr int ResultNotStored = 20005;
+// A result that cannot be stored because the database folder may only be read.
+inline constexpr int FolderReadOnly = 20006;
 
 } // namespace ResultsErrorCodes

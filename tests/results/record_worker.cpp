@@ -9,6 +9,11 @@
 //       prints "ready", waits for a line on stdin, then opens the database folder as a program start
 //       does (creating what is missing) and records <count> results of <name>, printing the DatNr of
 //       each once it is committed. Exit code 0 when every result was recorded without any message box.
+//   results_record_worker view <folder>
+//       as a user who may read the folder but not write it (run as root, it becomes "nobody"
+//       first): opens the folder, prints "keys <n>" and "ranked <n>" for the exercise list and the
+//       ranking of "Add-12 No10", then records one result and prints "recorded <DatNr>" and each
+//       message shown as "message <text>". An engine error thrown instead is printed as "error <text>".
 //   results_record_worker hold <folder> <milliseconds>
 //       takes the write lock of the database, prints "held", keeps the lock for the given time (for
 //       good when negative), then lets it go.
@@ -23,6 +28,7 @@
 #include "platform/EngineError.h"
 #include "platform/Messages.h"
 #include "platform/SystemRandomSource.h"
+#include "results/RankingQuery.h"
 #include "results/RecordNumbers.h"
 #include "results/ResultRecorder.h"
 #include "results/ResultsDatabase.h"
@@ -33,6 +39,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -98,6 +105,42 @@ int start(const QString& folder, int count, const QString& name) {
     return dialogs.messages.isEmpty() && dialogs.questions.isEmpty() ? 0 : 2;
 }
 
+int view(const QString& folder) {
+    if (::geteuid() == 0) {
+        constexpr uid_t Nobody = 65534;
+        if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+            return 5;
+    }
+    FakeSoundSystem sound;
+    FakeUserDialogs dialogs;
+    Messages messages(sound, dialogs);
+    SystemRandomSource random;
+    TextSlots texts;
+    SystemClock clock;
+    ResultsDatabase database;
+    RecordNumbers numbers(database, messages, random, texts);
+    ResultRecorder recorder(database, numbers, clock);
+    const auto say = [](const QString& text) {
+        std::printf("%s\n", qPrintable(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+        std::fflush(stdout);
+    };
+    try {
+        database.openResultsDatabase(folder);
+        say(QStringLiteral("keys %1").arg(RankingQuery::exerciseList(database.connection()).size()));
+        say(QStringLiteral("ranked %1")
+                .arg(RankingQuery::rank(database.connection(), QStringLiteral("Add-12 No10"), QDate(2000, 1, 1),
+                                        QDate(2100, 1, 1))
+                         .size()));
+        say(QStringLiteral("recorded %1")
+                .arg(recorder.recordResult(QStringLiteral("Eve"), QStringLiteral("Add-12 No10"), 60)));
+    } catch (const EngineError& error) {
+        say(QStringLiteral("error ") + error.describe());
+    }
+    for (const FakeUserDialogs::Shown& shown : dialogs.messages)
+        say(QStringLiteral("message ") + shown.text);
+    return 0;
+}
+
 int hold(const QString& folder, int milliseconds) {
     ResultsDatabase database;
     database.openResultsDatabase(folder);
@@ -140,6 +183,8 @@ int main(int argc, char* argv[]) {
             return start(args.at(2), args.at(3).toInt(), args.at(4));
         if (args.size() == 4 && args.at(1) == QLatin1String("hold"))
             return hold(args.at(2), args.at(3).toInt());
+        if (args.size() == 3 && args.at(1) == QLatin1String("view"))
+            return view(args.at(2));
         if (args.size() == 4 && args.at(1) == QLatin1String("read"))
             return read(args.at(2), args.at(3).toInt());
     } catch (const EngineError& error) {
@@ -148,6 +193,6 @@ int main(int argc, char* argv[]) {
     }
     std::fprintf(stderr,
                  "usage: results_record_worker record <folder> <count> <keys> <name>... | start <folder> <count> "
-                 "<name> | hold <folder> <ms> | read <folder> <ms>\n");
+                 "<name> | view <folder> | hold <folder> <ms> | read <folder> <ms>\n");
     return 1;
 }
