@@ -40,6 +40,13 @@ bool ControlFolderLock::acquireShared(const QString& controlFolder) {
     if (fd < 0)
         throw EngineError(ResultsErrorCodes::ControlFileUnusable,
                           path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
+    // An instance that is alone at its start holds the file exclusively for a moment while it
+    // clears stale journals; maintenance holds it for longer.
+    int waited = 0;
+    while (::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK && waited < ExclusiveWaitMs) {
+        ::usleep(10 * 1000);
+        waited += 10;
+    }
     if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
         const int cause = errno;
         ::close(fd);

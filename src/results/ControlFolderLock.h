@@ -10,6 +10,8 @@
 class ControlFolderLock {
 public:
     static constexpr const char* FileName = "Quentara.net";
+    // How long acquireShared() waits while another instance holds the file exclusively.
+    static constexpr int ExclusiveWaitMs = 2000;
 
     ControlFolderLock() = default;
     ~ControlFolderLock();
@@ -17,6 +19,7 @@ public:
     ControlFolderLock& operator=(const ControlFolderLock&) = delete;
 
     // Takes the shared lock on the control file in `controlFolder`, creating the file when needed.
+    // Waits up to ExclusiveWaitMs while another instance holds it exclusively.
     // Returns false, holding nothing, when the folder does not exist, or when the file is missing in
     // a folder this user may not write (a lock on a file this user may only read is taken). Throws EngineError: 10248
     // when another program holds the database exclusively, 20003 when the file cannot be used.

@@ -1,6 +1,7 @@
 #include "ResultsDatabase.h"
 
 #include "ResultsErrorCodes.h"
+#include "StaleJournals.h"
 #include "platform/EngineError.h"
 #include "platform/FileNames.h"
 
@@ -43,8 +44,10 @@ void ResultsDatabase::openResultsDatabase(const QString& folder) {
         m_connection = std::make_unique<DatabaseConnection>(paths, readOnly ? DatabaseConnection::Access::ReadOnly
                                                                             : DatabaseConnection::Access::ReadWrite);
         m_readOnly = readOnly;
-        if (!readOnly)
+        if (!readOnly) {
             createMissingTables();
+            removeStaleJournalsWhenAlone();
+        }
         m_folder = resolved.endsWith(QLatin1Char('/')) ? resolved.chopped(1) : resolved;
     } catch (...) {
         close();
@@ -75,6 +78,23 @@ void ResultsDatabase::tryExclusive() {
             QStringLiteral("The database folder \"%1\" has no NetDir control folder to coordinate through.")
                 .arg(m_folder));
     m_controlLock.tryExclusive();
+    if (m_connection && !m_connection->inTransaction() && !m_readOnly)
+        StaleJournals::remove(m_connection->folder());
+}
+
+// Every table file has been read by now, so SQLite has rolled back whatever journal was still hot;
+// what is left is stale as long as no other instance has the folder open, which the exclusive lock
+// on the control file tells.
+void ResultsDatabase::removeStaleJournalsWhenAlone() {
+    if (!m_controlLock.isHeld())
+        return;
+    try {
+        m_controlLock.tryExclusive();
+    } catch (const EngineError&) {
+        return; // another instance uses the folder and may still need its journals
+    }
+    StaleJournals::remove(m_connection->folder());
+    m_controlLock.releaseExclusive();
 }
 
 void ResultsDatabase::releaseExclusive() {

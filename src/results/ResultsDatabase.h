@@ -19,7 +19,8 @@ public:
     // OpenResultsDatabase: closes what is open, then opens the folder (written without a trailing
     // "/", found on disk without regard to case), creating each table that is not in its file (the
     // file missing, or empty) with its schema; a new counter holds one row with 0. An existing table
-    // is used as it is. Throws EngineError (a
+    // is used as it is. An instance that finds itself alone with the folder removes stale journals
+    // (see StaleJournals). Throws EngineError (a
     // missing folder, a damaged or foreign file, a file in WAL mode, a database held exclusively by
     // maintenance); the database is then closed.
     void openResultsDatabase(const QString& folder);
@@ -34,8 +35,9 @@ public:
     // Throws EngineError 20002 while no folder is open.
     DatabaseConnection& connection();
 
-    // For maintenance: takes the control file exclusively. Throws EngineError 10248 when another
-    // instance has the database open (or when the folder has no NetDir/ to coordinate through).
+    // For maintenance: takes the control file exclusively and removes stale journals. Throws
+    // EngineError 10248 when another instance has the database open (or when the folder has no
+    // NetDir/ to coordinate through).
     void tryExclusive();
     void releaseExclusive();
     bool holdsControlLock() const { return m_controlLock.isHeld(); }
@@ -44,6 +46,8 @@ private:
     // The tables that are not in their files.
     QList<ResultsTable::Id> missingTables();
     void createMissingTables();
+    // At a start that finds no other instance using the folder: removes journals nobody can need.
+    void removeStaleJournalsWhenAlone();
 
     std::unique_ptr<DatabaseConnection> m_connection;
     ControlFolderLock m_controlLock;

@@ -27,6 +27,8 @@ private slots:
     void unusableNamenFileFailsWhenUsed();
     void messagesNameTheFile_data();
     void messagesNameTheFile();
+    void staleJournalsGoOnlyWhenNobodyUsesTheFolder_data();
+    void staleJournalsGoOnlyWhenNobodyUsesTheFolder();
     void writeAheadLogIsRefused();
     void controlFileShowsOtherInstances();
     void folderWithoutNetDirOpensWithoutControlLock();
@@ -364,6 +366,58 @@ void TestResultsDatabase::messagesNameTheFile() {
         QCOMPARE(shownCode, code);
     else
         QVERIFY2(text.contains(QStringLiteral("(%1). ").arg(code)), qPrintable(text));
+}
+
+void TestResultsDatabase::staleJournalsGoOnlyWhenNobodyUsesTheFolder_data() {
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("start, alone") << "start" << true;
+    QTest::newRow("start beside another instance") << "start beside" << false;
+    QTest::newRow("maintenance, alone") << "maintenance" << true;
+    QTest::newRow("maintenance refused beside another instance") << "maintenance beside" << false;
+}
+
+// Leftovers of commits across several files that a kill interrupted: a super-journal that no journal
+// names any more, a journal with a zero header and an empty one. They go when this instance is the
+// only one with the folder open, and stay while another one might still need them.
+void TestResultsDatabase::staleJournalsGoOnlyWhenNobodyUsesTheFolder() {
+    QFETCH(QString, moment);
+    QFETCH(bool, removed);
+    ResultsTestBed bed;
+    bed.open();
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80), 1);
+    bed.database.close();
+    // Another instance that has the folder open already, as when a kill happened beside it.
+    ResultsDatabase other;
+    if (moment != QLatin1String("start"))
+        other.openResultsDatabase(bed.databaseFolder());
+    const QStringList stale{QStringLiteral("Namen.DB-mj0A1B2C3D"), QStringLiteral("Dat.DB-journal"),
+                            QStringLiteral("NamenID.DB-journal")};
+    const QList<QByteArray> contents{QFile::encodeName(bed.file(QStringLiteral("Dat.DB-journal"))) + '\0',
+                                     QByteArray(512, '\0'), QByteArray()};
+    for (qsizetype i = 0; i < stale.size(); ++i) {
+        QFile file(bed.file(stale.at(i)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents.at(i));
+    }
+
+    bed.open();
+    if (moment.startsWith(QLatin1String("maintenance"))) {
+        for (const QString& name : stale)
+            QVERIFY2(QFile::exists(bed.file(name)), "removed at a start beside another instance");
+        if (!moment.endsWith(QLatin1String("beside")))
+            other.close();
+        try {
+            bed.database.tryExclusive();
+            bed.database.releaseExclusive();
+        } catch (const EngineError& error) {
+            QVERIFY(error.hasCode(EngineError::DatabaseInUse));
+        }
+    }
+    for (const QString& name : stale)
+        QVERIFY2(QFile::exists(bed.file(name)) != removed, qPrintable(name));
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Ben"), QStringLiteral("Add-12 No10"), 70), 2);
+    QVERIFY(bed.dialogs.messages.isEmpty());
 }
 
 void TestResultsDatabase::writeAheadLogIsRefused() {
