@@ -69,15 +69,30 @@ void ControlFolderLock::tryExclusive() {
     }
     // Converting a flock() lock is not atomic: a refused conversion may have dropped the shared
     // lock, so it is taken again.
-    ::flock(m_fd, LOCK_SH | LOCK_NB);
+    retakeShared();
     throw inUse(m_path);
 }
 
 void ControlFolderLock::releaseExclusive() {
     if (m_fd < 0 || !m_exclusive)
         return;
-    ::flock(m_fd, LOCK_SH | LOCK_NB);
     m_exclusive = false;
+    retakeShared();
+}
+
+// In the moment a conversion left this instance without a lock, another one may have taken the
+// file exclusively (to clear stale journals at its start); it is waited for as at the start. Should
+// the lock still not come back, this instance no longer claims to hold it.
+void ControlFolderLock::retakeShared() {
+    for (int waited = 0; ::flock(m_fd, LOCK_SH | LOCK_NB) != 0; waited += 10) {
+        if (errno != EWOULDBLOCK || waited >= ExclusiveWaitMs) {
+            ::close(m_fd);
+            m_fd = -1;
+            m_path.clear();
+            return;
+        }
+        ::usleep(10 * 1000);
+    }
 }
 
 void ControlFolderLock::release() {

@@ -36,6 +36,8 @@ public:
     QString filePath() const { return m_path; }
 
 private:
+    void retakeShared();
+
     int m_fd = -1;
     bool m_exclusive = false;
     QString m_path;
