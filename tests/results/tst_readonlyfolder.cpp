@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <unistd.h>
 
 // A results folder that the user may read but not write: a teacher's share, a CD, a locked-down
 // lab. Another program instance runs as a user without write permission there.
@@ -15,8 +16,12 @@ private slots:
 };
 
 void TestReadOnlyFolder::rankingShowsAndRecordingSaysNotStored() {
-    // Below /dev/shm, which every user may enter; the test folders of CTest are private to root.
-    ResultsTestBed bed(QStringLiteral("/dev/shm"));
+    // Run as root, the viewer becomes another user, who may enter /dev/shm but not the test folders
+    // of CTest.
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot && !QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        QSKIP("run as root, the other user needs /dev/shm");
+    ResultsTestBed bed(asRoot ? QStringLiteral("/dev/shm") : QString());
     bed.open();
     for (const QString name : {"Anna", "Ben", "Cleo"})
         bed.recorder.recordResult(name, QStringLiteral("Add-12 No10"), 70);
