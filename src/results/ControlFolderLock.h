@@ -10,6 +10,8 @@
 class ControlFolderLock {
 public:
     static constexpr const char* FileName = "Quentara.net";
+    // How long acquireShared() waits while another instance holds the file exclusively.
+    static constexpr int ExclusiveWaitMs = 2000;
 
     ControlFolderLock() = default;
     ~ControlFolderLock();
@@ -17,8 +19,10 @@ public:
     ControlFolderLock& operator=(const ControlFolderLock&) = delete;
 
     // Takes the shared lock on the control file in `controlFolder`, creating the file when needed.
-    // Returns false, holding nothing, when the folder does not exist. Throws EngineError: 10248 when
-    // another program holds the database exclusively, 20003 when the file cannot be used.
+    // Waits up to ExclusiveWaitMs while another instance holds it exclusively.
+    // Returns false, holding nothing, when the folder does not exist, or when the file is missing in
+    // a folder this user may not write (a lock on a file this user may only read is taken). Throws EngineError: 10248
+    // when another program holds the database exclusively, 20003 when the file cannot be used.
     bool acquireShared(const QString& controlFolder);
     // Turns the shared lock into an exclusive one. Throws EngineError 10248 when another instance
     // holds its shared lock; this instance then keeps its shared lock.
@@ -32,6 +36,8 @@ public:
     QString filePath() const { return m_path; }
 
 private:
+    void retakeShared();
+
     int m_fd = -1;
     bool m_exclusive = false;
     QString m_path;

@@ -2,7 +2,20 @@
 
 namespace CsvWriter {
 
-QString field(const QString& text) {
+namespace {
+// The characters with which a spreadsheet program starts a formula (tab and carriage return let
+// some of them skip to the next character).
+bool startsFormula(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    return first == QLatin1Char('=') || first == QLatin1Char('+') || first == QLatin1Char('-') ||
+           first == QLatin1Char('@') || first == QLatin1Char('\t') || first == QLatin1Char('\r');
+}
+} // namespace
+
+QString field(const QString& value) {
+    const QString text = startsFormula(value) ? QLatin1Char('\'') + value : value;
     const bool needsQuotes = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
                              text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
     if (!needsQuotes)

@@ -3,6 +3,8 @@
 #include "ResultsErrorCodes.h"
 #include "SqlErrors.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -15,32 +17,36 @@ QString uniqueConnectionName() {
 }
 } // namespace
 
-DatabaseConnection::DatabaseConnection(const QHash<ResultsTable::Id, QString>& paths)
+DatabaseConnection::DatabaseConnection(const QHash<ResultsTable::Id, QString>& paths, Access access)
     : m_name(uniqueConnectionName())
+    , m_folder(QFileInfo(paths.value(ResultsTable::Namen)).absolutePath())
     , m_paths(paths) {
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     m_db.setDatabaseName(paths.value(ResultsTable::Namen));
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    // The attached files are opened with the flags of the main one, read-only included.
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs) +
+                           (access == Access::ReadOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
     try {
         if (!m_db.open())
-            throw SqlErrors::toEngineError(m_db.lastError());
+            throw SqlErrors::toEngineError(m_db.lastError(), paths.value(ResultsTable::Namen));
         for (const ResultsTable::Id table : ResultsTable::all()) {
             if (table != ResultsTable::Namen)
                 runOrThrow(QStringLiteral("ATTACH DATABASE :path AS ") + ResultsTable::schemaName(table),
-                           {{QStringLiteral(":path"), paths.value(table)}}, nullptr, nullptr);
+                           {{QStringLiteral(":path"), paths.value(table)}}, nullptr, nullptr, paths.value(table));
         }
         // Reading the journal mode reads each file's header, so a file that is no database fails here.
         for (const ResultsTable::Id table : ResultsTable::all()) {
             const QString schema = ResultsTable::schemaName(table);
             Rows mode;
-            runOrThrow(QStringLiteral("PRAGMA %1.journal_mode").arg(schema), {}, &mode, nullptr);
+            runOrThrow(QStringLiteral("PRAGMA %1.journal_mode").arg(schema), {}, &mode, nullptr, paths.value(table));
             if (!mode.isEmpty() &&
                 mode.first().value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
                 throw EngineError(ResultsErrorCodes::WriteAheadLogRefused,
                                   QStringLiteral("%1 uses a write-ahead log, which a shared database folder cannot "
                                                  "use; switch it back to journal_mode=DELETE.")
                                       .arg(paths.value(table)));
-            runOrThrow(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(schema), {}, nullptr, nullptr);
+            runOrThrow(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(schema), {}, nullptr, nullptr,
+                       paths.value(table));
         }
     } catch (...) {
         m_db.close();
@@ -72,25 +78,21 @@ int DatabaseConnection::execute(const QString& sql, const Bindings& values) {
 void DatabaseConnection::begin() {
     const QSqlError error = run(QStringLiteral("BEGIN IMMEDIATE"), {}, nullptr, nullptr);
     if (error.isValid())
-        throw SqlErrors::toEngineError(error);
+        throw engineError(error);
     m_inTransaction = true;
 }
 
 void DatabaseConnection::commit() {
-    // While readers of other instances still hold their shared locks, COMMIT reports busy and the
-    // transaction stays open, so it can simply be tried again.
-    QSqlError error;
-    for (int attempt = 0; attempt < QuietAttempts; ++attempt) {
-        error = run(QStringLiteral("COMMIT"), {}, nullptr, nullptr);
-        if (!error.isValid()) {
-            m_inTransaction = false;
-            return;
-        }
-        if (!SqlErrors::isBusy(error))
-            break;
+    const QSqlError error = run(QStringLiteral("COMMIT"), {}, nullptr, nullptr);
+    if (!error.isValid()) {
+        m_inTransaction = false;
+        return;
     }
+    // A COMMIT refused as busy would leave the transaction open and this instance's locks held;
+    // the caller makes the whole write again instead.
+    const EngineError failed = engineError(error);
     rollback();
-    throw SqlErrors::toEngineError(error);
+    throw failed;
 }
 
 void DatabaseConnection::rollback() noexcept {
@@ -100,7 +102,8 @@ void DatabaseConnection::rollback() noexcept {
     run(QStringLiteral("ROLLBACK"), {}, nullptr, nullptr);
 }
 
-void DatabaseConnection::runOrThrow(const QString& sql, const Bindings& values, Rows* rows, int* changed) {
+void DatabaseConnection::runOrThrow(const QString& sql, const Bindings& values, Rows* rows, int* changed,
+                                    const QString& file) {
     // Inside a write transaction every lock is already held; outside one a reader may meet a
     // writer's commit and waits a little longer.
     const int attempts = m_inTransaction ? 1 : QuietAttempts;
@@ -114,7 +117,42 @@ void DatabaseConnection::runOrThrow(const QString& sql, const Bindings& values, 
         if (!SqlErrors::isBusy(error))
             break;
     }
-    throw SqlErrors::toEngineError(error);
+    throw engineError(error, file);
+}
+
+EngineError DatabaseConnection::engineError(const QSqlError& error, const QString& file) {
+    return SqlErrors::toEngineError(error, file.isEmpty() ? placeOf(error) : file);
+}
+
+QString DatabaseConnection::placeOf(const QSqlError& error) {
+    constexpr int SqliteReadOnly = 8;
+    constexpr int SqliteCorrupt = 11;
+    constexpr int SqliteNotADatabase = 26;
+    // "no such table: DatId", "table Namen has no column named ...", "UNIQUE constraint failed: Dat.DatNr"
+    const QString text = error.databaseText();
+    for (const ResultsTable::Id table : ResultsTable::all()) {
+        const QString name = ResultsTable::tableName(table);
+        const QRegularExpression mention(QStringLiteral("(?:table:? |failed: )(?:\\w+\\.)?%1\\b").arg(name),
+                                         QRegularExpression::CaseInsensitiveOption);
+        if (mention.match(text).hasMatch())
+            return m_paths.value(table);
+    }
+    const int code = SqlErrors::primaryCode(error);
+    if (code == SqliteCorrupt || code == SqliteNotADatabase) {
+        // SQLite does not say which attached file is damaged; a quick check of each one tells.
+        for (const ResultsTable::Id table : ResultsTable::all()) {
+            Rows check;
+            const QSqlError failed = run(
+                QStringLiteral("PRAGMA %1.quick_check(1)").arg(ResultsTable::schemaName(table)), {}, &check, nullptr);
+            if (failed.isValid() || check.value(0).value(0).toString() != QLatin1String("ok"))
+                return m_paths.value(table);
+        }
+    }
+    if (code == SqliteReadOnly)
+        for (const ResultsTable::Id table : ResultsTable::all())
+            if (!QFileInfo(m_paths.value(table)).isWritable())
+                return m_paths.value(table);
+    return m_folder;
 }
 
 QSqlError DatabaseConnection::run(const QString& sql, const Bindings& values, Rows* rows, int* changed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ResultsTable.h"
+#include "platform/EngineError.h"
 
 #include <QHash>
 #include <QList>
@@ -26,9 +27,11 @@ public:
     // Statements outside a write transaction retry a busy database this many times quietly.
     static constexpr int QuietAttempts = 100;
 
-    // Opens the table files at the given paths (a missing file is created empty by SQLite). Refuses
-    // a file in write-ahead-log mode. Throws EngineError.
-    explicit DatabaseConnection(const QHash<ResultsTable::Id, QString>& paths);
+    enum class Access { ReadWrite, ReadOnly };
+
+    // Opens the table files at the given paths (a missing file is created empty by SQLite; read-only,
+    // a missing file is an error). Refuses a file in write-ahead-log mode. Throws EngineError.
+    explicit DatabaseConnection(const QHash<ResultsTable::Id, QString>& paths, Access access = Access::ReadWrite);
     ~DatabaseConnection();
     DatabaseConnection(const DatabaseConnection&) = delete;
     DatabaseConnection& operator=(const DatabaseConnection&) = delete;
@@ -41,8 +44,8 @@ public:
     // BEGIN IMMEDIATE: takes the write lock of every file, waiting at most BusyTimeoutMs. Throws
     // EngineError, with code 10241 when another instance holds the lock.
     void begin();
-    // COMMIT, retried quietly while readers of other instances finish; on failure the transaction
-    // is rolled back and EngineError thrown.
+    // COMMIT, waiting at most BusyTimeoutMs for the readers of other instances; on failure the
+    // transaction is rolled back and EngineError thrown, with code 10241 when it was busy.
     void commit();
     // ROLLBACK; never throws (SQLite may already have ended the transaction after an I/O error).
     void rollback() noexcept;
@@ -50,11 +53,22 @@ public:
 
     QString path(ResultsTable::Id table) const { return m_paths.value(table); }
 
+    // The folder of the table files, without a trailing "/".
+    QString folder() const { return m_folder; }
+
 private:
     QSqlError run(const QString& sql, const Bindings& values, Rows* rows, int* changed);
-    void runOrThrow(const QString& sql, const Bindings& values, Rows* rows, int* changed);
+    // `file` is the file the statement concerns, when it concerns one.
+    void runOrThrow(const QString& sql, const Bindings& values, Rows* rows, int* changed,
+                    const QString& file = QString());
+    // The engine error of a failed statement, naming the file concerned (or at least the folder).
+    EngineError engineError(const QSqlError& error, const QString& file = QString());
+    // The file a failed statement concerns: the table its message names, the file that is damaged
+    // or not writable; the folder when no single file can be told.
+    QString placeOf(const QSqlError& error);
 
     QString m_name;
+    QString m_folder;
     QSqlDatabase m_db;
     QHash<ResultsTable::Id, QString> m_paths;
     bool m_inTransaction = false;

@@ -1,6 +1,7 @@
 #include "RecordNumbers.h"
 
 #include "ResultsDatabase.h"
+#include "ResultsTable.h"
 #include "WriteTransaction.h"
 #include "language/TextSlots.h"
 #include "platform/EngineError.h"
@@ -16,42 +17,89 @@ RecordNumbers::RecordNumbers(ResultsDatabase& database, Messages& messages, Rand
     , m_random(random)
     , m_texts(texts) {}
 
+bool RecordNumbers::keepTrying(int* refused) {
+    // Nothing of ours is locked at this point, so other handlers of this program may run.
+    const qint64 rounds = m_random.random(20);
+    for (qint64 round = 0; round < rounds; ++round)
+        QCoreApplication::processEvents();
+    if (++*refused < MaxAttempts)
+        return true;
+    *refused = 0;
+    return m_messages.warningYesCancel(m_texts.txtDatabaseBusyRetry());
+}
+
 bool RecordNumbers::beginWrite(WriteTransaction& transaction) {
-    for (;;) {
-        for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
-            try {
-                transaction.begin();
-                return true;
-            } catch (const EngineError& error) {
-                if (!error.hasCode(EngineError::LockedByAnotherUser)) {
-                    m_messages.failure(error);
-                    return false;
-                }
+    int refused = 0;
+    do {
+        try {
+            transaction.begin();
+            return true;
+        } catch (const EngineError& error) {
+            if (!error.hasCode(EngineError::LockedByAnotherUser)) {
+                m_messages.failure(error);
+                return false;
             }
-            // Nothing of ours is locked at this point, so other handlers of this program may run.
-            const qint64 rounds = m_random.random(20);
-            for (qint64 round = 0; round < rounds; ++round)
-                QCoreApplication::processEvents();
         }
-        if (!m_messages.warningYesCancel(m_texts.txtDatabaseBusyRetry()))
-            return false;
-    }
+    } while (keepTrying(&refused));
+    return false;
+}
+
+RecordNumbers::WriteOutcome RecordNumbers::writePatiently(const std::function<bool(DatabaseConnection&)>& work) {
+    DatabaseConnection& connection = m_database.connection();
+    int refused = 0;
+    do {
+        try {
+            WriteTransaction transaction(connection);
+            transaction.begin();
+            if (!work(connection))
+                return WriteOutcome::GivenUp;
+            transaction.commit();
+            return WriteOutcome::Committed;
+        } catch (const EngineError& error) {
+            if (!error.hasCode(EngineError::LockedByAnotherUser))
+                throw;
+        }
+    } while (keepTrying(&refused));
+    return WriteOutcome::Cancelled;
 }
 
 int RecordNumbers::nextId(Counter counter, int increment) {
+    const bool inside = m_database.isOpen() && m_database.connection().inTransaction();
     try {
-        DatabaseConnection& connection = m_database.connection();
-        if (connection.inTransaction())
+        if (inside)
             return advance(counter, increment);
-        WriteTransaction transaction(connection);
-        if (!beginWrite(transaction))
-            return 0;
-        const int value = advance(counter, increment);
-        transaction.commit();
-        return value;
+        int value = 0;
+        const WriteOutcome outcome = writePatiently([&](DatabaseConnection&) {
+            value = advance(counter, increment);
+            return true;
+        });
+        return outcome == WriteOutcome::Committed ? value : 0;
     } catch (const EngineError& error) {
+        if (inside && error.hasCode(EngineError::LockedByAnotherUser))
+            throw; // the enclosing write waits and makes it again
         m_messages.failure(error);
         return 0;
+    }
+}
+
+bool RecordNumbers::catchUp() {
+    try {
+        return writePatiently([](DatabaseConnection& connection) {
+                   for (const ResultsTable::Id counter : {ResultsTable::NamenId, ResultsTable::DatId}) {
+                       const QString table = ResultsTable::tableName(counter);
+                       const QString field =
+                           counter == ResultsTable::NamenId ? QStringLiteral("ID1") : QStringLiteral("ID2");
+                       const QString highest = ResultsTable::highestNumberInUse(counter);
+                       if (connection.execute(QStringLiteral("UPDATE %1 SET %2 = MAX(COALESCE(%2, 0), %3)")
+                                                  .arg(table, field, highest)) == 0)
+                           connection.execute(
+                               QStringLiteral("INSERT INTO %1 (%2) SELECT %3").arg(table, field, highest));
+                   }
+                   return true;
+               }) == WriteOutcome::Committed;
+    } catch (const EngineError& error) {
+        m_messages.failure(error);
+        return false;
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+class DatabaseConnection;
 class Messages;
 class RandomSource;
 class ResultsDatabase;
@@ -13,6 +16,11 @@ class WriteTransaction;
 class RecordNumbers {
 public:
     enum class Counter { NameNumbers, ResultNumbers }; // NamenID.DB (ID1), DatId.DB (ID2)
+    enum class WriteOutcome {
+        Committed,
+        GivenUp,   // the work declined to go on and has told the user why; nothing was written
+        Cancelled, // the user answered Cancel to txtDatabaseBusyRetry; nothing was written
+    };
 
     // Attempts at the write lock before the user is asked whether to go on waiting; each attempt
     // waits at most DatabaseConnection::BusyTimeoutMs.
@@ -26,13 +34,31 @@ public:
     // is shown with all its entries and gives false. True when the transaction has begun.
     bool beginWrite(WriteTransaction& transaction);
 
+    // Runs `work` in one write transaction and commits it, with the same patience at every step:
+    // BEGIN IMMEDIATE, the work's statements and COMMIT (which waits for the readers of other
+    // instances). A step refused as busy rolls the whole write back, so that nothing of this
+    // instance stays locked while events are handled, and the write is made again. `work` returns
+    // false to give up (after telling the user why). Other engine errors are thrown, after the
+    // rollback.
+    WriteOutcome writePatiently(const std::function<bool(DatabaseConnection&)>& work);
+
     // NextId(counter, increment): the counter advanced by `increment`, or 0 when no number could be
     // had (the user cancelled, or an error was shown). Inside a write transaction of the database's
-    // connection the counter is advanced in it and goes to the files with its COMMIT; outside one
-    // NextId takes the lock itself as beginWrite() does and commits at once.
+    // connection the counter is advanced in it and goes to the files with its COMMIT, and a busy
+    // refusal is left to the enclosing writePatiently(); outside one NextId writes patiently itself.
     int nextId(Counter counter, int increment);
 
+    // Moves both counters past the highest numbers their tables hold, for a counter that has fallen
+    // behind its table (its file lost or put back from an old copy) and so hands out numbers in use.
+    // Writes patiently; false when the user cancelled or an error was shown.
+    bool catchUp();
+
+    Messages& messages() { return m_messages; }
+
 private:
+    // After a refused attempt: handles pending events a random 0 to 19 times; after every
+    // MaxAttempts refused attempts asks txtDatabaseBusyRetry. False when the user cancelled.
+    bool keepTrying(int* refused);
     int advance(Counter counter, int increment);
 
     ResultsDatabase& m_database;

@@ -2,10 +2,11 @@
 
 #include "RecordNumbers.h"
 #include "ResultsDatabase.h"
+#include "ResultsErrorCodes.h"
 #include "StoredDateTime.h"
-#include "WriteTransaction.h"
 #include "platform/Clock.h"
 #include "platform/EngineError.h"
+#include "platform/Messages.h"
 
 ResultRecorder::ResultRecorder(ResultsDatabase& database, RecordNumbers& numbers, const Clock& clock)
     : m_database(database)
@@ -14,60 +15,74 @@ ResultRecorder::ResultRecorder(ResultsDatabase& database, RecordNumbers& numbers
 
 int ResultRecorder::recordResult(const QString& playerName, const QString& exerciseKey, int percentage) {
     m_lastExerciseName = exerciseKey;
-    std::optional<RecordNumbers::Counter> inserting;
+    if (m_database.isOpen() && m_database.isReadOnly()) {
+        m_numbers.messages().failure(
+            EngineError(ResultsErrorCodes::FolderReadOnly,
+                        QStringLiteral("This result was not stored: the results folder \"%1\" is read-only for you.")
+                            .arg(m_database.folder())));
+        return 0;
+    }
+    bool inserting = false;
     try {
         return record(playerName, exerciseKey, percentage, &inserting);
     } catch (const EngineError& error) {
-        // A counter behind its table (its file was lost) hands out a number that a row already has.
-        // That number is used up now, outside the refused transaction, as a number handed out always
-        // was: each refusal moves the counter on, so recording works again once it has caught up.
-        if (inserting && (error.hasCode(SqliteConstraintPrimaryKey) || error.hasCode(SqliteConstraint)))
-            m_numbers.nextId(*inserting, 1);
-        throw;
+        if (!inserting || !(error.hasCode(SqliteConstraintPrimaryKey) || error.hasCode(SqliteConstraint)))
+            throw;
     }
+    // A counter behind its table handed out a number that a row already has; nothing was written.
+    // Moved past the highest numbers in use, the counters hand out free numbers again, and the same
+    // recording is made once more, so the player's result is stored.
+    if (!m_numbers.catchUp())
+        return 0;
+    return record(playerName, exerciseKey, percentage, &inserting);
 }
 
-int ResultRecorder::record(const QString& playerName, const QString& exerciseKey, int percentage,
-                           std::optional<RecordNumbers::Counter>* inserting) {
+int ResultRecorder::record(const QString& playerName, const QString& exerciseKey, int percentage, bool* inserting) {
     // A longer text would not fit its field; the lookup uses the same shortened text, so the next
     // drill of the same player finds the pair again.
     const QString name = playerName.left(FieldLength);
     const QString key = exerciseKey.left(FieldLength);
 
-    DatabaseConnection& connection = m_database.connection();
-    WriteTransaction transaction(connection);
-    if (!m_numbers.beginWrite(transaction))
-        return 0;
+    int datNr = 0;
+    const RecordNumbers::WriteOutcome outcome = m_numbers.writePatiently([&](DatabaseConnection& connection) {
+        *inserting = false;
+        // Served by the DateiName index; BINARY comparison, so the match is exact and case-sensitive.
+        const DatabaseConnection::Rows pair =
+            connection.select(QStringLiteral("SELECT NameNr FROM Namen WHERE Datei = :datei AND Name = :name "
+                                             "ORDER BY NameNr LIMIT 1"),
+                              {{QStringLiteral(":datei"), key}, {QStringLiteral(":name"), name}});
+        int nameNr = 0;
+        if (!pair.isEmpty()) {
+            nameNr = pair.first().value(0).toInt();
+        } else {
+            nameNr = m_numbers.nextId(RecordNumbers::Counter::NameNumbers, 1);
+            if (nameNr == 0)
+                return false;
+            *inserting = true;
+            connection.execute(
+                QStringLiteral("INSERT INTO Namen (NameNr, Name, Datei) VALUES (:nameNr, :name, :datei)"),
+                {{QStringLiteral(":nameNr"), nameNr},
+                 {QStringLiteral(":name"), name},
+                 {QStringLiteral(":datei"), key}});
+        }
 
-    // Served by the DateiName index; BINARY comparison, so the match is exact and case-sensitive.
-    const DatabaseConnection::Rows pair =
-        connection.select(QStringLiteral("SELECT NameNr FROM Namen WHERE Datei = :datei AND Name = :name "
-                                         "ORDER BY NameNr LIMIT 1"),
-                          {{QStringLiteral(":datei"), key}, {QStringLiteral(":name"), name}});
-    int nameNr = 0;
-    if (!pair.isEmpty()) {
-        nameNr = pair.first().value(0).toInt();
-    } else {
-        nameNr = m_numbers.nextId(RecordNumbers::Counter::NameNumbers, 1);
-        if (nameNr == 0)
-            return 0;
-        *inserting = RecordNumbers::Counter::NameNumbers;
-        connection.execute(
-            QStringLiteral("INSERT INTO Namen (NameNr, Name, Datei) VALUES (:nameNr, :name, :datei)"),
-            {{QStringLiteral(":nameNr"), nameNr}, {QStringLiteral(":name"), name}, {QStringLiteral(":datei"), key}});
-    }
-
-    const int datNr = m_numbers.nextId(RecordNumbers::Counter::ResultNumbers, 1);
-    if (datNr == 0)
-        return 0;
-    *inserting = RecordNumbers::Counter::ResultNumbers;
-    connection.execute(QStringLiteral("INSERT INTO Dat (DatNr, NameNr, Datum, Score) "
-                                      "VALUES (:datNr, :nameNr, :datum, :score)"),
-                       {{QStringLiteral(":datNr"), datNr},
-                        {QStringLiteral(":nameNr"), nameNr},
-                        {QStringLiteral(":datum"), StoredDateTime::toText(m_clock.now())},
-                        {QStringLiteral(":score"), percentage}});
-    transaction.commit();
-    *inserting = std::nullopt;
-    return datNr;
+        datNr = m_numbers.nextId(RecordNumbers::Counter::ResultNumbers, 1);
+        if (datNr == 0)
+            return false;
+        *inserting = true;
+        connection.execute(QStringLiteral("INSERT INTO Dat (DatNr, NameNr, Datum, Score) "
+                                          "VALUES (:datNr, :nameNr, :datum, :score)"),
+                           {{QStringLiteral(":datNr"), datNr},
+                            {QStringLiteral(":nameNr"), nameNr},
+                            {QStringLiteral(":datum"), StoredDateTime::toText(m_clock.now())},
+                            {QStringLiteral(":score"), percentage}});
+        *inserting = false;
+        return true;
+    });
+    if (outcome == RecordNumbers::WriteOutcome::Cancelled)
+        m_numbers.messages().failure(
+            EngineError(ResultsErrorCodes::ResultNotStored,
+                        QStringLiteral("This result was not stored: the results database in \"%1\" stayed busy.")
+                            .arg(m_database.folder())));
+    return outcome == RecordNumbers::WriteOutcome::Committed ? datNr : 0;
 }

@@ -3,7 +3,6 @@
 #include "RecordNumbers.h"
 
 #include <QString>
-#include <optional>
 
 class Clock;
 class ResultsDatabase;
@@ -21,10 +20,13 @@ public:
 
     ResultRecorder(ResultsDatabase& database, RecordNumbers& numbers, const Clock& clock);
 
-    // Sets lastExerciseName() first, then records. Returns the DatNr of the stored row, or 0 when
-    // no record number could be had: then nothing is written and the user has already been told
-    // why by NextId's message, and the end of the drill simply goes on. Other storage errors (a
-    // damaged file, a key violation) are thrown as EngineError; nothing is written then either.
+    // Sets lastExerciseName() first, then records. The whole recording waits for other instances
+    // as NextId does, at any of its steps (COMMIT included). Returns the DatNr of the stored row, or
+    // 0 when nothing was written: the user cancelled the wait or the folder is read-only (the user
+    // is then told plainly that this result was not stored), or an error was shown; the end of the
+    // drill simply goes on. A number that a row already has (a counter behind its table) moves the
+    // counters past the numbers in use and the recording is made once more. Other storage errors (a
+    // damaged file, a second key violation) are thrown as EngineError; nothing is written then either.
     int recordResult(const QString& playerName, const QString& exerciseKey, int percentage);
 
     // The exercise key of the last recording, also of one that failed; empty at start.
@@ -36,8 +38,8 @@ private:
     static constexpr int SqliteConstraint = 19;
     static constexpr int SqliteConstraintPrimaryKey = 1555;
 
-    int record(const QString& playerName, const QString& exerciseKey, int percentage,
-               std::optional<RecordNumbers::Counter>* inserting);
+    // *inserting tells whether a refusal came from adding a row with a new number.
+    int record(const QString& playerName, const QString& exerciseKey, int percentage, bool* inserting);
 
     ResultsDatabase& m_database;
     RecordNumbers& m_numbers;

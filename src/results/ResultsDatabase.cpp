@@ -1,10 +1,20 @@
 #include "ResultsDatabase.h"
 
 #include "ResultsErrorCodes.h"
+#include "StaleJournals.h"
 #include "platform/EngineError.h"
 #include "platform/FileNames.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <unistd.h>
+
+namespace {
+// Whether this user may write the file or folder (the permissions, and a read-only file system).
+bool mayWrite(const QString& path) {
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+} // namespace
 
 ResultsDatabase::ResultsDatabase() = default;
 
@@ -14,6 +24,7 @@ ResultsDatabase::~ResultsDatabase() {
 
 void ResultsDatabase::openResultsDatabase(const QString& folder) {
     close();
+    m_wanted = folder;
     const QString resolved = FileNames::resolve(folder);
     const QString prefix = FileNames::withTrailingSlash(resolved);
     if (!QFileInfo(resolved).isDir())
@@ -23,18 +34,20 @@ void ResultsDatabase::openResultsDatabase(const QString& folder) {
         m_controlLock.acquireShared(prefix + QStringLiteral("NetDir"));
 
         QHash<ResultsTable::Id, QString> paths;
-        QList<ResultsTable::Id> missing;
+        bool readOnly = !mayWrite(resolved);
         for (const ResultsTable::Id table : ResultsTable::all()) {
             const QString found = FileNames::resolve(prefix + ResultsTable::fileName(table));
-            if (QFileInfo::exists(found)) {
-                paths.insert(table, found);
-            } else {
-                paths.insert(table, prefix + ResultsTable::fileName(table));
-                missing.append(table);
-            }
+            const bool exists = QFileInfo::exists(found);
+            paths.insert(table, exists ? found : prefix + ResultsTable::fileName(table));
+            readOnly = readOnly || (exists && !mayWrite(found));
         }
-        m_connection = std::make_unique<DatabaseConnection>(paths);
-        createMissingTables(missing);
+        m_connection = std::make_unique<DatabaseConnection>(paths, readOnly ? DatabaseConnection::Access::ReadOnly
+                                                                            : DatabaseConnection::Access::ReadWrite);
+        m_readOnly = readOnly;
+        if (!readOnly) {
+            createMissingTables();
+            removeStaleJournalsWhenAlone();
+        }
         m_folder = resolved.endsWith(QLatin1Char('/')) ? resolved.chopped(1) : resolved;
     } catch (...) {
         close();
@@ -44,48 +57,83 @@ void ResultsDatabase::openResultsDatabase(const QString& folder) {
 
 void ResultsDatabase::close() {
     m_connection.reset();
+    m_readOnly = false;
     m_controlLock.release();
     m_folder.clear();
 }
 
 DatabaseConnection& ResultsDatabase::connection() {
     if (!m_connection)
-        throw EngineError(ResultsErrorCodes::DatabaseNotOpen, QStringLiteral("The results database is not open."));
+        throw EngineError(ResultsErrorCodes::DatabaseNotOpen,
+                          m_wanted.isEmpty()
+                              ? QStringLiteral("The results database is not open.")
+                              : QStringLiteral("The results database in \"%1\" is not open.").arg(m_wanted));
     return *m_connection;
 }
 
 void ResultsDatabase::tryExclusive() {
     if (!m_controlLock.isHeld())
-        throw EngineError(EngineError::DatabaseInUse,
-                          QStringLiteral("The database folder has no NetDir control folder to coordinate through."));
+        throw EngineError(
+            EngineError::DatabaseInUse,
+            QStringLiteral("The database folder \"%1\" has no NetDir control folder to coordinate through.")
+                .arg(m_folder));
     m_controlLock.tryExclusive();
+    if (m_connection && !m_connection->inTransaction() && !m_readOnly)
+        StaleJournals::remove(m_connection->folder());
+}
+
+// Every table file has been read by now, so SQLite has rolled back whatever journal was still hot;
+// what is left is stale as long as no other instance has the folder open, which the exclusive lock
+// on the control file tells.
+void ResultsDatabase::removeStaleJournalsWhenAlone() {
+    if (!m_controlLock.isHeld())
+        return;
+    try {
+        m_controlLock.tryExclusive();
+    } catch (const EngineError&) {
+        return; // another instance uses the folder and may still need its journals
+    }
+    StaleJournals::remove(m_connection->folder());
+    m_controlLock.releaseExclusive();
 }
 
 void ResultsDatabase::releaseExclusive() {
     m_controlLock.releaseExclusive();
 }
 
-// Another instance may be creating the same files at this moment, hence IF NOT EXISTS in the
-// statements, one transaction for all of them, and quiet retries while it holds the write lock.
-void ResultsDatabase::createMissingTables(const QList<ResultsTable::Id>& missing) {
-    if (missing.isEmpty())
+QList<ResultsTable::Id> ResultsDatabase::missingTables() {
+    QList<ResultsTable::Id> missing;
+    for (const ResultsTable::Id table : ResultsTable::all()) {
+        const DatabaseConnection::Rows found = m_connection->select(
+            QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master WHERE type = 'table' AND name = :name")
+                .arg(ResultsTable::schemaName(table)),
+            {{QStringLiteral(":name"), ResultsTable::tableName(table)}});
+        if (found.value(0).value(0).toInt() == 0)
+            missing.append(table);
+    }
+    return missing;
+}
+
+// SQLite creates a file empty the moment it is opened, so a file is a table only when the table is
+// in it: an instance killed before its tables were committed leaves empty files behind, and another
+// instance may be creating the same tables at this moment. Hence one write transaction for all of
+// them, the tables looked for again once it holds the lock, IF NOT EXISTS in every statement, and
+// quiet retries while another instance holds the write lock.
+void ResultsDatabase::createMissingTables() {
+    if (missingTables().isEmpty())
         return;
     for (int attempt = 1;; ++attempt) {
         try {
             m_connection->begin();
-            break;
+            for (const ResultsTable::Id table : missingTables())
+                for (const QString& statement : ResultsTable::createStatements(table))
+                    m_connection->execute(statement);
+            m_connection->commit();
+            return;
         } catch (const EngineError& error) {
+            m_connection->rollback();
             if (!error.hasCode(EngineError::LockedByAnotherUser) || attempt >= DatabaseConnection::QuietAttempts)
                 throw;
         }
-    }
-    try {
-        for (const ResultsTable::Id table : missing)
-            for (const QString& statement : ResultsTable::createStatements(table))
-                m_connection->execute(statement);
-        m_connection->commit();
-    } catch (...) {
-        m_connection->rollback();
-        throw;
     }
 }

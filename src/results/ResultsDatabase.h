@@ -17,29 +17,42 @@ public:
     ResultsDatabase& operator=(const ResultsDatabase&) = delete;
 
     // OpenResultsDatabase: closes what is open, then opens the folder (written without a trailing
-    // "/", found on disk without regard to case), creating each missing table file with its schema;
-    // a new counter holds one row with 0. An existing file is used as it is. Throws EngineError (a
+    // "/", found on disk without regard to case), creating each table that is not in its file (the
+    // file missing, or empty) with its schema; a new counter holds one row with 0. An existing table
+    // is used as it is. An instance that finds itself alone with the folder removes stale journals
+    // (see StaleJournals). Throws EngineError (a
     // missing folder, a damaged or foreign file, a file in WAL mode, a database held exclusively by
     // maintenance); the database is then closed.
     void openResultsDatabase(const QString& folder);
     void close();
 
     bool isOpen() const { return m_connection != nullptr; }
+    // The folder (or one of its table files) may not be written by this user: it is open read-only,
+    // so that its results can be shown, and nothing can be recorded there.
+    bool isReadOnly() const { return m_readOnly; }
     // The folder as found on disk, without a trailing "/"; empty while closed.
     QString folder() const { return m_folder; }
     // Throws EngineError 20002 while no folder is open.
     DatabaseConnection& connection();
 
-    // For maintenance: takes the control file exclusively. Throws EngineError 10248 when another
-    // instance has the database open (or when the folder has no NetDir/ to coordinate through).
+    // For maintenance: takes the control file exclusively and removes stale journals. Throws
+    // EngineError 10248 when another instance has the database open (or when the folder has no
+    // NetDir/ to coordinate through).
     void tryExclusive();
     void releaseExclusive();
     bool holdsControlLock() const { return m_controlLock.isHeld(); }
 
 private:
-    void createMissingTables(const QList<ResultsTable::Id>& missing);
+    // The tables that are not in their files.
+    QList<ResultsTable::Id> missingTables();
+    void createMissingTables();
+    // At a start that finds no other instance using the folder: removes journals nobody can need.
+    void removeStaleJournalsWhenAlone();
 
     std::unique_ptr<DatabaseConnection> m_connection;
     ControlFolderLock m_controlLock;
     QString m_folder;
+    bool m_readOnly = false;
+    // The folder last given to openResultsDatabase(), named when it could not be opened.
+    QString m_wanted;
 };

@@ -14,5 +14,9 @@ inline constexpr int DatabaseNotOpen = 20002;
 inline constexpr int ControlFileUnusable = 20003;
 // The database folder itself does not exist, so its tables can be neither opened nor created.
 inline constexpr int FolderMissing = 20004;
+// A result that was given up: the user cancelled the wait for another instance.
+inline constexpr int ResultNotStored = 20005;
+// A result that cannot be stored because the database folder may only be read.
+inline constexpr int FolderReadOnly = 20006;
 
 } // namespace ResultsErrorCodes

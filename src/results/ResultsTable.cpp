@@ -14,6 +14,20 @@ QString ResultsTable::fileName(Id table) {
     return {};
 }
 
+QString ResultsTable::tableName(Id table) {
+    switch (table) {
+    case Namen:
+        return QStringLiteral("Namen");
+    case Dat:
+        return QStringLiteral("Dat");
+    case NamenId:
+        return QStringLiteral("NamenID");
+    case DatId:
+        return QStringLiteral("DatId");
+    }
+    return {};
+}
+
 QString ResultsTable::schemaName(Id table) {
     switch (table) {
     case Namen:
@@ -28,10 +42,20 @@ QString ResultsTable::schemaName(Id table) {
     return {};
 }
 
+// Name numbers are in use in Namen and, for results whose pair was lost, in Dat as well.
+QString ResultsTable::highestNumberInUse(Id counter) {
+    if (counter == NamenId)
+        return QStringLiteral("(SELECT COALESCE(MAX(n), 0) FROM (SELECT MAX(NameNr) AS n FROM main.Namen "
+                              "UNION ALL SELECT MAX(NameNr) FROM DatFile.Dat))");
+    return QStringLiteral("(SELECT COALESCE(MAX(DatNr), 0) FROM DatFile.Dat)");
+}
+
 // Numeric columns are INTEGER: Qt's SQLite driver hands other declared types back as text. The
 // primary keys are INTEGER PRIMARY KEY, so the named primary index is the table's own b-tree and a
 // lookup by number needs no second index. Text comparison stays BINARY, so "Anna" and "anna" differ.
 // The second column of the NameNr index of Dat serves the ranking's date range without a table scan.
+// A counter made next to a table that already has rows (its file was lost) starts after the highest
+// number in use, so that its first number is free.
 QStringList ResultsTable::createStatements(Id table) {
     switch (table) {
     case Namen:
@@ -58,14 +82,14 @@ QStringList ResultsTable::createStatements(Id table) {
     case NamenId:
         return {
             QStringLiteral("CREATE TABLE IF NOT EXISTS NamenIdFile.NamenID (ID1 INTEGER)"),
-            QStringLiteral("INSERT INTO NamenIdFile.NamenID (ID1) SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM "
-                           "NamenIdFile.NamenID)"),
+            QStringLiteral("INSERT INTO NamenIdFile.NamenID (ID1) SELECT ") + highestNumberInUse(NamenId) +
+                QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM NamenIdFile.NamenID)"),
         };
     case DatId:
         return {
             QStringLiteral("CREATE TABLE IF NOT EXISTS DatIdFile.DatId (ID2 INTEGER)"),
-            QStringLiteral(
-                "INSERT INTO DatIdFile.DatId (ID2) SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM DatIdFile.DatId)"),
+            QStringLiteral("INSERT INTO DatIdFile.DatId (ID2) SELECT ") + highestNumberInUse(DatId) +
+                QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM DatIdFile.DatId)"),
         };
     }
     return {};

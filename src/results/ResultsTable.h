@@ -14,9 +14,14 @@ public:
     static QList<Id> all() { return {Namen, Dat, NamenId, DatId}; }
     // The file name as the table is called; the file is found on disk without regard to case.
     static QString fileName(Id table);
+    // The table's name inside its file.
+    static QString tableName(Id table);
     // The name under which the file is attached ("main" for Namen.DB).
     static QString schemaName(Id table);
     // The statements that create the table and its indexes in a new, empty file.
     static QStringList createStatements(Id table);
+    // An SQL expression for the highest number that the counter has handed out according to the
+    // tables (0 when they are empty); the tables are created before the counters.
+    static QString highestNumberInUse(Id counter);
     static bool isCounter(Id table) { return table == NamenId || table == DatId; }
 };

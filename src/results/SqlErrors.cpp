@@ -15,14 +15,19 @@ int nativeCode(const QSqlError& error) {
 }
 } // namespace
 
+int primaryCode(const QSqlError& error) {
+    return nativeCode(error) & 0xff;
+}
+
 bool isBusy(const QSqlError& error) {
-    // Extended result codes keep the primary code in the low byte.
-    const int primary = nativeCode(error) & 0xff;
+    const int primary = primaryCode(error);
     return primary == SqliteBusy || primary == SqliteLocked;
 }
 
-EngineError toEngineError(const QSqlError& error) {
-    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+EngineError toEngineError(const QSqlError& error, const QString& place) {
+    QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    if (!place.isEmpty())
+        text = place + QStringLiteral(": ") + text;
     EngineError::Entry engineEntry{nativeCode(error), text};
     if (isBusy(error))
         return EngineError(

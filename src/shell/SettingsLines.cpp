@@ -55,8 +55,15 @@ void SettingsLines::load(const QString& path) {
         read.clear(); // missing or unreadable: start as if there were no file
     m_readBytes = read;
     m_readTexts.clear();
-    for (const QByteArray& bytes : read)
-        m_readTexts.append(decodeLine(bytes));
+    for (QByteArray& bytes : m_readBytes) {
+        QString text = decodeLine(bytes);
+        if (text.size() > MaxLineLength) {
+            // Longer than any value the program uses: the rest is dropped, also from the file.
+            text.truncate(MaxLineLength);
+            bytes = text.toUtf8();
+        }
+        m_readTexts.append(text);
+    }
     m_lines = m_readTexts;
     while (m_lines.size() < MinimumLines)
         m_lines.append(QString());

@@ -27,6 +27,10 @@ public:
         NoResultsTable = 16,
     };
     static constexpr int MinimumLines = 18;
+    // No line means anything longer: the longest values are a folder path (line 14) and a language
+    // file's name (line 0). A longer line is cut on reading, as lines of language files are, so that
+    // a damaged file cannot make the program carry megabytes of text into its windows and messages.
+    static constexpr qsizetype MaxLineLength = 4096;
     static constexpr const char* FileName = "Quentara.ini";
 
     // The switch states that the file restores at start-up.
@@ -41,8 +45,9 @@ public:
 
     SettingsLines();
 
-    // Reads the file; a missing or unreadable file leaves every line empty. Pads to 18 lines. A line
-    // that is not valid UTF-8 is read as Windows-1252, the encoding of files from Windows.
+    // Reads the file; a missing or unreadable file leaves every line empty. Pads to 18 lines and
+    // cuts every line after MaxLineLength characters. A line that is not valid UTF-8 is read as
+    // Windows-1252, the encoding of files from Windows.
     void load(const QString& path);
     // Replaces the file with all lines (CR LF after each). Returns false and fills *error on failure.
     bool save(const QString& path, QString* error = nullptr) const;

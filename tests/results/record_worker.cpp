@@ -5,9 +5,21 @@
 //       each round of names, the next of <keys> exercise keys ("Add-1 No10", "Add-2 No10", ...), and
 //       prints the DatNr of each result once it is committed. Exit code 0 when every result was
 //       recorded without any message box.
+//   results_record_worker start <folder> <count> <name>
+//       prints "ready", waits for a line on stdin, then opens the database folder as a program start
+//       does (creating what is missing) and records <count> results of <name>, printing the DatNr of
+//       each once it is committed. Exit code 0 when every result was recorded without any message box.
+//   results_record_worker view <folder>
+//       as a user who may read the folder but not write it (run as root, it becomes "nobody"
+//       first): opens the folder, prints "keys <n>" and "ranked <n>" for the exercise list and the
+//       ranking of "Add-12 No10", then records one result and prints "recorded <DatNr>" and each
+//       message shown as "message <text>". An engine error thrown instead is printed as "error <text>".
 //   results_record_worker hold <folder> <milliseconds>
 //       takes the write lock of the database, prints "held", keeps the lock for the given time (for
 //       good when negative), then lets it go.
+//   results_record_worker read <folder> <milliseconds>
+//       holds a read transaction on Dat.DB, as a program reading the results would, prints "held",
+//       keeps it for the given time (for good when negative), then ends it.
 
 #include "FakeSoundSystem.h"
 #include "FakeUserDialogs.h"
@@ -16,6 +28,7 @@
 #include "platform/EngineError.h"
 #include "platform/Messages.h"
 #include "platform/SystemRandomSource.h"
+#include "results/RankingQuery.h"
 #include "results/RecordNumbers.h"
 #include "results/ResultRecorder.h"
 #include "results/ResultsDatabase.h"
@@ -26,6 +39,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -63,6 +77,70 @@ int record(const QString& folder, int count, int keys, const QStringList& names)
     return 0;
 }
 
+int start(const QString& folder, int count, const QString& name) {
+    FakeSoundSystem sound;
+    FakeUserDialogs dialogs;
+    dialogs.defaultAnswer = true;
+    Messages messages(sound, dialogs);
+    SystemRandomSource random;
+    random.seedFromTimeOfDay();
+    TextSlots texts;
+    SystemClock clock;
+    ResultsDatabase database;
+    RecordNumbers numbers(database, messages, random, texts);
+    ResultRecorder recorder(database, numbers, clock);
+
+    std::printf("ready\n");
+    std::fflush(stdout);
+    std::string go;
+    std::getline(std::cin, go);
+    database.openResultsDatabase(folder);
+    for (int i = 0; i < count; ++i) {
+        const int datNr = recorder.recordResult(name, QStringLiteral("Add-12 No10"), i % 101);
+        if (datNr == 0)
+            return 3;
+        std::printf("%d\n", datNr);
+        std::fflush(stdout);
+    }
+    return dialogs.messages.isEmpty() && dialogs.questions.isEmpty() ? 0 : 2;
+}
+
+int view(const QString& folder) {
+    if (::geteuid() == 0) {
+        constexpr uid_t Nobody = 65534;
+        if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+            return 5;
+    }
+    FakeSoundSystem sound;
+    FakeUserDialogs dialogs;
+    Messages messages(sound, dialogs);
+    SystemRandomSource random;
+    TextSlots texts;
+    SystemClock clock;
+    ResultsDatabase database;
+    RecordNumbers numbers(database, messages, random, texts);
+    ResultRecorder recorder(database, numbers, clock);
+    const auto say = [](const QString& text) {
+        std::printf("%s\n", qPrintable(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+        std::fflush(stdout);
+    };
+    try {
+        database.openResultsDatabase(folder);
+        say(QStringLiteral("keys %1").arg(RankingQuery::exerciseList(database.connection()).size()));
+        say(QStringLiteral("ranked %1")
+                .arg(RankingQuery::rank(database.connection(), QStringLiteral("Add-12 No10"), QDate(2000, 1, 1),
+                                        QDate(2100, 1, 1))
+                         .size()));
+        say(QStringLiteral("recorded %1")
+                .arg(recorder.recordResult(QStringLiteral("Eve"), QStringLiteral("Add-12 No10"), 60)));
+    } catch (const EngineError& error) {
+        say(QStringLiteral("error ") + error.describe());
+    }
+    for (const FakeUserDialogs::Shown& shown : dialogs.messages)
+        say(QStringLiteral("message ") + shown.text);
+    return 0;
+}
+
 int hold(const QString& folder, int milliseconds) {
     ResultsDatabase database;
     database.openResultsDatabase(folder);
@@ -77,6 +155,22 @@ int hold(const QString& folder, int milliseconds) {
     return 0;
 }
 
+int read(const QString& folder, int milliseconds) {
+    ResultsDatabase database;
+    database.openResultsDatabase(folder);
+    DatabaseConnection& connection = database.connection();
+    connection.execute(QStringLiteral("BEGIN"));
+    connection.select(QStringLiteral("SELECT COUNT(*) FROM Dat"));
+    std::printf("held\n");
+    std::fflush(stdout);
+    if (milliseconds < 0)
+        for (;;)
+            QThread::sleep(60);
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    connection.execute(QStringLiteral("COMMIT"));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -85,13 +179,20 @@ int main(int argc, char* argv[]) {
     try {
         if (args.size() >= 6 && args.at(1) == QLatin1String("record"))
             return record(args.at(2), args.at(3).toInt(), std::max(1, args.at(4).toInt()), args.mid(5));
+        if (args.size() == 5 && args.at(1) == QLatin1String("start"))
+            return start(args.at(2), args.at(3).toInt(), args.at(4));
         if (args.size() == 4 && args.at(1) == QLatin1String("hold"))
             return hold(args.at(2), args.at(3).toInt());
+        if (args.size() == 3 && args.at(1) == QLatin1String("view"))
+            return view(args.at(2));
+        if (args.size() == 4 && args.at(1) == QLatin1String("read"))
+            return read(args.at(2), args.at(3).toInt());
     } catch (const EngineError& error) {
         std::fprintf(stderr, "%s\n", qPrintable(error.describe()));
         return 4;
     }
     std::fprintf(stderr,
-                 "usage: results_record_worker record <folder> <count> <keys> <name>... | hold <folder> <ms>\n");
+                 "usage: results_record_worker record <folder> <count> <keys> <name>... | start <folder> <count> "
+                 "<name> | view <folder> | hold <folder> <ms> | read <folder> <ms>\n");
     return 1;
 }

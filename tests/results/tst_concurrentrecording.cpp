@@ -2,8 +2,10 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
+#include <QThread>
 #include <memory>
 #include <vector>
 
@@ -15,6 +17,7 @@ class TestConcurrentRecording : public QObject {
 private slots:
     void instancesRecordAtTheSameMoment();
     void killedInstanceLosesNothingCommitted();
+    void killsBesideTwoWritersLeaveNothingBehind();
 
 private:
     static QString memoryFolder();
@@ -144,6 +147,68 @@ void TestConcurrentRecording::killedInstanceLosesNothingCommitted() {
         QVERIFY2(stored.contains(committed), "a result reported as committed is missing");
         bed.database.close();
     }
+}
+
+// Two instances record all the time while a third one is started and killed again and again at a
+// random moment of its recordings, often in the middle of a commit across several files. Nothing
+// committed is lost, the writers never notice, and once they have finished, a start alone in the
+// folder leaves no journal behind.
+void TestConcurrentRecording::killsBesideTwoWritersLeaveNothingBehind() {
+    constexpr int Kills = 20;
+    constexpr int EachWriterRecords = 300;
+    ResultsTestBed bed(memoryFolder());
+    bed.open();
+    bed.database.close();
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (const QString name : {"Writer A", "Writer B"}) {
+        writers.push_back(startWorker(bed.databaseFolder(), EachWriterRecords, 5, {name, QStringLiteral("Anna")}));
+        QVERIFY(writers.back()->waitForStarted());
+        writers.back()->write("go\n");
+        QVERIFY(writers.back()->waitForBytesWritten());
+    }
+
+    QSet<int> committed;
+    for (int kill = 0; kill < Kills; ++kill) {
+        auto victim = startWorker(bed.databaseFolder(), 100000, 5, {QStringLiteral("Victim %1").arg(kill)});
+        QVERIFY(victim->waitForStarted());
+        victim->write("go\n");
+        QByteArray seen;
+        const int killAfter = static_cast<int>(random.bounded(1, 8));
+        while (seen.count('\n') < killAfter) {
+            QVERIFY2(victim->waitForReadyRead(20000), "the victim stopped recording");
+            seen += victim->readAllStandardOutput();
+        }
+        QThread::usleep(static_cast<unsigned long>(random.bounded(3000)));
+        victim->kill();
+        QVERIFY(victim->waitForFinished());
+        seen += victim->readAllStandardOutput();
+        for (const QByteArray& line : seen.split('\n'))
+            if (!line.trimmed().isEmpty())
+                committed.insert(line.trimmed().toInt());
+    }
+    for (auto& writer : writers) {
+        QVERIFY(writer->waitForFinished(60000));
+        QVERIFY2(writer->exitStatus() == QProcess::NormalExit && writer->exitCode() == 0,
+                 writer->readAllStandardError().constData());
+        const QList<int> numbers = committedNumbers(*writer);
+        QCOMPARE(numbers.size(), EachWriterRecords);
+        for (const int number : numbers)
+            committed.insert(number);
+    }
+
+    bed.open();
+    verifyConsistent(bed);
+    QSet<int> stored;
+    for (const QString& number : bed.rows(QStringLiteral("SELECT DatNr FROM Dat")))
+        stored.insert(number.toInt());
+    QVERIFY2(stored.contains(committed),
+             qPrintable(QStringLiteral("a committed result is missing, seed %1").arg(seed)));
+    const QStringList left =
+        QDir(bed.databaseFolder()).entryList({QStringLiteral("*-journal"), QStringLiteral("*-mj*")}, QDir::Files);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
 }
 
 QTEST_GUILESS_MAIN(TestConcurrentRecording)

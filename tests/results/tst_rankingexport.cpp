@@ -12,15 +12,54 @@ private slots:
     void quotesFieldsThatNeedIt_data();
     void quotesFieldsThatNeedIt();
     void writesHeaderAndRankedRows();
+    void formulaNamesAreNeutralised_data();
+    void formulaNamesAreNeutralised();
     void emptyExportReplacesFileWithNothing();
 
 private:
     static QByteArray read(const QString& path);
+    static QList<QStringList> parseCsv(const QString& text);
 };
 
 QByteArray TestRankingExport::read(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+}
+
+// An RFC 4180 reader as a spreadsheet program has one: quoted fields may hold commas, doubled quotes
+// and line breaks; records end with CR LF.
+QList<QStringList> TestRankingExport::parseCsv(const QString& text) {
+    QList<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                field += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            record.append(field);
+            field.clear();
+        } else if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
+            record.append(field);
+            records.append(record);
+            record.clear();
+            field.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    return records;
 }
 
 void TestRankingExport::quotesFieldsThatNeedIt_data() {
@@ -67,6 +106,58 @@ void TestRankingExport::writesHeaderAndRankedRows() {
                                     "1,\"Lee, Anna\",95,\"Mon, 05. Mar. 2001  14:30\"\r\n"
                                     "2,\"Ben \"\"B\"\"\r\nBaker\",80,\"Tue, 06. Mar. 2001  08:05\"\r\n"
                                     "3,Cleo,,\"Wed, 07. Mar. 2001  23:59\"\r\n"));
+}
+
+void TestRankingExport::formulaNamesAreNeutralised_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("equals") << "=HYPERLINK(\"http://x.example\",\"Click\")"
+                            << "'=HYPERLINK(\"http://x.example\",\"Click\")";
+    QTest::newRow("plus") << "+SUM(1,2)"
+                          << "'+SUM(1,2)";
+    QTest::newRow("minus") << "-2+3"
+                           << "'-2+3";
+    QTest::newRow("at") << "@SUM(A1:A2)"
+                        << "'@SUM(A1:A2)";
+    QTest::newRow("tab") << "\t=1+1"
+                         << "'\t=1+1";
+    QTest::newRow("carriage return") << "\r=1+1"
+                                     << "'\r=1+1";
+    QTest::newRow("plain") << "Anna"
+                           << "Anna";
+    QTest::newRow("formula sign inside") << "Anna=Ben+Cleo-Dora@home"
+                                         << "Anna=Ben+Cleo-Dora@home";
+    QTest::newRow("leading blank") << " =1+1"
+                                   << " =1+1";
+    QTest::newRow("apostrophe first") << "'Anna"
+                                      << "'Anna";
+    QTest::newRow("comma and quotes") << "Lee, \"Ace\""
+                                      << "Lee, \"Ace\"";
+    QTest::newRow("line feed inside") << "Anna\nLee"
+                                      << "Anna\nLee";
+    QTest::newRow("umlauts") << "Jürg Müller"
+                             << "Jürg Müller";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+// Each name goes through a whole export and is read back with a CSV reader: a name that a
+// spreadsheet would run as a formula starts with an apostrophe, every other name is unchanged,
+// and the other columns keep their places.
+void TestRankingExport::formulaNamesAreNeutralised() {
+    QFETCH(QString, name);
+    QFETCH(QString, readBack);
+    TestFolder folder;
+    const QString path = folder.file(QStringLiteral("ranking.csv"));
+    QVERIFY(RankingExport::save(path, {QStringLiteral("Rank"), QStringLiteral("Name")},
+                                {{1, name, 95, QDate(2001, 3, 5), QTime(14, 30)},
+                                 {2, QStringLiteral("Ben"), 80, QDate(2001, 3, 6), QTime(8, 5)}}));
+    const QList<QStringList> records = parseCsv(QString::fromUtf8(read(path)));
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(records.at(1), (QStringList{QStringLiteral("1"), readBack, QStringLiteral("95"),
+                                         QStringLiteral("Mon, 05. Mar. 2001  14:30")}));
+    QCOMPARE(records.at(2), (QStringList{QStringLiteral("2"), QStringLiteral("Ben"), QStringLiteral("80"),
+                                         QStringLiteral("Tue, 06. Mar. 2001  08:05")}));
 }
 
 void TestRankingExport::emptyExportReplacesFileWithNothing() {

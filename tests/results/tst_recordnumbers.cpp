@@ -5,12 +5,15 @@
 #include <QProcess>
 #include <QTest>
 
-// Another program instance that holds the database's write lock, as NextId meets it on a shared folder.
+// Another program instance that holds the database's write lock, as NextId meets it on a shared
+// folder, or (reading) a read transaction on Dat.DB, which lets a write begin but not commit.
 class LockHolder {
 public:
-    LockHolder(const QString& folder, int milliseconds) {
-        m_process.start(QStringLiteral(QUENTARA_RECORD_WORKER),
-                        {QStringLiteral("hold"), folder, QString::number(milliseconds)});
+    enum Kind { Writing, Reading };
+    LockHolder(const QString& folder, int milliseconds, Kind kind = Writing) {
+        m_process.start(
+            QStringLiteral(QUENTARA_RECORD_WORKER),
+            {kind == Writing ? QStringLiteral("hold") : QStringLiteral("read"), folder, QString::number(milliseconds)});
     }
     ~LockHolder() {
         if (m_process.state() != QProcess::NotRunning) {
@@ -39,6 +42,8 @@ class TestRecordNumbers : public QObject {
 private slots:
     void waitsForBrieflyHeldLock();
     void asksWhenLockIsHeldForGood();
+    void readerHeldForSecondsEndsWithResultStored();
+    void cancelWhileReaderHoldsSaysResultNotStored();
     void numberIsUsedOnlyByACommittedRow();
     void otherErrorIsShownWithItsEntries();
 };
@@ -85,9 +90,53 @@ void TestRecordNumbers::asksWhenLockIsHeldForGood() {
     QCOMPARE(bed.scalar(QStringLiteral("SELECT COUNT(*) FROM Dat")), 0);
     QCOMPARE(bed.scalar(QStringLiteral("SELECT ID1 FROM NamenID")), 0);
     QCOMPARE(bed.scalar(QStringLiteral("SELECT ID2 FROM DatId")), 0);
-    QVERIFY(bed.dialogs.messages.isEmpty());
+    // The cancelled recording says so, naming the folder.
+    QCOMPARE(bed.dialogs.messages.size(), 1);
+    QVERIFY(bed.dialogs.messages.first().text.contains(QLatin1String("not stored")));
+    QVERIFY(bed.dialogs.messages.first().text.contains(bed.databaseFolder()));
     // Once the other instance lets go, recording works again without reopening.
     QCOMPARE(bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80), 1);
+}
+
+// Another program reads the results for a few seconds: the recording's COMMIT is refused until it
+// ends. The recording waits as NextId does, the user says Yes, and the result is stored.
+void TestRecordNumbers::readerHeldForSecondsEndsWithResultStored() {
+    ResultsTestBed bed;
+    bed.open();
+    LockHolder reader(bed.databaseFolder(), 5000, LockHolder::Reading);
+    QVERIFY(reader.waitUntilHeld());
+
+    bed.dialogs.defaultAnswer = true;
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80), 1);
+    QVERIFY(bed.dialogs.messages.isEmpty());
+    QVERIFY(bed.random.ranges.size() >= 2);
+    for (const QString& question : bed.dialogs.questions)
+        QCOMPARE(question, QStringLiteral("Database is busy! Try again?"));
+    QCOMPARE(bed.rows(QStringLiteral("SELECT DatNr, NameNr, Score FROM Dat")), QStringList{QStringLiteral("1 1 80")});
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT ID2 FROM DatId")), 1);
+}
+
+void TestRecordNumbers::cancelWhileReaderHoldsSaysResultNotStored() {
+    ResultsTestBed bed;
+    bed.open();
+    LockHolder reader(bed.databaseFolder(), -1, LockHolder::Reading);
+    QVERIFY(reader.waitUntilHeld());
+
+    bed.dialogs.answers = {false};
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80), 0);
+    QCOMPARE(bed.dialogs.questions, QStringList{QStringLiteral("Database is busy! Try again?")});
+    QCOMPARE(bed.random.ranges.size(), RecordNumbers::MaxAttempts);
+    QCOMPARE(bed.dialogs.messages.size(), 1);
+    const QString shown = bed.dialogs.messages.first().text;
+    QVERIFY2(shown.contains(QLatin1String("This result was not stored")) && shown.contains(bed.databaseFolder()),
+             qPrintable(shown));
+    QCOMPARE(bed.sound.beeps, (QList<BeepKind>{BeepKind::Error, BeepKind::Error}));
+
+    reader.release();
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT COUNT(*) FROM Namen")), 0);
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT COUNT(*) FROM Dat")), 0);
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT ID1 FROM NamenID")), 0);
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT ID2 FROM DatId")), 0);
 }
 
 void TestRecordNumbers::numberIsUsedOnlyByACommittedRow() {
@@ -117,7 +166,8 @@ void TestRecordNumbers::otherErrorIsShownWithItsEntries() {
     QCOMPARE(bed.numbers.nextId(RecordNumbers::Counter::NameNumbers, 1), 0);
     QCOMPARE(bed.dialogs.messages.size(), 1);
     QCOMPARE(bed.dialogs.messages.first().kind, MessageKind::Error);
-    QCOMPARE(bed.dialogs.messages.first().text, QStringLiteral("no such table: NamenID (1). "));
+    QCOMPARE(bed.dialogs.messages.first().text,
+             bed.file(QStringLiteral("NamenID.DB")) + ": no such table: NamenID (1). ");
     QVERIFY(bed.dialogs.questions.isEmpty());
 
     // Inside a recording the shown error ends it without a second box and without a row.

@@ -16,10 +16,19 @@ private slots:
     void firstNumbersAreOneThenTwo_data();
     void firstNumbersAreOneThenTwo();
     void existingFilesAreFoundWithoutRegardToCase();
-    void missingCountersRestartNumbering();
+    void emptyFilesAreNoTables_data();
+    void emptyFilesAreNoTables();
+    void lostCounterCostsNoResult_data();
+    void lostCounterCostsNoResult();
+    void counterBehindItsTableCatchesUp_data();
+    void counterBehindItsTableCatchesUp();
     void missingFolderIsAnEngineError();
     void unusableNamenFileFailsWhenUsed_data();
     void unusableNamenFileFailsWhenUsed();
+    void messagesNameTheFile_data();
+    void messagesNameTheFile();
+    void staleJournalsGoOnlyWhenNobodyUsesTheFolder_data();
+    void staleJournalsGoOnlyWhenNobodyUsesTheFolder();
     void writeAheadLogIsRefused();
     void controlFileShowsOtherInstances();
     void folderWithoutNetDirOpensWithoutControlLock();
@@ -113,53 +122,98 @@ void TestResultsDatabase::existingFilesAreFoundWithoutRegardToCase() {
     QCOMPARE(files, expected);
 }
 
-void TestResultsDatabase::missingCountersRestartNumbering() {
+// SQLite creates a table file empty the moment it opens it; an instance killed then leaves such files.
+void TestResultsDatabase::emptyFilesAreNoTables_data() {
+    QTest::addColumn<QStringList>("emptyFiles");
+    QTest::newRow("all four") << QStringList{"Namen.DB", "Dat.DB", "NamenID.DB", "DatId.DB"};
+    QTest::newRow("results table") << QStringList{"Dat.DB"};
+    QTest::newRow("counters, odd case") << QStringList{"namenid.db", "DatID.DB"};
+}
+
+void TestResultsDatabase::emptyFilesAreNoTables() {
+    QFETCH(QStringList, emptyFiles);
+    ResultsTestBed bed;
+    for (const QString& name : emptyFiles) {
+        QFile file(bed.file(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    bed.open();
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80), 1);
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Ben"), QStringLiteral("Add-12 No10"), 70), 2);
+    QCOMPARE(bed.rows(QStringLiteral("SELECT DatNr, NameNr, Score FROM Dat ORDER BY DatNr")),
+             (QStringList{QStringLiteral("1 1 80"), QStringLiteral("2 2 70")}));
+    QCOMPARE(bed.rows(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'index' AND name NOT LIKE "
+                                     "'sqlite_%' ORDER BY name")),
+             (QStringList{QStringLiteral("Datei"), QStringLiteral("DateiName"), QStringLiteral("Name")}));
+    QVERIFY(bed.dialogs.messages.isEmpty());
+}
+
+void TestResultsDatabase::lostCounterCostsNoResult_data() {
+    QTest::addColumn<QStringList>("lostFiles");
+    QTest::newRow("result counter") << QStringList{"DatId.DB"};
+    QTest::newRow("name counter") << QStringList{"NamenID.DB"};
+    QTest::newRow("both counters") << QStringList{"NamenID.DB", "DatId.DB"};
+}
+
+// A folder with results whose counter files are lost: the next recordings store every result under
+// new numbers, without a refusal.
+void TestResultsDatabase::lostCounterCostsNoResult() {
+    QFETCH(QStringList, lostFiles);
+    constexpr int Players = 3;
+    constexpr int Results = 12;
     ResultsTestBed bed;
     bed.open();
-    bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80);
-    bed.recorder.recordResult(QStringLiteral("Ben"), QStringLiteral("Add-12 No10"), 90);
+    for (int i = 0; i < Results; ++i)
+        bed.recorder.recordResult(QStringLiteral("Player %1").arg(i % Players), QStringLiteral("Add-12 No10"), i);
     bed.database.close();
-    QVERIFY(QFile::remove(bed.file(QStringLiteral("NamenID.DB"))));
-    QVERIFY(QFile::remove(bed.file(QStringLiteral("DatId.DB"))));
+    for (const QString& name : lostFiles)
+        QVERIFY(QFile::remove(bed.file(name)));
 
     bed.open();
-    QCOMPARE(bed.scalar(QStringLiteral("SELECT ID1 FROM NamenID")), 0);
-    bool violated = false;
-    const bool recorded = runGuarded(bed.messages, [&] {
-        try {
-            bed.recorder.recordResult(QStringLiteral("Cleo"), QStringLiteral("Add-12 No10"), 70);
-        } catch (const EngineError& error) {
-            // SQLITE_CONSTRAINT_PRIMARYKEY, the engine's key violation: NameNr 1 exists already.
-            violated = error.hasCode(1555);
-            throw;
-        }
-    });
-    QVERIFY(!recorded);
-    QVERIFY(violated);
-    QCOMPARE(bed.dialogs.messages.size(), 1);
-    QVERIFY2(bed.dialogs.messages.first().text.contains(QLatin1String("Namen.NameNr")),
-             qPrintable(bed.dialogs.messages.first().text));
-    QCOMPARE(bed.rows(QStringLiteral("SELECT NameNr, Name FROM Namen ORDER BY NameNr")),
-             (QStringList{QStringLiteral("1 Anna"), QStringLiteral("2 Ben")}));
-    QCOMPARE(bed.rows(QStringLiteral("SELECT DatNr, NameNr, Score FROM Dat ORDER BY DatNr")),
-             (QStringList{QStringLiteral("1 1 80"), QStringLiteral("2 2 90")}));
-    // The clashing number is used up, so the counter moves on with each refusal and recording
-    // works again once it has passed the numbers in use; nothing is lost on the way.
-    QCOMPARE(bed.scalar(QStringLiteral("SELECT ID1 FROM NamenID")), 1);
-    int refusals = 1;
-    int datNr = 0;
-    while (datNr == 0 && refusals < 10) {
-        if (!runGuarded(bed.messages, [&] {
-                datNr = bed.recorder.recordResult(QStringLiteral("Cleo"), QStringLiteral("Add-12 No10"), 70);
-            }))
-            ++refusals;
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT ID1 FROM NamenID")), Players);
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT ID2 FROM DatId")), Results);
+    for (int i = 0; i < Results; ++i) {
+        const QString player = QStringLiteral("Player %1").arg(i % (Players + 1));
+        QCOMPARE(bed.recorder.recordResult(player, QStringLiteral("Add-12 No10"), 50), Results + 1 + i);
     }
-    QVERIFY(datNr > 0);
-    QCOMPARE(bed.rows(QStringLiteral("SELECT NameNr, Name FROM Namen ORDER BY NameNr")),
-             (QStringList{QStringLiteral("1 Anna"), QStringLiteral("2 Ben"), QStringLiteral("3 Cleo")}));
-    QCOMPARE(bed.rows(QStringLiteral("SELECT DatNr, NameNr, Score FROM Dat ORDER BY DatNr")),
-             (QStringList{QStringLiteral("1 1 80"), QStringLiteral("2 2 90"), QStringLiteral("3 3 70")}));
-    QCOMPARE(refusals, 4); // NameNr 1 and 2, then DatNr 1 and 2 were taken
+    QVERIFY(bed.dialogs.messages.isEmpty());
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT COUNT(*) FROM Dat")), 2 * Results);
+    QCOMPARE(bed.rows(QStringLiteral("SELECT NameNr, Name FROM Namen WHERE Name = 'Player 3'")),
+             QStringList{QStringLiteral("4 Player 3")});
+}
+
+void TestResultsDatabase::counterBehindItsTableCatchesUp_data() {
+    QTest::addColumn<QString>("setBack");
+    QTest::addColumn<QString>("player");
+    QTest::newRow("result counter") << "UPDATE DatId SET ID2 = 1"
+                                    << "Anna";
+    QTest::newRow("name counter, new pair") << "UPDATE NamenID SET ID1 = 0"
+                                            << "Dora";
+    QTest::newRow("both counters, new pair") << "UPDATE NamenID SET ID1 = 1; UPDATE DatId SET ID2 = 0"
+                                             << "Dora";
+}
+
+// A counter that falls behind its table while the folder is open (a counter file put back from an
+// old copy): the clashing number moves the counter past the highest number in use and the same
+// recording is made once more, so the result is stored.
+void TestResultsDatabase::counterBehindItsTableCatchesUp() {
+    QFETCH(QString, setBack);
+    QFETCH(QString, player);
+    ResultsTestBed bed;
+    bed.open();
+    for (const QString name : {"Anna", "Ben", "Cleo"})
+        bed.recorder.recordResult(name, QStringLiteral("Add-12 No10"), 70);
+    for (const QString& statement : setBack.split(QStringLiteral("; ")))
+        bed.database.connection().execute(statement);
+
+    QCOMPARE(bed.recorder.recordResult(player, QStringLiteral("Add-12 No10"), 90), 4);
+    QVERIFY(bed.dialogs.messages.isEmpty());
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT ID2 FROM DatId")), 4);
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT COUNT(*) FROM Dat")), 4);
+    QCOMPARE(bed.rows(QStringLiteral("SELECT Name FROM Namen JOIN Dat USING (NameNr) WHERE DatNr = 4")),
+             QStringList{player});
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT ID1 FROM NamenID")),
+             bed.scalar(QStringLiteral("SELECT MAX(NameNr) FROM Namen")));
 }
 
 void TestResultsDatabase::missingFolderIsAnEngineError() {
@@ -181,7 +235,6 @@ void TestResultsDatabase::unusableNamenFileFailsWhenUsed_data() {
     QTest::addColumn<int>("code");
     QTest::newRow("not a database") << "text" << true << 26;
     QTest::newRow("damaged pages") << "pages" << false << 11;
-    QTest::newRow("empty file used as it is") << "empty" << false << 1;
 }
 
 void TestResultsDatabase::unusableNamenFileFailsWhenUsed() {
@@ -201,15 +254,13 @@ void TestResultsDatabase::unusableNamenFileFailsWhenUsed() {
     if (damage == QLatin1String("text")) {
         QVERIFY(namen.open(QIODevice::WriteOnly | QIODevice::Truncate));
         namen.write("Name,Datei\r\nAnna,Add-12 No10\r\n");
-    } else if (damage == QLatin1String("pages")) {
+    } else {
         // Keeps the header page with the schema and overwrites every page of the table and its indexes.
         QVERIFY(namen.open(QIODevice::ReadWrite));
         const qint64 size = namen.size();
         QVERIFY(size > 3 * 4096);
         namen.seek(4096);
         namen.write(QByteArray(static_cast<int>(size - 4096), '\xff'));
-    } else {
-        QVERIFY(namen.open(QIODevice::WriteOnly | QIODevice::Truncate));
     }
     namen.close();
 
@@ -239,6 +290,134 @@ void TestResultsDatabase::unusableNamenFileFailsWhenUsed() {
     QCOMPARE(bed.dialogs.messages.first().kind, MessageKind::Error);
     QVERIFY(bed.dialogs.messages.first().text.contains(QStringLiteral("(%1). ").arg(code)));
     QCOMPARE(bed.sound.beeps, QList<BeepKind>{BeepKind::Error});
+}
+
+void TestResultsDatabase::messagesNameTheFile_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("named"); // a file of the folder, or "" for the folder itself
+    QTest::addColumn<int>("code");
+    QTest::newRow("not a database") << "text in Dat.DB"
+                                    << "Dat.DB" << 26;
+    QTest::newRow("counter not a database") << "text in NamenID.DB"
+                                            << "NamenID.DB" << 26;
+    QTest::newRow("malformed") << "damaged Dat.DB"
+                               << "Dat.DB" << 11;
+    QTest::newRow("no such table") << "drop Namen"
+                                   << "Namen.DB" << 1;
+    QTest::newRow("no such counter table") << "drop DatId"
+                                           << "DatId.DB" << 1;
+    QTest::newRow("readonly database") << "read only"
+                                       << "" << 8;
+    QTest::newRow("not open") << "folder gone"
+                              << "" << ResultsErrorCodes::DatabaseNotOpen;
+}
+
+// Whatever goes wrong in the storage engine, the message names the file concerned, or at least the
+// folder, so that the user knows where to look.
+void TestResultsDatabase::messagesNameTheFile() {
+    QFETCH(QString, fault);
+    QFETCH(QString, named);
+    QFETCH(int, code);
+    ResultsTestBed bed;
+    bed.open();
+    bed.database.connection().execute(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                       "INSERT INTO Dat (DatNr, NameNr, Datum, Score) "
+                       "SELECT i, 1, '2001-03-05 14:30:00 and some more text to fill the pages', 50 FROM n"));
+    if (fault.startsWith(QLatin1String("text in ")) || fault.startsWith(QLatin1String("damaged "))) {
+        bed.database.close();
+        QFile file(bed.file(fault.section(QLatin1Char(' '), -1)));
+        if (fault.startsWith(QLatin1String("text in "))) {
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("Name,Datei\r\nAnna,Add-12 No10\r\n");
+        } else {
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.size() > 3 * 4096);
+            file.seek(4096);
+            file.write(QByteArray(static_cast<int>(file.size() - 4096), '\xff'));
+        }
+        file.close();
+    } else if (fault.startsWith(QLatin1String("drop "))) {
+        bed.database.connection().execute(QStringLiteral("DROP TABLE ") + fault.mid(5));
+    } else if (fault == QLatin1String("read only")) {
+        bed.database.connection().execute(QStringLiteral("PRAGMA query_only = 1"));
+    } else {
+        bed.database.close();
+        QVERIFY(QDir(bed.databaseFolder()).removeRecursively());
+    }
+
+    int shownCode = 0;
+    const bool reopen = !bed.database.isOpen() && QDir(bed.databaseFolder()).exists();
+    runGuarded(bed.messages, [&] {
+        try {
+            if (reopen)
+                bed.open();
+            bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80);
+        } catch (const EngineError& error) {
+            shownCode = error.entries().last().code;
+            throw;
+        }
+    });
+    QVERIFY(!bed.dialogs.messages.isEmpty());
+    const QString text = bed.dialogs.messages.last().text;
+    const QString place = named.isEmpty() ? bed.databaseFolder() : bed.file(named);
+    QVERIFY2(text.contains(place), qPrintable(text));
+    if (shownCode != 0)
+        QCOMPARE(shownCode, code);
+    else
+        QVERIFY2(text.contains(QStringLiteral("(%1). ").arg(code)), qPrintable(text));
+}
+
+void TestResultsDatabase::staleJournalsGoOnlyWhenNobodyUsesTheFolder_data() {
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("start, alone") << "start" << true;
+    QTest::newRow("start beside another instance") << "start beside" << false;
+    QTest::newRow("maintenance, alone") << "maintenance" << true;
+    QTest::newRow("maintenance refused beside another instance") << "maintenance beside" << false;
+}
+
+// Leftovers of commits across several files that a kill interrupted: a super-journal that no journal
+// names any more, a journal with a zero header and an empty one. They go when this instance is the
+// only one with the folder open, and stay while another one might still need them.
+void TestResultsDatabase::staleJournalsGoOnlyWhenNobodyUsesTheFolder() {
+    QFETCH(QString, moment);
+    QFETCH(bool, removed);
+    ResultsTestBed bed;
+    bed.open();
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80), 1);
+    bed.database.close();
+    // Another instance that has the folder open already, as when a kill happened beside it.
+    ResultsDatabase other;
+    if (moment != QLatin1String("start"))
+        other.openResultsDatabase(bed.databaseFolder());
+    const QStringList stale{QStringLiteral("Namen.DB-mj0A1B2C3D"), QStringLiteral("Dat.DB-journal"),
+                            QStringLiteral("NamenID.DB-journal")};
+    const QList<QByteArray> contents{QFile::encodeName(bed.file(QStringLiteral("Dat.DB-journal"))) + '\0',
+                                     QByteArray(512, '\0'), QByteArray()};
+    for (qsizetype i = 0; i < stale.size(); ++i) {
+        QFile file(bed.file(stale.at(i)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents.at(i));
+    }
+
+    bed.open();
+    if (moment.startsWith(QLatin1String("maintenance"))) {
+        for (const QString& name : stale)
+            QVERIFY2(QFile::exists(bed.file(name)), "removed at a start beside another instance");
+        if (!moment.endsWith(QLatin1String("beside")))
+            other.close();
+        try {
+            bed.database.tryExclusive();
+            bed.database.releaseExclusive();
+        } catch (const EngineError& error) {
+            QVERIFY(error.hasCode(EngineError::DatabaseInUse));
+        }
+    }
+    for (const QString& name : stale)
+        QVERIFY2(QFile::exists(bed.file(name)) != removed, qPrintable(name));
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Ben"), QStringLiteral("Add-12 No10"), 70), 2);
+    QVERIFY(bed.dialogs.messages.isEmpty());
 }
 
 void TestResultsDatabase::writeAheadLogIsRefused() {

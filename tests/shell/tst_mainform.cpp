@@ -2,6 +2,7 @@
 #include "MainWindowControls.h"
 #include "TestFolder.h"
 #include "exercises/ui/ExerciseWindow.h"
+#include "shell/SettingsLines.h"
 #include "shell/ui/Hints.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/ui/WholeNumberSpinEdit.h"
@@ -97,6 +98,7 @@ private slots:
     void contextHelpTakesTheFocusedControlsTopic();
     void statusBarShowsLongPartOfHint();
     void refusingChildKeepsMainWindowOpen();
+    void hugeSettingsLineIsCutAtStart();
 };
 
 void TestMainForm::firstStartShowsDefaultsAndWritesThemAtClose() {
@@ -465,6 +467,21 @@ void TestMainForm::refusingChildKeepsMainWindowOpen() {
     unfinished->refuse = false;
     QVERIFY(form.close());
     QVERIFY(QFile::exists(f.folder.file(QStringLiteral("Quentara.ini"))));
+}
+
+// A settings file whose language line is 2 MB long: the window starts with the other settings read
+// as usual, and the cut line is what it writes back.
+void TestMainForm::hugeSettingsLineIsCutAtStart() {
+    Fixture f;
+    f.writeSettings({QString(2 * 1024 * 1024, QLatin1Char('y')), "100", "30", "10", "1", "sound on", "stress off",
+                     "enter name on"});
+    TMainForm& form = f.create();
+    QCOMPARE(toolRowOf(form).RxSpinEdit1->text(), QStringLiteral("30"));
+    QVERIFY(menuOf(form).Entername1->isChecked());
+    QVERIFY(form.close());
+    const QStringList written = f.writtenLines();
+    QCOMPARE(written.value(0), QString(SettingsLines::MaxLineLength, QLatin1Char('y')));
+    QCOMPARE(written.value(2), QStringLiteral("30"));
 }
 
 QTEST_MAIN(TestMainForm)

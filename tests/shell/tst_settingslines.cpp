@@ -16,6 +16,8 @@ private slots:
     void writesBackEveryLine();
     void lineBreaksInsideALineNeverShiftTheFile_data();
     void lineBreaksInsideALineNeverShiftTheFile();
+    void hugeLinesAreCut_data();
+    void hugeLinesAreCut();
     void missingFileStartsEmpty();
     void unreadableFileStartsEmpty();
     void unchangedLinesKeepTheirBytes();
@@ -185,6 +187,40 @@ void TestSettingsLines::lineBreaksInsideALineNeverShiftTheFile() {
     QString blanked = language;
     blanked.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     QCOMPARE(again.line(SettingsLines::Language), blanked);
+}
+
+void TestSettingsLines::hugeLinesAreCut_data() {
+    QTest::addColumn<int>("hugeLine");
+    QTest::newRow("language") << 0;
+    QTest::newRow("data folder") << 14;
+    QTest::newRow("kept line beyond 17") << 20;
+}
+
+// A 2 MB line (a damaged or tampered file) is cut to the longest text a line can mean; every other
+// line reads as it would without it.
+void TestSettingsLines::hugeLinesAreCut() {
+    QFETCH(int, hugeLine);
+    QList<QByteArray> lines(22);
+    lines[1] = "150";
+    lines[2] = "20";
+    lines[3] = "5";
+    lines[4] = "2";
+    lines[7] = "enter name on";
+    lines[hugeLine] = QByteArray(2 * 1024 * 1024, 'x');
+    TestFolder folder;
+    const QString path = writeFile(folder, lines.join("\r\n") + "\r\n");
+
+    SettingsLines settings;
+    settings.load(path);
+    QCOMPARE(settings.lines().size(), 22);
+    QCOMPARE(settings.line(hugeLine), QString(SettingsLines::MaxLineLength, QLatin1Char('x')));
+    const SessionSettings numbers = settings.readNumbers();
+    QCOMPARE(numbers.timeLimitTicks, 150);
+    QCOMPARE(numbers.numberRange, 20);
+    QCOMPARE(numbers.taskCount, 5);
+    QCOMPARE(numbers.playerCount, 2);
+    QVERIFY(settings.readSwitches().enterName);
+    QVERIFY(SettingsLines::MaxLineLength >= 4096); // room for any folder path in line 14
 }
 
 void TestSettingsLines::missingFileStartsEmpty() {

@@ -1,10 +1,32 @@
 #include "QtUserDialogs.h"
 
+#include "platform/MessageText.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+
+namespace {
+// The text cut so that its box fits on the screen of `parent`. A message box wraps its text at no
+// less than half the screen's width (at most 500 pixels) and grows with the rows; the rows are
+// counted in the widest letter and a reserve is kept for the title, the icon and the buttons.
+QString fitToScreen(const QString& text, const QWidget* parent) {
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return text;
+    const QRect available = screen->availableGeometry();
+    const QFontMetrics metrics(QApplication::font("QMessageBoxLabel"));
+    constexpr int IconAndMargins = 120;
+    constexpr int ReservedRows = 10;
+    const int wrapWidth = std::min(available.width() / 2, 500) - IconAndMargins;
+    const int rowLength = std::max(10, wrapWidth / std::max(1, metrics.horizontalAdvance(QLatin1Char('W'))));
+    const int maxRows = std::max(3, available.height() / std::max(1, metrics.lineSpacing()) - ReservedRows);
+    return MessageText::fit(text, rowLength, maxRows);
+}
+} // namespace
 
 QtUserDialogs::QtUserDialogs(std::function<QWidget*()> parent, std::function<void(int)> helpRequested)
     : m_parent(std::move(parent))
@@ -19,7 +41,7 @@ QWidget* QtUserDialogs::parent() const {
 void QtUserDialogs::showMessage(MessageKind kind, const QString& text, int helpTopic) {
     QMessageBox box(parent());
     box.setWindowTitle(QApplication::applicationName());
-    box.setText(text);
+    box.setText(fitToScreen(text, &box));
     box.setIcon(kind == MessageKind::Error     ? QMessageBox::Critical
                 : kind == MessageKind::Warning ? QMessageBox::Warning
                                                : QMessageBox::Information);
@@ -40,15 +62,17 @@ void QtUserDialogs::showMessage(MessageKind kind, const QString& text, int helpT
 }
 
 bool QtUserDialogs::askYesCancel(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::Yes | QMessageBox::Cancel,
-                    parent());
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), QString(),
+                    QMessageBox::Yes | QMessageBox::Cancel, parent());
+    box.setText(fitToScreen(text, &box));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 
 bool QtUserDialogs::askYesNo(const QString& text) {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::Yes | QMessageBox::No,
-                    parent());
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), QString(),
+                    QMessageBox::Yes | QMessageBox::No, parent());
+    box.setText(fitToScreen(text, &box));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

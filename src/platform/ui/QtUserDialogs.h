@@ -6,7 +6,8 @@
 
 class QWidget;
 
-// Message boxes, the text prompt and the file dialogs of Qt Widgets.
+// Message boxes, the text prompt and the file dialogs of Qt Widgets. A message box is never taller
+// than the screen: a text too long for it is cut (see MessageText).
 class QtUserDialogs : public UserDialogs {
 public:
     // helpRequested runs when the Help button of a message box is pressed.
