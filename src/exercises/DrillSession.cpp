@@ -153,13 +153,16 @@ void DrillSession::answerCorrect(std::function<void()> then) {
         continueAfterCorrect();
         then();
     };
+    const SessionSettings& settings = m_host.settings();
+    const bool lastOfRound =
+        tasksDone() >= settings.taskCount && m_round.isLastPlayer(m_playerNo, settings.playerCount);
+    if (lastOfRound)
+        m_round.roundEnding();
     if (!m_host.soundOn()) {
         rest();
         return;
     }
     WavePlayer& player = m_host.wavePlayer(earnsPraise() ? Wave::Praise : Wave::Correct);
-    const SessionSettings& settings = m_host.settings();
-    const bool lastOfRound = tasksDone() >= settings.taskCount && m_playerNo == settings.playerCount;
     if (!lastOfRound) {
         player.play();
         rest();
@@ -244,7 +247,7 @@ void DrillSession::endDrill() {
     const SessionSettings& settings = m_host.settings();
     if (settings.playerCount > 1)
         m_rankPending = true;
-    if (m_playerNo == settings.playerCount)
+    if (m_round.isLastPlayer(m_playerNo, settings.playerCount))
         m_round.finishRound();
 }
 
@@ -262,4 +265,5 @@ bool DrillSession::formCloseQuery() {
 
 void DrillSession::formClose() {
     m_view.stopTimer();
+    m_round.playerLeft(m_playerNo, m_finished);
 }

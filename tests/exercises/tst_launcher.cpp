@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -100,6 +101,9 @@ private slots:
     void turnStaysWhenPlayerWindowIsMissing();
     void opensOnlyDrillsWithWindows();
     void focusLeavingTheProgramPosesNoTask();
+    void roundGoesOnWithoutAPlayerWhoLeft_data();
+    void roundGoesOnWithoutAPlayerWhoLeft();
+    void commandsWaitForTheEndOfTheRound();
 };
 
 void TestLauncher::windowHasItsControls_data() {
@@ -287,7 +291,8 @@ void TestLauncher::turnStaysWhenPlayerWindowIsMissing() {
     frame.host.sessionSettings.playerCount = 2;
     QVERIFY(frame.launcher.openExerciseWindows(ExerciseType::Add));
     const QList<QMdiSubWindow*> windows = frame.area->subWindowList(QMdiArea::CreationOrder);
-    QVERIFY(windows[1]->close());
+    // A window that vanishes without being closed (a player closing theirs leaves the round instead).
+    delete windows[1];
     frame.host.soundSystem.beeps.clear();
 
     playTask(windows[0], true);
@@ -348,6 +353,87 @@ void TestLauncher::focusLeavingTheProgramPosesNoTask() {
 
     QCOMPARE((QStringList{text(window, "Edit1"), text(window, "Edit2")}), task);
     QCOMPARE(text(window, "Edit4"), counted);
+}
+
+void TestLauncher::roundGoesOnWithoutAPlayerWhoLeft_data() {
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("leaver");     // the player on turn who closes the unfinished window
+    QTest::addColumn<int>("tasksFirst"); // tasks each player solves before that
+    QTest::newRow("two players, player 1 leaves at once") << 2 << 1 << 0;
+    QTest::newRow("two players, player 2 leaves") << 2 << 2 << 1;
+    QTest::newRow("three players, player 2 leaves") << 3 << 2 << 1;
+    QTest::newRow("three players, player 3 leaves") << 3 << 3 << 0;
+}
+
+void TestLauncher::roundGoesOnWithoutAPlayerWhoLeft() {
+    QFETCH(int, players);
+    QFETCH(int, leaver);
+    QFETCH(int, tasksFirst);
+    Frame frame;
+    frame.host.sessionSettings.playerCount = players;
+    frame.host.sessionSettings.taskCount = 2;
+    QVERIFY(frame.launcher.openExerciseWindows(ExerciseType::Add));
+    QList<QPointer<QMdiSubWindow>> windows;
+    for (QMdiSubWindow* window : frame.area->subWindowList(QMdiArea::CreationOrder))
+        windows.append(window);
+
+    // Everyone solves tasksFirst tasks, then the players before the leaver one more.
+    for (int task = 0; task < tasksFirst; ++task)
+        for (int player = 1; player <= players; ++player)
+            playTask(windows[player - 1], true);
+    for (int player = 1; player < leaver; ++player)
+        playTask(windows[player - 1], true);
+    QCOMPARE(frame.current(), windows[leaver - 1].data());
+
+    QVERIFY(windows[leaver - 1]->close());
+    QTRY_VERIFY(!windows[leaver - 1]);
+    // The next player takes the turn, or the round ranks when everyone left has finished.
+    QTRY_VERIFY(!frame.host.handOvers.isEmpty() || (frame.current() && frame.current()->isEnabled()));
+    QVERIFY(frame.host.userDialogs.messages.isEmpty()); // no window mismatch
+
+    // The remaining players go on in turn until every one of them has finished; then the round ranks.
+    for (int guard = 0; guard < 4 * players && frame.host.handOvers.isEmpty(); ++guard) {
+        QMdiSubWindow* onTurn = frame.current();
+        QVERIFY(onTurn && onTurn->isEnabled());
+        QVERIFY(control<QLabel>(onTurn, "Label7")->text().isEmpty());
+        playTask(onTurn, true);
+    }
+    QCOMPARE(frame.host.handOvers.size(), 1);
+    QVERIFY(frame.host.userDialogs.messages.isEmpty());
+    for (const auto& window : windows) {
+        if (!window)
+            continue;
+        QCOMPARE(control<QLabel>(window, "Label7")->text(), QStringLiteral("Finished!"));
+        QVERIFY(showsRank(window, QStringLiteral("1. place")));
+        QVERIFY(window->isEnabled());
+    }
+}
+
+void TestLauncher::commandsWaitForTheEndOfTheRound() {
+    // Two players; the last answer of the round plays its sound to the end before the round ranks.
+    // A command that would open drills meanwhile runs only when the round has ranked.
+    Frame frame;
+    frame.host.sessionSettings.playerCount = 2;
+    frame.host.sessionSettings.taskCount = 1;
+    QVERIFY(frame.launcher.openExerciseWindows(ExerciseType::Add));
+    const QList<QMdiSubWindow*> windows = frame.area->subWindowList(QMdiArea::CreationOrder);
+    playTask(windows[0], true);
+    frame.host.soundSystem.holdBlockingPlays = true;
+    playTask(windows[1], true);
+    QVERIFY(frame.launcher.roundIsEnding());
+
+    int ran = 0;
+    frame.launcher.whenRoundEnded([&] {
+        ++ran;
+        QVERIFY(showsRank(windows[0], QStringLiteral("1. place")));
+    });
+    QCOMPARE(ran, 0);
+    frame.host.soundSystem.releaseHeld();
+    QTRY_COMPARE(ran, 1);
+    QVERIFY(!frame.launcher.roundIsEnding());
+    // With no round ending, a command runs at once.
+    frame.launcher.whenRoundEnded([&] { ++ran; });
+    QCOMPARE(ran, 2);
 }
 
 QTEST_MAIN(TestLauncher)

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -67,6 +68,7 @@ private slots:
     void namedDrillIsRecordedAndRanked();
     void unreachableServerFolderFallsBackToTheProgramFolder_data();
     void unreachableServerFolderFallsBackToTheProgramFolder();
+    void menuCommandWaitsForTheRoundToRank();
     void focusReturnsToTheAnswerBoxAfterAMenu_data();
     void focusReturnsToTheAnswerBoxAfterAMenu();
 };
@@ -150,6 +152,42 @@ void TestDrillRound::unreachableServerFolderFallsBackToTheProgramFolder() {
     QFile written(program.folder.file(QStringLiteral("Quentara.ini")));
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(written.readAll()).split(QStringLiteral("\r\n")).at(14), program.folder.path());
+}
+
+void TestDrillRound::menuCommandWaitsForTheRoundToRank() {
+    // Two players, one task each, sound on: the last answer's sound is held while the pupil picks
+    // a drill from the menu and a language.
+    Program program(
+        {"English", "100", "12", "1", "2", "sound on", "stress off", "enter name off", "No TimeLimit", "1"});
+    toolRowOf(program.form()).ToolButton13->click();
+    QMdiArea* area = mdiAreaOf(program.form());
+    const QList<QMdiSubWindow*> round = area->subWindowList(QMdiArea::CreationOrder);
+    QCOMPARE(round.size(), 2);
+    for (QMdiSubWindow* window : round) {
+        auto* drill = qobject_cast<TExerciseForm*>(window->widget());
+        if (window == round.last())
+            program.sound.holdBlockingPlays = true;
+        drill->findChild<QPushButton*>(QStringLiteral("newButton"))->click();
+        answer(drill);
+    }
+    QCOMPARE(program.sound.heldContinuations.size(), 1);
+
+    menuOf(program.form()).Subtract1->trigger();
+    menuOf(program.form()).Deutsch1->trigger();
+    QCOMPARE(area->subWindowList().size(), 2);
+    QCOMPARE(menuOf(program.form()).Choice1->title(), QStringLiteral("Choice"));
+
+    program.sound.releaseHeld();
+    // First the old round ranks, then the command runs: the last one given, the language.
+    for (QMdiSubWindow* window : round)
+        QVERIFY(!window->widget()->findChild<QLabel*>(QStringLiteral("RangLabel"))->isHidden());
+    QTRY_COMPARE(menuOf(program.form()).Choice1->title(), QStringLiteral("Auswahl"));
+    QCOMPARE(area->subWindowList().size(), 2);
+    for (QMdiSubWindow* window : round)
+        QVERIFY(window->isEnabled());
+    // Afterwards a drill opens at once.
+    menuOf(program.form()).Subtract1->trigger();
+    QCOMPARE(area->subWindowList().size(), 4);
 }
 
 void TestDrillRound::focusReturnsToTheAnswerBoxAfterAMenu_data() {

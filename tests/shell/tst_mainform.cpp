@@ -441,6 +441,7 @@ namespace {
 class RefusingWindow : public QWidget, public ExerciseWindow {
 public:
     void formActivate() override {}
+    bool drillFinished() override { return false; }
     bool formCloseQuery() override {
         ++queries;
         return !refuse;

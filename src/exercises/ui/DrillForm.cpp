@@ -156,6 +156,10 @@ bool DrillForm::formCloseQuery() {
     return drillSession().formCloseQuery();
 }
 
+bool DrillForm::drillFinished() {
+    return drillSession().finished();
+}
+
 void DrillForm::closeEvent(QCloseEvent* event) {
     if (!formCloseQuery()) {
         event->ignore();

@@ -28,6 +28,7 @@ public:
     // ExerciseWindow
     void formActivate() override;
     bool formCloseQuery() override;
+    bool drillFinished() override;
 
     // ExerciseView
     void setCaption(const QString& caption) override;

@@ -12,4 +12,6 @@ public:
     // Whether the window may close now; a refusing window has told the user why. Asking does not
     // close the window, so the main window can ask every child before it closes any.
     virtual bool formCloseQuery() = 0;
+    // Whether the window's drill has ended.
+    virtual bool drillFinished() = 0;
 };

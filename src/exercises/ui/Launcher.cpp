@@ -9,6 +9,9 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -59,9 +62,13 @@ bool Launcher::openExerciseWindows(ExerciseType type) {
     settings.newPlayerNo = 1;
     if (settings.playerCount > 1)
         MdiWindows::minimizeAll(m_area);
+    m_players.clear();
+    m_left = 0;
+    m_roundRunning = true;
     do {
         QWidget* form = m_factory.create(type, m_host, *this);
         QMdiSubWindow* window = addExerciseWindow(form);
+        m_players.append({settings.newPlayerNo, window});
         // Disabled, the window is not activated when shown, yet it comes first in the window order.
         window->setEnabled(false);
         window->show();
@@ -106,10 +113,96 @@ void Launcher::bringToFront(QMdiSubWindow* window) {
     m_area.setActiveSubWindow(window);
 }
 
-void Launcher::activateNextPlayer() {
-    const int playerCount = m_host.settings().playerCount;
-    if (playerCount <= 1)
+QList<Launcher::Player> Launcher::remainingPlayers() const {
+    QList<Player> players;
+    for (const Player& player : m_players)
+        if (player.window)
+            players.append(player);
+    return players;
+}
+
+int Launcher::roundSize() const {
+    return m_host.settings().playerCount - m_left;
+}
+
+bool Launcher::isLastPlayer(int playerNo, int playerCount) const {
+    if (m_left == 0)
+        return playerNo == playerCount;
+    int last = 0;
+    for (const Player& player : remainingPlayers())
+        last = std::max(last, player.number);
+    return playerNo == last;
+}
+
+void Launcher::roundEnding() {
+    m_ending = true;
+}
+
+void Launcher::whenRoundEnded(std::function<void()> command) {
+    if (!m_ending) {
+        command();
         return;
+    }
+    m_waitingCommand = std::move(command);
+}
+
+void Launcher::roundEnded() {
+    m_ending = false;
+    if (!m_waitingCommand)
+        return;
+    // The command runs from the event loop, not from inside the drill that ended the round.
+    QTimer::singleShot(0, this, [command = std::exchange(m_waitingCommand, {})] { command(); });
+}
+
+void Launcher::playerLeft(int playerNo, bool finished) {
+    if (!m_roundRunning)
+        return;
+    const auto leaver = std::find_if(m_players.begin(), m_players.end(),
+                                     [playerNo](const Player& player) { return player.number == playerNo; });
+    if (leaver == m_players.end() || !leaver->window)
+        return;
+    QMdiSubWindow* window = leaver->window;
+    // In a round of several players only the window of the player on turn is enabled.
+    const bool hadTheTurn = !finished && window->isEnabled();
+    m_players.erase(leaver);
+    ++m_left;
+    if (!finished)
+        m_host.round().playerScores[static_cast<size_t>(std::clamp(playerNo, 1, 4) - 1)] = -1;
+    // The rest waits until the window is gone from the MDI area, whose window order passes the turn.
+    connect(
+        window, &QObject::destroyed, this, [this, hadTheTurn] { goOnWithoutLeaver(hadTheTurn); }, Qt::QueuedConnection);
+}
+
+void Launcher::goOnWithoutLeaver(bool leaverHadTheTurn) {
+    if (!m_roundRunning)
+        return;
+    const QList<Player> remaining = remainingPlayers();
+    if (remaining.isEmpty()) {
+        m_roundRunning = false;
+        roundEnded();
+        return;
+    }
+    const bool everyoneFinished = std::all_of(remaining.begin(), remaining.end(), [](const Player& player) {
+        auto* window = dynamic_cast<ExerciseWindow*>(player.window->widget());
+        return !window || window->drillFinished();
+    });
+    if (everyoneFinished)
+        finishRound();
+    else if (leaverHadTheTurn)
+        activateNextPlayer();
+}
+
+void Launcher::activateNextPlayer() {
+    const int playerCount = roundSize();
+    if (playerCount <= 1) {
+        // The others have left the round: the one player left keeps or takes the turn.
+        const QList<Player> remaining = remainingPlayers();
+        if (m_left > 0 && remaining.size() == 1 && m_area.activeSubWindow() != remaining.first().window)
+            bringToFront(remaining.first().window);
+        else if (m_left > 0 && remaining.size() == 1)
+            remaining.first().window->setEnabled(true);
+        return;
+    }
     const QList<QMdiSubWindow*> order = MdiWindows::windowOrder(m_area);
     if (order.size() < playerCount) {
         if (m_host.soundOn())
@@ -123,12 +216,24 @@ void Launcher::activateNextPlayer() {
 void Launcher::finishRound() {
     RoundResults& round = m_host.round();
     const int playerCount = m_host.settings().playerCount;
+    m_roundRunning = false;
     if (playerCount > 1) {
         round.rankingInProgress = true;
         rankPlayers(round, playerCount);
         // Each window of the round comes to the front once and shows its rank.
-        for (int i = 0; i < playerCount; ++i)
-            activateNextPlayer();
+        const QList<Player> remaining = remainingPlayers();
+        if (roundSize() > 1) {
+            for (int i = 0; i < roundSize(); ++i)
+                activateNextPlayer();
+        } else if (m_left > 0 && remaining.size() == 1) {
+            QMdiSubWindow* window = remaining.first().window;
+            window->setEnabled(true);
+            m_lastActivated = nullptr;
+            if (m_area.activeSubWindow() == window)
+                subWindowActivated(window);
+            else
+                bringToFront(window);
+        }
     }
     round.rankingInProgress = false;
     if (m_host.soundOn())
@@ -136,4 +241,5 @@ void Launcher::finishRound() {
     const QString key = m_host.lastExerciseName();
     m_host.showResultsTableAfterRound(key, !key.isEmpty() && !m_host.noResultsTable());
     m_host.clearLastExerciseName();
+    roundEnded();
 }

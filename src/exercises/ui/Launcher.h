@@ -3,9 +3,11 @@
 #include "ExerciseWindowFactory.h"
 #include "exercises/RoundControl.h"
 
+#include <QList>
 #include <QMdiSubWindow>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class ExerciseHost;
 class QMdiArea;
@@ -36,6 +38,16 @@ public:
     // RoundControl
     void activateNextPlayer() override;
     void finishRound() override;
+    bool isLastPlayer(int playerNo, int playerCount) const override;
+    void roundEnding() override;
+    void playerLeft(int playerNo, bool finished) override;
+
+    // From the last answer of a round until the round has ranked: the last sound may still play, the
+    // ranks are handed out, the results table may be up.
+    bool roundIsEnding() const { return m_ending; }
+    // Runs a command that starts, closes or rearranges drills: at once, or once the round that is
+    // ending has ranked. Only the last command given meanwhile runs, as only the last click counts.
+    void whenRoundEnded(std::function<void()> command);
 
 private slots:
     void subWindowActivated(QMdiSubWindow* window);
@@ -47,7 +59,24 @@ private:
 
     QMdiArea& m_area;
     ExerciseHost& m_host;
+    // The players of the round opened last that are still in it, with their windows.
+    struct Player {
+        int number;
+        QPointer<QMdiSubWindow> window;
+    };
+    QList<Player> remainingPlayers() const;
+    // How many windows take turns: the players still in the round.
+    int roundSize() const;
+    void goOnWithoutLeaver(bool leaverHadTheTurn);
+    void roundEnded();
+
     ExerciseWindowFactory m_factory;
+    QList<Player> m_players;
+    // Players who left the round before it ended.
+    int m_left = 0;
+    bool m_roundRunning = false;
+    bool m_ending = false;
+    std::function<void()> m_waitingCommand;
     // The child window whose activation was handled last.
     QPointer<QMdiSubWindow> m_lastActivated;
 };

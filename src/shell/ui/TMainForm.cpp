@@ -37,6 +37,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -186,12 +187,18 @@ void TMainForm::connectHandlers() {
     });
 
     connect(m_menu.Close1, &QAction::triggered, this, &QWidget::close);
-    connect(m_menu.Sidebyside1, &QAction::triggered, this, [this] { m_windowCommands->Sidebyside1Click(); });
-    connect(m_menu.Cascade1, &QAction::triggered, this, [this] { m_windowCommands->Cascade1Click(); });
-    connect(m_menu.Arrange1, &QAction::triggered, this, [this] { m_windowCommands->Arrange1Click(); });
-    connect(m_menu.Restoreall1, &QAction::triggered, this, [this] { m_windowCommands->Restoreall1Click(); });
-    connect(m_menu.Minimizeall1, &QAction::triggered, this, [this] { m_windowCommands->Minimizeall1Click(); });
-    connect(m_menu.Closeall1, &QAction::triggered, this, [this] { m_windowCommands->Closeall1Click(); });
+    // Commands that start, close or rearrange drills wait while a round is ending: its last sound,
+    // its ranks and its results table come first.
+    auto afterRound = [this](auto command) {
+        return
+            [this, command] { m_launcher->whenRoundEnded([this, command] { (m_windowCommands.get()->*command)(); }); };
+    };
+    connect(m_menu.Sidebyside1, &QAction::triggered, this, afterRound(&WindowCommands::Sidebyside1Click));
+    connect(m_menu.Cascade1, &QAction::triggered, this, afterRound(&WindowCommands::Cascade1Click));
+    connect(m_menu.Arrange1, &QAction::triggered, this, afterRound(&WindowCommands::Arrange1Click));
+    connect(m_menu.Restoreall1, &QAction::triggered, this, afterRound(&WindowCommands::Restoreall1Click));
+    connect(m_menu.Minimizeall1, &QAction::triggered, this, afterRound(&WindowCommands::Minimizeall1Click));
+    connect(m_menu.Closeall1, &QAction::triggered, this, afterRound(&WindowCommands::Closeall1Click));
     connect(m_menu.Help2, &QAction::triggered, this, &TMainForm::Help2Click);
     connect(m_menu.ReadMe1, &QAction::triggered, this, &TMainForm::ReadMe1Click);
     connect(m_menu.Info1, &QAction::triggered, this, &TMainForm::Info1Click);
@@ -203,15 +210,20 @@ void TMainForm::connectHandlers() {
         connect(menu, &QMenu::aboutToHide, this,
                 [this] { QTimer::singleShot(0, this, &TMainForm::returnFocusToDrill); });
     for (const ExerciseType type : allExerciseTypes())
-        connect(m_menu.drillItem(type), &QAction::triggered, this, [this, type] { chooseDrill(type); });
+        connect(m_menu.drillItem(type), &QAction::triggered, this,
+                [this, type] { m_launcher->whenRoundEnded([this, type] { chooseDrill(type); }); });
     connect(m_toolRow.ToolButton13, &QToolButton::clicked, this, &TMainForm::ToolButton13Click);
     connect(m_menu.RList1, &QAction::triggered, this, &TMainForm::RList1Click);
     connect(m_toolRow.ToolButton20, &QToolButton::clicked, this, &TMainForm::RList1Click);
     connect(m_toolRow.ComboBox1, &QComboBox::editTextChanged, this, &TMainForm::ComboBox1Change);
-    connect(m_menu.English1, &QAction::triggered, this, [this] { m_language->SetEnglishTexts(); });
-    connect(m_menu.Deutsch1, &QAction::triggered, this, [this] { m_language->SetGermanTexts(); });
-    connect(m_menu.other1, &QAction::triggered, this, [this] { m_language->other1Click(); });
-    connect(m_menu.Language1, &QAction::triggered, this, [this] { m_language->Language1Click(); });
+    // A new language reloads the praise sound, which may be the last sound of a round.
+    auto languageAfterRound = [this](auto command) {
+        return [this, command] { m_launcher->whenRoundEnded([this, command] { (m_language.get()->*command)(); }); };
+    };
+    connect(m_menu.English1, &QAction::triggered, this, languageAfterRound(&InterfaceLanguage::SetEnglishTexts));
+    connect(m_menu.Deutsch1, &QAction::triggered, this, languageAfterRound(&InterfaceLanguage::SetGermanTexts));
+    connect(m_menu.other1, &QAction::triggered, this, languageAfterRound(&InterfaceLanguage::other1Click));
+    connect(m_menu.Language1, &QAction::triggered, this, languageAfterRound(&InterfaceLanguage::Language1Click));
 }
 
 void TMainForm::chooseDrill(ExerciseType type) {
@@ -328,7 +340,12 @@ void TMainForm::updateWindowList() {
         QAction* entry = windows->addAction(QStringLiteral("&%1 %2").arg(number++).arg(child->windowTitle()));
         entry->setCheckable(true);
         entry->setChecked(child == m_mdiArea->activeSubWindow());
-        connect(entry, &QAction::triggered, this, [this, child] { m_mdiArea->setActiveSubWindow(child); });
+        connect(entry, &QAction::triggered, this, [this, child = QPointer<QMdiSubWindow>(child)] {
+            m_launcher->whenRoundEnded([this, child] {
+                if (child)
+                    m_mdiArea->setActiveSubWindow(child);
+            });
+        });
     }
 }
 
