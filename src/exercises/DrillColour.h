@@ -32,3 +32,15 @@ constexpr Rgb rgbOf(DrillColour colour) {
     }
     return {255, 255, 255};
 }
+
+// The text colour that stays readable on a drill colour (a contrast of at least 4.5 to 1): white on
+// the dark green and the blue, black on the others.
+constexpr Rgb readableTextOn(DrillColour background) {
+    if (background == DrillColour::Green || background == DrillColour::Blue)
+        return {255, 255, 255};
+    return {0, 0, 0};
+}
+
+// The red of "FINISHED!" and of the rank, dark enough to read on the light window and rank
+// backgrounds.
+constexpr Rgb AlertText{176, 0, 0};

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -37,21 +38,32 @@ QLineEdit* numberBox(QWidget* parent, const char* name, const QRect& place) {
     return edit;
 }
 
+// Colours that stay as they are when the window is disabled while another player has the turn:
+// the greyed text of a disabled window is unreadable on the player and judgement colours.
+void setColourInEveryState(QPalette& palette, QPalette::ColorRole role, const QColor& colour) {
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, role, colour);
+}
+
+QColor qColorOf(const Rgb& rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
 void setTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    setColourInEveryState(palette, QPalette::WindowText, colour);
     widget->setPalette(palette);
 }
 
 } // namespace
 
 QColor DrillForm::qColor(DrillColour colour) {
-    const Rgb rgb = rgbOf(colour);
-    return QColor(rgb.red, rgb.green, rgb.blue);
+    return qColorOf(rgbOf(colour));
 }
 
 DrillForm::DrillForm(const DrillFormLayout& layout, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+    , m_layout(layout) {
     buildControls(layout);
 }
 
@@ -80,7 +92,7 @@ void DrillForm::buildControls(const DrillFormLayout& layout) {
     m_label3 = autoSizeLabel(this, "Label3", layout.label3);
     m_label8 = autoSizeLabel(this, "Label8", layout.label8);
     m_label7 = autoSizeLabel(this, "Label7", layout.label7);
-    setTextColour(m_label7, QColor(255, 0, 0));
+    setTextColour(m_label7, qColorOf(AlertText));
 
     m_rangLabel = placed<QLabel>(this, "RangLabel", layout.rangLabel);
     m_rangLabel->setAlignment(Qt::AlignCenter);
@@ -88,8 +100,8 @@ void DrillForm::buildControls(const DrillFormLayout& layout) {
     bold.setBold(true);
     m_rangLabel->setFont(bold);
     QPalette rankPalette = m_rangLabel->palette();
-    rankPalette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    rankPalette.setColor(QPalette::Window, rankPalette.color(QPalette::ToolTipBase));
+    setColourInEveryState(rankPalette, QPalette::WindowText, qColorOf(AlertText));
+    setColourInEveryState(rankPalette, QPalette::Window, rankPalette.color(QPalette::ToolTipBase));
     m_rangLabel->setPalette(rankPalette);
     m_rangLabel->setAutoFillBackground(true);
     m_rangLabel->hide();
@@ -238,12 +250,37 @@ void DrillForm::setText(ViewText control, const QString& text) {
     QLabel* target = label(control);
     target->setText(text);
     target->adjustSize();
+    flowLabels();
+}
+
+void DrillForm::flowLabels() {
+    // Labels grow with their texts: a figure pushes the word after it to the right, and a pair that
+    // would run past the window's edge moves left, taking room from the progress gauge if need be.
+    constexpr int Gap = 3;
+    constexpr int Margin = 2;
+    const int right = width() - Margin;
+    m_label8->move(std::max(m_layout.label8.x(), m_label3->geometry().right() + Gap), m_label8->y());
+
+    const int pairWidth = m_label6->width() + Gap + m_label5->width();
+    const int pairLeft = std::min(m_layout.label6.x(), right - pairWidth);
+    m_label6->move(pairLeft, m_label6->y());
+    m_label5->move(std::max(m_layout.label5.x(), m_label6->geometry().right() + 1 + Gap), m_label5->y());
+    if (m_label5->geometry().right() > right)
+        m_label5->move(right - m_label5->width(), m_label5->y());
+    QRect gauge = m_layout.progressGauge;
+    gauge.setRight(std::min(gauge.right(), m_label6->x() - Gap - 1));
+    m_progressGauge->setGeometry(gauge);
 }
 
 void DrillForm::setBoxColour(QLineEdit* box, DrillColour colour) {
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Base,
-                     colour == DrillColour::Neutral ? this->palette().color(QPalette::Base) : qColor(colour));
+    if (colour == DrillColour::Neutral) {
+        palette.setColor(QPalette::Base, this->palette().color(QPalette::Base));
+        palette.setColor(QPalette::Text, this->palette().color(QPalette::Text));
+    } else {
+        setColourInEveryState(palette, QPalette::Base, qColor(colour));
+        setColourInEveryState(palette, QPalette::Text, qColorOf(readableTextOn(colour)));
+    }
     box->setPalette(palette);
 }
 
@@ -298,7 +335,8 @@ void DrillForm::stopTimer() {
 void DrillForm::showPlayerLabel(const QString& caption, DrillColour background) {
     m_nameLabel->setText(caption);
     QPalette palette = m_nameLabel->palette();
-    palette.setColor(QPalette::Window, qColor(background));
+    setColourInEveryState(palette, QPalette::Window, qColor(background));
+    setColourInEveryState(palette, QPalette::WindowText, qColorOf(readableTextOn(background)));
     m_nameLabel->setPalette(palette);
     m_nameLabel->show();
 }

@@ -75,9 +75,11 @@ private slots:
 
 private:
     void buildControls(const DrillFormLayout& layout);
+    void flowLabels();
     QMdiSubWindow* subWindow() const;
     QLabel* label(ViewText control) const;
 
+    DrillFormLayout m_layout;
     QLineEdit* m_edit1 = nullptr;
     QLabel* m_label1 = nullptr;
     QLineEdit* m_edit2 = nullptr;
