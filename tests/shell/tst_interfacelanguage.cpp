@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
@@ -321,9 +322,14 @@ void TestInterfaceLanguage::windowsSettingsComeBackByteForByte() {
 
 void TestInterfaceLanguage::accessibleNamesSayWhatEachControlIs_data() {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QStringList>("names"); // players box, results table button, ranking grid
-    QTest::newRow("English") << "English" << QStringList{"Number of players", "Results table", "Ranking"};
-    QTest::newRow("German") << "Deutsch" << QStringList{"Anzahl der Spieler", "Ergebnistabelle", "Rangliste"};
+    // players box, results table button, ranking grid, a drill's answer box and gauge
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("English") << "English"
+                             << QStringList{"Number of players", "Results table", "Ranking", "Answer",
+                                            "Percentage of correct tasks"};
+    QTest::newRow("German") << "Deutsch"
+                            << QStringList{"Anzahl der Spieler", "Ergebnistabelle", "Rangliste", "Antwort",
+                                           "Prozent richtig gelöster Aufgaben"};
 }
 
 void TestInterfaceLanguage::accessibleNamesSayWhatEachControlIs() {
@@ -352,6 +358,10 @@ void TestInterfaceLanguage::accessibleNamesSayWhatEachControlIs() {
             name = labels.first().first->text(QAccessible::Name);
         QVERIFY2(name.size() > 2 && !name.at(0).isDigit(), qPrintable(control->objectName() + ": " + name));
     }
+    toolRowOf(run.form()).ToolButton13->click();
+    QWidget* drill = mdiAreaOf(run.form())->currentSubWindow()->widget();
+    QCOMPARE(drill->findChild<QWidget*>(QStringLiteral("Edit3"))->accessibleName(), names.at(3));
+    QCOMPARE(drill->findChild<QWidget*>(QStringLiteral("Gauge1"))->accessibleName(), names.at(4));
     QVERIFY(run.form().close());
 }
 

@@ -72,11 +72,11 @@ void DrillForm::buildControls(const DrillFormLayout& layout) {
     setProperty("helpTopic", layout.helpTopic);
 
     m_edit1 = numberBox(this, "Edit1", layout.edit1);
-    m_edit1->setAccessibleName(QString::fromLatin1(layout.edit1Name));
+    m_edit1->setAccessibleName(tr(layout.edit1Name));
     m_label1 = placed<QLabel>(this, "Label1", layout.label1);
     m_label1->setAlignment(Qt::AlignCenter);
     m_edit2 = numberBox(this, "Edit2", layout.edit2);
-    m_edit2->setAccessibleName(QString::fromLatin1(layout.edit2Name));
+    m_edit2->setAccessibleName(tr(layout.edit2Name));
     m_label2 = placed<QLabel>(this, "Label2", layout.label2);
     m_label2->setAlignment(Qt::AlignCenter);
 
@@ -107,16 +107,16 @@ void DrillForm::buildControls(const DrillFormLayout& layout) {
     m_rangLabel->hide();
 
     m_gauge1 = placed<PieGauge>(this, "Gauge1", layout.gauge1);
-    m_gauge1->setAccessibleName(QStringLiteral("Percentage of correct tasks"));
+    m_gauge1->setAccessibleName(tr("Percentage of correct tasks"));
     m_edit4 = numberBox(this, "Edit4", layout.edit4);
-    m_edit4->setAccessibleName(QStringLiteral("Correct tasks"));
+    m_edit4->setAccessibleName(tr("Correct tasks"));
     QPalette faceColour = m_edit4->palette();
     faceColour.setColor(QPalette::Base, faceColour.color(QPalette::Button));
     m_edit4->setPalette(faceColour);
     m_label9 = autoSizeLabel(this, "Label9", layout.label9);
     m_label4 = autoSizeLabel(this, "Label4", layout.label4);
     m_progressGauge = placed<BarGauge>(this, "ProgressGauge", layout.progressGauge);
-    m_progressGauge->setAccessibleName(QStringLiteral("Elapsed part of the time limit"));
+    m_progressGauge->setAccessibleName(tr("Elapsed part of the time limit"));
     m_label6 = autoSizeLabel(this, "Label6", layout.label6);
     m_label5 = autoSizeLabel(this, "Label5", layout.label5);
 
@@ -239,10 +239,10 @@ void DrillForm::setText(ViewText control, const QString& text) {
         return;
     case ViewText::Label8:
         // A figure alone says nothing to a screen reader; its name says what it counts.
-        m_label8->setAccessibleName(QStringLiteral("Tasks done: ") + text);
+        m_label8->setAccessibleName(tr("Tasks done: %1").arg(text));
         break;
     case ViewText::Label6:
-        m_label6->setAccessibleName(QStringLiteral("Time limit in seconds: ") + text);
+        m_label6->setAccessibleName(tr("Time limit in seconds: %1").arg(text));
         break;
     default:
         break;

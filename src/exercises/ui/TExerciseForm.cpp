@@ -44,7 +44,7 @@ TExerciseForm::TExerciseForm(ExerciseHost& host, RoundControl& round, ExerciseTy
                              QWidget* parent)
     : DrillForm(layoutOf(clientWidth), parent)
     , m_session(host, round, *this, variantOf(exerciseType)) {
-    m_edit3 = answerBox("Edit3", QRect(13, 122, 97, 24), QStringLiteral("Answer"));
+    m_edit3 = answerBox("Edit3", QRect(13, 122, 97, 24), tr("Answer"));
     setAnswerBoxes({m_edit3});
     connect(m_edit3, &QLineEdit::textChanged, this, &TExerciseForm::Edit3Change);
     m_session.formCreate();

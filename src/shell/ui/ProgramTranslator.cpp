@@ -19,6 +19,21 @@ constexpr Translation Translations[] = {
      "Die Datei \"%1\" ist keine unkomprimierte PCM-Wave-Datei."},
     {"WaveFormat", "The wave file \"%1\" has no valid format.", "Die Wave-Datei \"%1\" hat kein gültiges Format."},
     {"WaveFormat", "The wave file \"%1\" holds no sound.", "Die Wave-Datei \"%1\" enthält keinen Klang."},
+    // What assistive technology calls the controls of the drill windows.
+    {"DrillForm", "First number", "Erste Zahl"},
+    {"DrillForm", "Second number", "Zweite Zahl"},
+    {"DrillForm", "First fraction", "Erster Bruch"},
+    {"DrillForm", "Second fraction", "Zweiter Bruch"},
+    {"DrillForm", "Percentage of correct tasks", "Prozent richtig gelöster Aufgaben"},
+    {"DrillForm", "Correct tasks", "Richtig gelöste Aufgaben"},
+    {"DrillForm", "Elapsed part of the time limit", "Abgelaufener Teil der Zeitlimite"},
+    {"DrillForm", "Tasks done: %1", "Gelöste Aufgaben: %1"},
+    {"DrillForm", "Time limit in seconds: %1", "Zeitlimite in Sekunden: %1"},
+    {"TExerciseForm", "Answer", "Antwort"},
+    {"TFractionForm", "Whole part of the answer", "Ganzzahliger Teil der Antwort"},
+    {"TFractionForm", "Numerator of the answer", "Zähler der Antwort"},
+    {"TFractionForm", "Fraction bar", "Bruchstrich"},
+    {"TFractionForm", "Denominator of the answer", "Nenner der Antwort"},
 };
 
 } // namespace
