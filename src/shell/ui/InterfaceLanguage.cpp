@@ -14,6 +14,7 @@
 #include "shell/SettingsLines.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -53,7 +54,8 @@ void InterfaceLanguage::applyStartupChoice() {
 
 void InterfaceLanguage::Language1Click() {
     const QString path = m_services.messages.dialogs().askOpenFileName(
-        m_services.programFolder, QStringLiteral("interface language file (*.lgqt)"), QStringLiteral("lgqt"));
+        m_services.programFolder, QCoreApplication::translate("InterfaceLanguage", "interface language file (*.lgqt)"),
+        QStringLiteral("lgqt"));
     if (!path.isEmpty())
         LoadLanguageFile(path);
 }

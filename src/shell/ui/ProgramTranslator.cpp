@@ -19,6 +19,7 @@ constexpr Translation Translations[] = {
      "Die Datei \"%1\" ist keine unkomprimierte PCM-Wave-Datei."},
     {"WaveFormat", "The wave file \"%1\" has no valid format.", "Die Wave-Datei \"%1\" hat kein gültiges Format."},
     {"WaveFormat", "The wave file \"%1\" holds no sound.", "Die Wave-Datei \"%1\" enthält keinen Klang."},
+    {"InterfaceLanguage", "interface language file (*.lgqt)", "Sprachdatei der Oberfläche (*.lgqt)"},
     // What assistive technology calls the controls of the drill windows.
     {"DrillForm", "First number", "Erste Zahl"},
     {"DrillForm", "Second number", "Zweite Zahl"},
