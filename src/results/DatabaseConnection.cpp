@@ -121,7 +121,13 @@ void DatabaseConnection::runOrThrow(const QString& sql, const Bindings& values, 
 }
 
 EngineError DatabaseConnection::engineError(const QSqlError& error, const QString& file) {
-    return SqlErrors::toEngineError(error, file.isEmpty() ? placeOf(error) : file);
+    // A damaged main file makes every statement fail, the attaching of another file included: which
+    // file is damaged only a check of each one tells.
+    constexpr int SqliteCorrupt = 11;
+    constexpr int SqliteNotADatabase = 26;
+    const int code = SqlErrors::primaryCode(error);
+    const bool damaged = code == SqliteCorrupt || code == SqliteNotADatabase;
+    return SqlErrors::toEngineError(error, file.isEmpty() || damaged ? placeOf(error) : file);
 }
 
 QString DatabaseConnection::placeOf(const QSqlError& error) {

@@ -69,6 +69,7 @@ private slots:
     void unreachableServerFolderFallsBackToTheProgramFolder_data();
     void unreachableServerFolderFallsBackToTheProgramFolder();
     void menuCommandWaitsForTheRoundToRank();
+    void damagedDatabaseIsReportedOnceAtStartUp();
     void focusReturnsToTheAnswerBoxAfterAMenu_data();
     void focusReturnsToTheAnswerBoxAfterAMenu();
 };
@@ -152,6 +153,26 @@ void TestDrillRound::unreachableServerFolderFallsBackToTheProgramFolder() {
     QFile written(program.folder.file(QStringLiteral("Quentara.ini")));
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(written.readAll()).split(QStringLiteral("\r\n")).at(14), program.folder.path());
+}
+
+void TestDrillRound::damagedDatabaseIsReportedOnceAtStartUp() {
+    // The results database is opened in one place only: a damaged table file is reported once.
+    TestFolder folder;
+    QDir().mkpath(folder.file(QStringLiteral("ScoreQen/NetDir")));
+    {
+        QFile damaged(folder.file(QStringLiteral("ScoreQen/Namen.DB")));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(4096, 'x'));
+    }
+    FakePlatform platform;
+    StartUp startUp(platform.services(folder.path()));
+    startUp.start();
+    QStringList reports;
+    for (const auto& shown : platform.dialogs.messages)
+        if (shown.text.contains(QStringLiteral("Namen.DB")))
+            reports.append(shown.text);
+    QCOMPARE(reports.size(), 1);
+    QVERIFY(startUp.mainForm()->close());
 }
 
 void TestDrillRound::menuCommandWaitsForTheRoundToRank() {
