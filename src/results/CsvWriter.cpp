@@ -1,36 +1,58 @@
 #include "CsvWriter.h"
 
+#include <algorithm>
+
 namespace CsvWriter {
 
 namespace {
 // The characters with which a spreadsheet program starts a formula (tab and carriage return let
 // some of them skip to the next character).
-bool startsFormula(const QString& text) {
+bool startsFormula(QStringView text) {
     if (text.isEmpty())
         return false;
     const QChar first = text.front();
     return first == QLatin1Char('=') || first == QLatin1Char('+') || first == QLatin1Char('-') ||
            first == QLatin1Char('@') || first == QLatin1Char('\t') || first == QLatin1Char('\r');
 }
+
+bool needsQuotes(QChar c) {
+    return c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
 } // namespace
 
 QString field(const QString& value) {
-    const QString text = startsFormula(value) ? QLatin1Char('\'') + value : value;
-    const bool needsQuotes = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
-                             text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
-    if (!needsQuotes)
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    QString text;
+    appendField(text, value);
+    return text;
+}
+
+void appendField(QString& line, QStringView value) {
+    const bool formula = startsFormula(value);
+    if (std::none_of(value.begin(), value.end(), needsQuotes)) {
+        if (formula)
+            line += QLatin1Char('\'');
+        line += value;
+        return;
+    }
+    line += QLatin1Char('"');
+    if (formula)
+        line += QLatin1Char('\'');
+    for (const QChar c : value) {
+        if (c == QLatin1Char('"'))
+            line += QLatin1Char('"');
+        line += c;
+    }
+    line += QLatin1Char('"');
 }
 
 QString line(const QStringList& fields) {
-    QStringList quoted;
-    quoted.reserve(fields.size());
-    for (const QString& text : fields)
-        quoted.append(field(text));
-    return quoted.join(QLatin1Char(','));
+    QString text;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            text += QLatin1Char(',');
+        appendField(text, fields.at(i));
+    }
+    return text;
 }
 
 QString document(const QList<QStringList>& lines) {

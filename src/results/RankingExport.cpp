@@ -1,35 +1,27 @@
 #include "RankingExport.h"
 
-#include "CsvWriter.h"
+#include "CsvFile.h"
 #include "RankingModel.h"
-
-#include <QSaveFile>
 
 namespace RankingExport {
 
-namespace {
-bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
-}
-} // namespace
-
+// The rows go straight into the file's buffer: no list of lines and no document text is built.
 bool save(const QString& path, const QStringList& titles, const QList<RankingRow>& rows, QString* error) {
-    QList<QStringList> lines;
-    lines.reserve(rows.size() + 1);
-    lines.append(titles);
-    for (const RankingRow& row : rows)
-        lines.append(RankingModel::displayTexts(row));
-    return writeAtomically(path, CsvWriter::document(lines).toUtf8(), error);
+    CsvFile file(path);
+    if (!file.open(error))
+        return false;
+    file.addLine(titles);
+    for (const RankingRow& row : rows) {
+        const QString score = row.score.isNull() ? QString() : row.score.toString();
+        file.addLine({QString::number(row.rank), row.name, score,
+                      RankingModel::formatRecorded(row.recordedDay, row.recordedTime)});
+    }
+    return file.commit(error);
 }
 
 bool saveEmpty(const QString& path, QString* error) {
-    return writeAtomically(path, QByteArray(), error);
+    CsvFile file(path);
+    return file.open(error) && file.commit(error);
 }
 
 } // namespace RankingExport

@@ -24,12 +24,42 @@ void RankingModel::clear() {
     setRows({});
 }
 
+namespace {
+void appendTwoDigits(QString& text, int value) {
+    text += QLatin1Char(char('0' + value / 10 % 10));
+    text += QLatin1Char(char('0' + value % 10));
+}
+} // namespace
+
+// The C locale's "ddd, dd. MMM. yyyy  hh:mm", written by hand: a locale's formatter reads its
+// pattern again for every call, which made up a sixth of a large export.
 QString RankingModel::formatRecorded(const QDate& day, const QTime& time) {
+    static const char* const DayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    static const char* const MonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     if (!day.isValid())
         return {};
-    const QLocale english = QLocale::c();
-    return english.toString(day, QStringLiteral("ddd, dd. MMM. yyyy")) + QStringLiteral("  ") +
-           english.toString(time, QStringLiteral("hh:mm"));
+    const int year = day.year();
+    if (year < 1 || year > 9999) // outside what the stored form can hold; the locale knows the rest
+        return QLocale::c().toString(day, QStringLiteral("ddd, dd. MMM. yyyy")) + QStringLiteral("  ") +
+               QLocale::c().toString(time, QStringLiteral("hh:mm"));
+    QString text;
+    text.reserve(25);
+    text += QLatin1String(DayNames[day.dayOfWeek() - 1]);
+    text += QLatin1String(", ");
+    appendTwoDigits(text, day.day());
+    text += QLatin1String(". ");
+    text += QLatin1String(MonthNames[day.month() - 1]);
+    text += QLatin1String(". ");
+    appendTwoDigits(text, year / 100);
+    appendTwoDigits(text, year % 100);
+    text += QLatin1String("  ");
+    if (time.isValid()) {
+        appendTwoDigits(text, time.hour());
+        text += QLatin1Char(':');
+        appendTwoDigits(text, time.minute());
+    }
+    return text;
 }
 
 QStringList RankingModel::displayTexts(const RankingRow& row) {

@@ -1,5 +1,6 @@
 #include "ResultsDatabase.h"
 
+#include "RankingIndex.h"
 #include "ResultsErrorCodes.h"
 #include "StaleJournals.h"
 #include "platform/EngineError.h"
@@ -46,6 +47,7 @@ void ResultsDatabase::openResultsDatabase(const QString& folder) {
         m_readOnly = readOnly;
         if (!readOnly) {
             createMissingTables();
+            RankingIndex::upgrade(*m_connection);
             removeStaleJournalsWhenAlone();
         }
         m_folder = resolved.endsWith(QLatin1Char('/')) ? resolved.chopped(1) : resolved;

@@ -1,5 +1,7 @@
 #include "ResultsTable.h"
 
+#include "RankingIndex.h"
+
 QString ResultsTable::fileName(Id table) {
     switch (table) {
     case Namen:
@@ -53,7 +55,7 @@ QString ResultsTable::highestNumberInUse(Id counter) {
 // Numeric columns are INTEGER: Qt's SQLite driver hands other declared types back as text. The
 // primary keys are INTEGER PRIMARY KEY, so the named primary index is the table's own b-tree and a
 // lookup by number needs no second index. Text comparison stays BINARY, so "Anna" and "anna" differ.
-// The second column of the NameNr index of Dat serves the ranking's date range without a table scan.
+// The NameNr index of Dat serves the ranking's date range and percentage (see RankingIndex).
 // A counter made next to a table that already has rows (its file was lost) starts after the highest
 // number in use, so that its first number is free.
 QStringList ResultsTable::createStatements(Id table) {
@@ -77,7 +79,7 @@ QStringList ResultsTable::createStatements(Id table) {
                            "Score INTEGER)"),
             QStringLiteral("CREATE INDEX IF NOT EXISTS DatFile.Score ON Dat (Score)"),
             QStringLiteral("CREATE INDEX IF NOT EXISTS DatFile.Datum ON Dat (Datum)"),
-            QStringLiteral("CREATE INDEX IF NOT EXISTS DatFile.NameNr ON Dat (NameNr, Datum)"),
+            RankingIndex::createStatement(),
         };
     case NamenId:
         return {

@@ -17,6 +17,9 @@ private slots:
     void listsEveryKeyOnceInOrder();
     void modelShowsRanking();
     void formatsDatesInEnglishWhateverTheLocale();
+    void formatsEveryDayAsTheCLocale_data();
+    void formatsEveryDayAsTheCLocale();
+    void oldIndexFormIsRebuiltOnOpening();
 
 private:
     // A recording is "name|key|percentage|yyyy-MM-dd HH:mm:ss".
@@ -139,6 +142,84 @@ void TestRanking::formatsDatesInEnglishWhateverTheLocale() {
     const QString text = RankingModel::formatRecorded(QDate(2001, 3, 5), QTime(14, 30, 59));
     QLocale::setDefault(saved);
     QCOMPARE(text, QStringLiteral("Mon, 05. Mar. 2001  14:30"));
+}
+
+void TestRanking::formatsEveryDayAsTheCLocale_data() {
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<int>("days");
+    QTest::newRow("every day of 2024 and 2025") << QDate(2024, 1, 1) << 731;
+    QTest::newRow("around 2000") << QDate(1999, 12, 25) << 14;
+    QTest::newRow("years of fewer digits") << QDate(7, 2, 26) << 5;
+    QTest::newRow("last stored year") << QDate(9999, 12, 28) << 4;
+}
+
+// The dates are written by hand; the C locale's formatter with the same pattern is the reference.
+void TestRanking::formatsEveryDayAsTheCLocale() {
+    QFETCH(QDate, first);
+    QFETCH(int, days);
+    const QLocale c = QLocale::c();
+    const QTime times[] = {QTime(0, 0), QTime(9, 5, 59), QTime(23, 59, 59)};
+    for (int day = 0; day < days; ++day) {
+        const QDate date = first.addDays(day);
+        const QTime time = times[day % 3];
+        QCOMPARE(RankingModel::formatRecorded(date, time), c.toString(date, QStringLiteral("ddd, dd. MMM. yyyy")) +
+                                                               QStringLiteral("  ") +
+                                                               c.toString(time, QStringLiteral("hh:mm")));
+    }
+    QCOMPARE(RankingModel::formatRecorded(QDate(), QTime(10, 0)), QString());
+}
+
+// A Dat.DB from an older program has the NameNr index on (NameNr, Datum) only. Opening it for
+// writing rebuilds the index with the percentage, under its name; every row stays, the ranking is
+// the same, and the ranking then reads the percentage from the index alone.
+void TestRanking::oldIndexFormIsRebuiltOnOpening() {
+    ResultsTestBed bed;
+    bed.open();
+    record(bed, {"Anna|Add-12 No10|80|2026-03-01 10:00:00", "Ben|Add-12 No10|90|2026-03-02 10:00:00",
+                 "Cleo|Add-12 No10|80|2026-03-03 10:00:00", "Anna|Sub-12 No10|70|2026-03-03 11:00:00",
+                 "Dora|Add-12 No10|100|2025-12-31 23:00:00"});
+    DatabaseConnection& old = bed.database.connection();
+    old.execute(QStringLiteral("INSERT INTO DatFile.Dat (DatNr, NameNr, Datum, Score) "
+                               "SELECT 100, NameNr, '2026-03-04 12:00:00', NULL FROM Namen WHERE Name = 'Ben'"));
+    old.execute(QStringLiteral("DROP INDEX DatFile.NameNr"));
+    old.execute(QStringLiteral("CREATE INDEX DatFile.NameNr ON Dat (NameNr, Datum)"));
+    const QString allRows = QStringLiteral("SELECT DatNr, NameNr, Datum, Score FROM DatFile.Dat ORDER BY DatNr");
+    const QString indexFields =
+        QStringLiteral("SELECT name FROM pragma_index_info('NameNr', 'DatFile') ORDER BY seqno");
+    const auto ranking = [&] {
+        QStringList shown;
+        for (const RankingRow& row : RankingQuery::rank(bed.database.connection(), QStringLiteral("Add-12 No10"),
+                                                        QDate(2026, 1, 1), QDate(2026, 4, 1)))
+            shown.append(QStringLiteral("%1 %2 %3 %4")
+                             .arg(row.rank)
+                             .arg(row.name, row.score.isNull() ? QStringLiteral("null") : row.score.toString(),
+                                  RankingModel::formatRecorded(row.recordedDay, row.recordedTime)));
+        return shown;
+    };
+    const QStringList rowsBefore = bed.rows(allRows);
+    const QStringList rankingBefore = ranking();
+    QCOMPARE(bed.rows(indexFields), (QStringList{"NameNr", "Datum"}));
+    QCOMPARE(rankingBefore.size(), 4);
+    bed.database.close();
+
+    bed.open();
+    QCOMPARE(bed.rows(indexFields), (QStringList{"NameNr", "Datum", "Score"}));
+    QCOMPARE(bed.rows(allRows), rowsBefore);
+    QCOMPARE(ranking(), rankingBefore);
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT COUNT(*) FROM DatFile.sqlite_master WHERE type = 'index'")), 3);
+    const QString plan =
+        bed.rows(QStringLiteral("EXPLAIN QUERY PLAN SELECT N.Name, D.Score, D.Datum FROM Namen N JOIN Dat D "
+                                "ON N.NameNr = D.NameNr WHERE (N.Datei = 'Add-12 No10') AND "
+                                "(D.Datum >= '2026-01-01 00:00:00') AND (D.Datum <= '2026-04-01 00:00:00') "
+                                "ORDER BY D.Score DESC"))
+            .join(QLatin1Char('\n'));
+    QVERIFY2(plan.contains(QStringLiteral("COVERING INDEX NameNr")), qPrintable(plan));
+
+    // A second opening finds the new form and changes nothing.
+    bed.database.close();
+    bed.open();
+    QCOMPARE(bed.rows(indexFields), (QStringList{"NameNr", "Datum", "Score"}));
+    QCOMPARE(bed.rows(allRows), rowsBefore);
 }
 
 QTEST_GUILESS_MAIN(TestRanking)

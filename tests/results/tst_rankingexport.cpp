@@ -1,6 +1,7 @@
 #include "TestFolder.h"
 #include "results/CsvWriter.h"
 #include "results/RankingExport.h"
+#include "results/RankingModel.h"
 
 #include <QFile>
 #include <QTest>
@@ -15,6 +16,7 @@ private slots:
     void formulaNamesAreNeutralised_data();
     void formulaNamesAreNeutralised();
     void emptyExportReplacesFileWithNothing();
+    void largeExportMatchesLineByLineText();
 
 private:
     static QByteArray read(const QString& path);
@@ -174,6 +176,33 @@ void TestRankingExport::emptyExportReplacesFileWithNothing() {
     QString error;
     QVERIFY(!RankingExport::saveEmpty(folder.file(QStringLiteral("missing/x.csv")), &error));
     QVERIFY(!error.isEmpty());
+}
+
+// Thousands of rows pass the write buffer many times over, with names that need quotes, an
+// apostrophe or more than one UTF-8 byte at every place relative to the buffer's end. The file holds
+// exactly the text CsvWriter makes of the same lines.
+void TestRankingExport::largeExportMatchesLineByLineText() {
+    TestFolder folder;
+    const QString path = folder.file(QStringLiteral("large.csv"));
+    const QStringList names{QStringLiteral("Anna"),      QStringLiteral("Lee, Anna"),
+                            QStringLiteral("=1+1"),      QStringLiteral("Jürg \"J\" Müller"),
+                            QStringLiteral("-\r\nx"),    QString(),
+                            QString(300, QChar(0x00e9)), QStringLiteral("\U0001F600 smile")};
+    const QStringList titles{QStringLiteral("Rank"), QStringLiteral("Name"), QStringLiteral("% correct"),
+                             QStringLiteral("Date")};
+    QList<RankingRow> rows;
+    QList<QStringList> lines{titles};
+    for (int i = 0; i < 5000; ++i) {
+        const RankingRow row{i + 1, names.at(i % names.size()) + QString(i % 7, QLatin1Char('x')),
+                             i % 11 ? QVariant(100 - i % 101) : QVariant(), QDate(2001, 3, 5).addDays(i),
+                             QTime(i % 24, i % 60)};
+        rows.append(row);
+        lines.append(RankingModel::displayTexts(row));
+    }
+    QVERIFY(RankingExport::save(path, titles, rows));
+    const QByteArray expected = CsvWriter::document(lines).toUtf8();
+    QVERIFY(expected.size() > 200 * 1024);
+    QCOMPARE(read(path), expected);
 }
 
 QTEST_GUILESS_MAIN(TestRankingExport)

@@ -1,11 +1,13 @@
 #!/bin/sh
-# Builds and runs the results-database benchmark. Usage: run_results_bench.sh [build folder] [-- bench options]
+# Builds and runs the results-database benchmark against the sqlite3 shell (see results/bench_results.cpp).
+#   run_results_bench.sh [BUILD_DIR] [-- bench options: --folder <parent> --full --samples N --keep]
 # The database goes to the system's temporary folder unless "--folder <parent>" is passed on.
 set -eu
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 build_dir=${1:-"$source_dir/build-bench"}
 [ $# -gt 0 ] && shift
 [ "${1:-}" = "--" ] && shift
+command -v sqlite3 >/dev/null || { echo "the sqlite3 shell is needed as the reference" >&2; exit 1; }
 cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DQUENTARA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build_dir" --target bench_results -j"$(nproc)" >/dev/null
 exec "$build_dir/tools/bench/results/bench_results" "$@"

@@ -1,24 +1,19 @@
 #!/usr/bin/env bash
-# Median time from program start to the exposed main window, for Quentara's real start-up and for
-# an empty Qt main window with an MDI area, under one Xvfb server. Usage: run_startup_bench.sh BUILD_DIR [RUNS]
+# Start-up time and idle memory of Quentara against a minimal Qt Widgets program (see
+# startup/startup_runner.py). Builds what it needs in a Release build folder first.
+#   run_startup_bench.sh [BUILD_DIR] [-- runner options: --runs N --warmup N --memory-runs N --timeout S]
+# Without a display it runs under its own Xvfb server.
 set -euo pipefail
-build="${1:?build folder}"
-runs="${2:-15}"
-bench="$build/tools/bench/startup/bench_startup"
-program="$build/Quentara/"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cp -r "$program"/. "$work/"
-
-median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
-
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "
-    for i in \$(seq $runs); do '$bench' --empty '$work' >> '$work/empty.txt'; done
-    for i in \$(seq $runs); do '$bench' --real '$work' >> '$work/real.txt'; done
-" 2>/dev/null
-empty=$(median < "$work/empty.txt")
-real=$(median < "$work/real.txt")
-echo "runs: $runs"
-echo "empty main window with MDI area: ${empty} ms (median)"
-echo "Quentara start-up:               ${real} ms (median)"
-awk -v r="$real" -v e="$empty" 'BEGIN { printf "ratio: %.2f\n", r / e }'
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+build_dir=${1:-"$source_dir/build-bench"}
+[ $# -gt 0 ] && shift
+[ "${1:-}" = "--" ] && shift
+cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DQUENTARA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build_dir" --target bench_startup reference_window quentara -j"$(nproc)" >/dev/null
+runner=("python3" "$source_dir/tools/bench/startup/startup_runner.py" "$build_dir" "$@")
+if [ -n "${DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-xcb}" = xcb ]; then
+    exec "${runner[@]}"
+fi
+# The window system of the runs: one Xvfb server for all of them, as a desktop has one.
+export QT_QPA_PLATFORM=xcb
+exec xvfb-run -a -s "-screen 0 1280x1024x24" "${runner[@]}"

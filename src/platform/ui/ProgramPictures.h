@@ -4,6 +4,7 @@
 #include <QString>
 
 // The program's own pictures (SVG), built into it by name: "icon-07", "stress-up", "print" ...
+// Each is loaded once and drawn only when first painted; later calls share it.
 namespace ProgramPictures {
 
 // The picture, or a null icon when the program has none of that name.

@@ -66,8 +66,7 @@ TScoreForm::TScoreForm(ResultsDatabase& database, Messages& messages, const Text
     , m_database(database)
     , m_messages(messages)
     , m_texts(texts)
-    , m_clock(clock)
-    , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    , m_clock(clock) {
     setObjectName(QStringLiteral("ScoreForm"));
     setProperty("helpTopic", 9);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
@@ -237,12 +236,18 @@ void TScoreForm::CloseButtonClick() {
 
 void TScoreForm::PrintButtonClick() {
     m_grid->setFocus();
-    QPrintDialog dialog(m_printer.get(), this);
+    QPrintDialog dialog(&printer(), this);
     dialog.setProperty("helpTopic", 8);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    printImage(*m_printer);
+    printImage(printer());
+}
+
+QPrinter& TScoreForm::printer() {
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
 }
 
 void TScoreForm::printImage(QPrinter& printer) {

@@ -50,8 +50,11 @@ public:
     void Queryopen();
 
     RankingModel& ranking() { return m_model; }
-    // The printer the print dialog starts from; it keeps its settings between prints.
-    QPrinter& printer() { return *m_printer; }
+    // The printer the print dialog starts from; it keeps its settings between prints. It is made at
+    // the first call: making one asks the print service for its printers, which takes time at
+    // start-up and longer still where the service is slow or absent.
+    QPrinter& printer();
+    bool hasPrinter() const { return m_printer != nullptr; }
     // Prints an image of the window's client area, scaled to the page in proportion.
     void printImage(QPrinter& printer);
 

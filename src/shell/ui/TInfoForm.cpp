@@ -12,6 +12,17 @@ TInfoForm::TInfoForm(QWidget* parent)
     setObjectName(QStringLiteral("InfoForm"));
     setWindowTitle(QStringLiteral("Info"));
     Hints::setHelpTopic(this, 1);
+}
+
+// Before the window is laid out for its first showing, so that it gets the size of its contents.
+void TInfoForm::setVisible(bool visible) {
+    if (visible && !m_built)
+        buildContents();
+    QDialog::setVisible(visible);
+}
+
+void TInfoForm::buildContents() {
+    m_built = true;
     auto* layout = new QVBoxLayout(this);
     auto* panel = new ProgramInfoPanel(this);
     layout->addWidget(panel);

@@ -3,9 +3,18 @@
 #include <QDialog>
 
 // The info window: program name, version and the maker's details, shown modally from the Help menu.
+// It is made at start-up with the other long-lived windows, but its contents (pictures drawn from
+// SVG, fonts) are built only when it is first shown: most runs never show it.
 class TInfoForm : public QDialog {
     Q_OBJECT
 
 public:
     explicit TInfoForm(QWidget* parent = nullptr);
+
+    void setVisible(bool visible) override;
+
+private:
+    void buildContents();
+
+    bool m_built = false;
 };

@@ -21,6 +21,7 @@ class TestScoreForm : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -30,6 +31,7 @@ private slots:
     void okIsArmedOneSecondAfterShowing();
     void fromMenuTheListIsPickOnly();
     void printsImageToPdfFile();
+    void noPrinterUntilPrintIsPressed();
     void exportsRankingOrEmptyFile();
 
 private:
@@ -39,6 +41,11 @@ private:
     std::unique_ptr<ResultsTestBed> m_bed;
     std::unique_ptr<TScoreForm> m_form;
 };
+
+// No print service answers in this test: every printer here prints to a file.
+void TestScoreForm::initTestCase() {
+    qputenv("CUPS_SERVER", "127.0.0.1:9");
+}
 
 void TestScoreForm::init() {
     m_bed = std::make_unique<ResultsTestBed>();
@@ -221,6 +228,30 @@ void TestScoreForm::printsImageToPdfFile() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.size() > 1000);
     QCOMPARE(file.read(5), QByteArray("%PDF-"));
+}
+
+// Making a printer asks the print service for its printers; the window does so only for printing.
+void TestScoreForm::noPrinterUntilPrintIsPressed() {
+    m_form->setUpAfterRound(QStringLiteral("Add-12 No10"));
+    m_form->show();
+    m_form->hide();
+    m_form->setUpFromMenu();
+    m_form->show();
+    auto* combo = control<QComboBox>("ComboBox1");
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Add-12 No10")));
+    QCOMPARE(gridRows().size(), 3);
+    QVERIFY(!m_form->hasPrinter());
+
+    bool dialogShown = false;
+    QTimer::singleShot(100, this, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            dialogShown = true;
+            dialog->reject();
+        }
+    });
+    QTest::mouseClick(control<QToolButton>("PrintButton"), Qt::LeftButton);
+    QVERIFY(dialogShown);
+    QVERIFY(m_form->hasPrinter());
 }
 
 void TestScoreForm::exportsRankingOrEmptyFile() {

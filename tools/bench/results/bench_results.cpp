@@ -1,12 +1,17 @@
-// Speed of the results database at the size a busy school reaches: 1,000,000 results under 2,000
-// exercise keys and 5,000 names. Measures the medians of recording one result, ranking one key over
-// the results table's default dates, loading the exercise list and exporting a ranking, and runs the
-// same ranking with the sqlite3 shell on the same files as the floor.
+// Speed of the results database against the sqlite3 shell doing the same work on the same files.
+// For each operation (recording a result, ranking one key, loading the exercise list, exporting one
+// ranking, exporting a ranking of 100,000 rows) the program and the shell run in turn, several
+// samples each; a sample is the time of a few repetitions divided by their number. The shell's time
+// is its wall-clock time with the work minus the same shell run without it, so that its start and
+// the opening of the files are not counted. Prints medians, 90th percentiles and their ratios, and
+// the disk the files are on.
 //
-//   bench_results [--folder <parent folder>] [--keep]
+//   bench_results [--folder <parent folder>] [--full] [--samples N] [--keep]
 //
-// The database is built in a new folder below the parent (default: the system's temporary folder)
-// and removed afterwards unless --keep is given.
+// The default database has 200,000 results under 2,000 keys, plus one key with 100,000 results in
+// the ranked date range; --full makes it 1,000,000 results, the size a busy school reaches. The
+// database is built in a new folder below the parent (default: the system's temporary folder) and
+// removed afterwards unless --keep is given.
 
 #include "language/TextSlots.h"
 #include "platform/Clock.h"
@@ -22,13 +27,17 @@
 #include "results/RecordNumbers.h"
 #include "results/ResultRecorder.h"
 #include "results/ResultsDatabase.h"
+#include "results/StoredDateTime.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -36,10 +45,9 @@ namespace {
 
 constexpr int Keys = 2000;
 constexpr int Names = 5000;
-constexpr int PlayersPerKey = 100; // 200,000 pairs of name and key
-constexpr int Results = 1000000;   // 5 per pair, spread over the last year
-constexpr int Runs = 31;
-constexpr int ShellRepeats = 10;
+constexpr int BigPlayers = 1000;
+constexpr int BigResults = 100000;
+const QString BigKey = QStringLiteral("Add-1 School No10");
 
 const char* const Drills[] = {"Add",      "Subtract",      "Multiply",      "Divide",      "Mixed",
                               "FractAdd", "FractSubtract", "FractMultiply", "FractDivide", "FractMixed"};
@@ -72,29 +80,40 @@ private:
     }
 };
 
+[[noreturn]] void failed(const QString& text) {
+    std::fprintf(stderr, "results benchmark failed: %s\n", qPrintable(text));
+    std::exit(1);
+}
+
 double median(QList<double> values) {
     std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
 }
 
-double medianMs(int runs, const std::function<void(int)>& operation) {
-    QList<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        operation(run);
-        times.append(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    return median(times);
+// Nearest rank: the smallest value with at least nine tenths of the values at or below it.
+double percentile90(QList<double> values) {
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<qsizetype>(std::ceil(0.9 * static_cast<double>(values.size())));
+    return values.at(std::max<qsizetype>(rank, 1) - 1);
 }
 
-void fill(DatabaseConnection& connection) {
+double elapsedMs(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+void fill(DatabaseConnection& connection, int results, int playersPerKey) {
     QString drills;
     for (int d = 0; d < 10; ++d)
         drills += QStringLiteral("%1(%2, '%3')")
                       .arg(d ? QStringLiteral(", ") : QString())
                       .arg(d)
                       .arg(QLatin1String(Drills[d]));
+    const QString now = StoredDateTime::toText(QDateTime::currentDateTime());
+    const int pairs = Keys * playersPerKey;
     connection.begin();
     connection.execute(
         QStringLiteral("WITH RECURSIVE k(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM k WHERE i < :keys - 1), "
@@ -105,7 +124,7 @@ void fill(DatabaseConnection& connection) {
                        "d.drill || '-' || (k.i / 10 + 1) || ' No10' FROM k, p, d WHERE d.x = k.i % 10")
             .arg(drills),
         {{QStringLiteral(":keys"), Keys},
-         {QStringLiteral(":players"), PlayersPerKey},
+         {QStringLiteral(":players"), playersPerKey},
          {QStringLiteral(":names"), Names}});
     connection.execute(
         QStringLiteral("WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < :results) "
@@ -113,80 +132,122 @@ void fill(DatabaseConnection& connection) {
                        "SELECT i, (i - 1) % :pairs + 1, "
                        "datetime(:now, '-' || (abs(random()) % (365 * 86400)) || ' seconds'), abs(random()) % 101 "
                        "FROM r"),
-        {{QStringLiteral(":results"), Results},
-         {QStringLiteral(":pairs"), Keys * PlayersPerKey},
-         {QStringLiteral(":now"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}});
+        {{QStringLiteral(":results"), results}, {QStringLiteral(":pairs"), pairs}, {QStringLiteral(":now"), now}});
+    // One key that a whole school plays: its ranking over the default dates has 100,000 rows; some
+    // names need quotes or start like a formula.
+    connection.execute(
+        QStringLiteral("WITH RECURSIVE p(j) AS (SELECT 0 UNION ALL SELECT j + 1 FROM p WHERE j < :players - 1) "
+                       "INSERT INTO Namen (NameNr, Name, Datei) SELECT :first + j, "
+                       "CASE j % 50 WHEN 0 THEN 'Lee, Pupil ' || j WHEN 1 THEN '=Pupil ' || j "
+                       "ELSE 'Pupil ' || j END, :key FROM p"),
+        {{QStringLiteral(":players"), BigPlayers},
+         {QStringLiteral(":first"), pairs + 1},
+         {QStringLiteral(":key"), BigKey}});
+    connection.execute(
+        QStringLiteral("WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < :count) "
+                       "INSERT INTO Dat (DatNr, NameNr, Datum, Score) "
+                       "SELECT :results + i, :first + (i - 1) % :players, "
+                       "datetime(:now, '-' || (abs(random()) % (50 * 86400)) || ' seconds'), abs(random()) % 101 "
+                       "FROM r"),
+        {{QStringLiteral(":count"), BigResults},
+         {QStringLiteral(":results"), results},
+         {QStringLiteral(":first"), pairs + 1},
+         {QStringLiteral(":players"), BigPlayers},
+         {QStringLiteral(":now"), now}});
     connection.execute(QStringLiteral("UPDATE NamenID SET ID1 = (SELECT MAX(NameNr) FROM Namen)"));
     connection.execute(QStringLiteral("UPDATE DatId SET ID2 = (SELECT MAX(DatNr) FROM Dat)"));
     connection.commit();
     connection.execute(QStringLiteral("ANALYZE"));
 }
 
-// The same ranking in the sqlite3 shell on the same files, as the floor. The shell's own timer
-// counts whole milliseconds, so the shell's wall-clock time is taken instead: one run with every
-// query repeated, one run with everything but the queries, and the difference divided by the
-// number of queries; the median of several such pairs is the floor.
-double runShellMs(const QString& folder, const QString& script) {
-    QProcess shell;
-    QElapsedTimer timer;
-    timer.start();
-    shell.start(QStringLiteral("sqlite3"), {folder + QStringLiteral("/Namen.DB")});
-    if (!shell.waitForStarted())
-        return -1;
-    shell.write(script.toUtf8());
-    shell.closeWriteChannel();
-    shell.waitForFinished(120000);
-    const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    const QByteArray errors = shell.readAllStandardError();
-    if (shell.exitCode() != 0 || !errors.isEmpty()) {
-        std::fprintf(stderr, "sqlite3 shell failed: %s\n", errors.constData());
-        return -1;
+// The sqlite3 shell on the same four files, attached as the program attaches them, with the
+// program's journal and sync settings.
+class Shell {
+public:
+    explicit Shell(const QString& folder)
+        : m_folder(folder) {}
+
+    // Milliseconds for the script's work, each of `repeats` copies of `work` counted once.
+    double workMs(const QString& setUp, const QString& work, int repeats) const {
+        QString withWork = prelude() + setUp;
+        for (int repeat = 0; repeat < repeats; ++repeat)
+            withWork += work;
+        const double with = run(withWork);
+        const double without = run(prelude() + setUp);
+        return (with - without) / repeats;
     }
-    return elapsed;
+
+private:
+    QString prelude() const {
+        return QStringLiteral("ATTACH DATABASE '%1/Dat.DB' AS DatFile;\n"
+                              "ATTACH DATABASE '%1/NamenID.DB' AS NamenIdFile;\n"
+                              "ATTACH DATABASE '%1/DatId.DB' AS DatIdFile;\n"
+                              "PRAGMA main.synchronous = FULL; PRAGMA DatFile.synchronous = FULL;\n"
+                              "PRAGMA NamenIdFile.synchronous = FULL; PRAGMA DatIdFile.synchronous = FULL;\n"
+                              ".output /dev/null\n")
+            .arg(m_folder);
+    }
+
+    double run(const QString& script) const {
+        QProcess shell;
+        QElapsedTimer timer;
+        timer.start();
+        shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), m_folder + QStringLiteral("/Namen.DB")});
+        if (!shell.waitForStarted())
+            failed(QStringLiteral("the sqlite3 shell could not be started"));
+        shell.write(script.toUtf8());
+        shell.closeWriteChannel();
+        if (!shell.waitForFinished(300000))
+            failed(QStringLiteral("the sqlite3 shell took longer than 5 minutes"));
+        const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        const QByteArray errors = shell.readAllStandardError();
+        if (shell.exitCode() != 0 || !errors.isEmpty())
+            failed(QStringLiteral("sqlite3 shell: ") + QString::fromLocal8Bit(errors));
+        return elapsed;
+    }
+
+    QString m_folder;
+};
+
+QString quoted(const QString& text) {
+    QString inner = text;
+    inner.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + inner + QLatin1Char('\'');
 }
 
-double sqliteShellFloorMs(const QString& folder, const QStringList& keys, const QString& von, const QString& bis) {
-    const QString query =
-        QStringLiteral("SELECT N.Name, D.Score, D.Datum FROM Namen N JOIN Dat D ON N.NameNr = D.NameNr "
-                       "WHERE (N.Datei = :datei) AND (D.Datum >= :von) AND (D.Datum <= :bis) "
-                       "ORDER BY D.Score DESC;\n");
-    QString withQueries = QStringLiteral("ATTACH DATABASE '%1/Dat.DB' AS DatFile;\n.output /dev/null\n").arg(folder);
-    QString withoutQueries = withQueries;
-    for (const QString& key : keys) {
-        const QString parameters = QStringLiteral(".parameter set :datei \"'%1'\"\n.parameter set :von \"'%2'\"\n"
-                                                  ".parameter set :bis \"'%3'\"\n")
-                                       .arg(key, von, bis);
-        withQueries += parameters;
-        withoutQueries += parameters;
-        for (int repeat = 0; repeat < ShellRepeats; ++repeat)
-            withQueries += query;
-    }
-    QList<double> perQuery;
-    for (int trial = 0; trial < 5; ++trial) {
-        const double with = runShellMs(folder, withQueries);
-        const double without = runShellMs(folder, withoutQueries);
-        if (with < 0 || without < 0)
-            return -1;
-        perQuery.append((with - without) / static_cast<double>(keys.size() * ShellRepeats));
-    }
-    return median(perQuery);
+const QString RankingSql =
+    QStringLiteral("SELECT N.Name, D.Score, D.Datum FROM Namen N JOIN Dat D ON N.NameNr = D.NameNr "
+                   "WHERE (N.Datei = :datei) AND (D.Datum >= :von) AND (D.Datum <= :bis) "
+                   "ORDER BY D.Score DESC;\n");
+
+QString rankingParameters(const QString& key, const QDate& from, const QDate& to) {
+    return QStringLiteral(".parameter set :datei \"%1\"\n.parameter set :von \"'%2'\"\n.parameter set :bis \"'%3'\"\n")
+        .arg(quoted(key), StoredDateTime::startOfDay(from), StoredDateTime::startOfDay(to));
 }
+
+struct Comparison {
+    const char* what;
+    const char* goal;
+    QList<double> program;
+    QList<double> shell;
+};
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments();
-    QString parent = QDir::tempPath();
-    const qsizetype folderArg = args.indexOf(QStringLiteral("--folder"));
-    if (folderArg > 0 && folderArg + 1 < args.size())
-        parent = args.at(folderArg + 1);
-    QTemporaryDir root(parent + QStringLiteral("/quentara-bench-XXXXXX"));
+    const QStringList args = app.arguments();
+    const auto option = [&](const char* name, const QString& fallback) {
+        const qsizetype at = args.indexOf(QLatin1String(name));
+        return at > 0 && at + 1 < args.size() ? args.at(at + 1) : fallback;
+    };
+    const bool full = args.contains(QStringLiteral("--full"));
+    const int results = full ? 1000000 : 200000;
+    const int playersPerKey = full ? 100 : 20;
+    const int samples = option("--samples", QStringLiteral("11")).toInt();
+    QTemporaryDir root(option("--folder", QDir::tempPath()) + QStringLiteral("/quentara-bench-XXXXXX"));
     root.setAutoRemove(!args.contains(QStringLiteral("--keep")));
-    // --reuse <ScoreQen folder> measures a database that an earlier run kept, without filling it again.
-    const qsizetype reuseArg = args.indexOf(QStringLiteral("--reuse"));
-    const bool reuse = reuseArg > 0 && reuseArg + 1 < args.size();
-    const QString folder = reuse ? args.at(reuseArg + 1) : root.path() + QStringLiteral("/ScoreQen");
+    const QString folder = root.path() + QStringLiteral("/ScoreQen");
     QDir().mkpath(folder + QStringLiteral("/NetDir"));
 
     SilentSound sound;
@@ -199,70 +260,109 @@ int main(int argc, char* argv[]) {
     ResultsDatabase database;
     RecordNumbers numbers(database, messages, random, texts);
     ResultRecorder recorder(database, numbers, clock);
+    const Shell shell(folder);
+
+    const QStorageInfo disk(root.path());
+    std::printf("files in %s: device %s, file system %s, mounted at %s\n", qPrintable(folder),
+                disk.device().constData(), disk.fileSystemType().constData(), qPrintable(disk.rootPath()));
 
     try {
         database.openResultsDatabase(folder);
-        QElapsedTimer fillTimer;
-        fillTimer.start();
-        if (!reuse)
-            fill(database.connection());
-        std::printf("Filled %s with %d results, %d keys, %d names in %.1f s\n", qPrintable(folder), Results, Keys,
-                    Names, static_cast<double>(fillTimer.elapsed()) / 1000.0);
-
+        const double fillMs = elapsedMs([&] { fill(database.connection(), results, playersPerKey); });
+        std::printf("filled with %d results under %d keys and %d under one key in %.1f s\n", results, Keys, BigResults,
+                    fillMs / 1000.0);
+        // The shell works on the files while the program has them open, as a second instance would;
+        // the program takes no lock between its operations.
         const QDate today = QDate::currentDate();
         const QDate from = today.addDays(-60);
         const QDate to = today.addDays(1);
-        QStringList sampleKeys;
-        for (int run = 0; run < Runs; ++run)
-            sampleKeys.append(keyOf(static_cast<int>(random.random(Keys))));
-
-        // First the ranking as the results table meets it, each key once; then each key's ranking
-        // repeated, as the shell floor below is measured.
-        int rankedRows = 0;
-        const double ranking = medianMs(Runs, [&](int run) {
-            rankedRows +=
-                static_cast<int>(RankingQuery::rank(database.connection(), sampleKeys.at(run), from, to).size());
-        });
-        const double rankingRepeated =
-            medianMs(Runs,
-                     [&](int run) {
-                         for (int repeat = 0; repeat < ShellRepeats; ++repeat)
-                             RankingQuery::rank(database.connection(), sampleKeys.at(run), from, to);
-                     }) /
-            ShellRepeats;
-        const double exerciseList = medianMs(Runs, [&](int) { RankingQuery::exerciseList(database.connection()); });
         const QString exportPath = root.path() + QStringLiteral("/ranking.csv");
+        const QString shellExportPath = root.path() + QStringLiteral("/shell.csv");
         RankingModel model;
-        const double exporting = medianMs(Runs, [&](int run) {
-            model.load(database.connection(), sampleKeys.at(run), from, to);
-            RankingExport::save(exportPath, model.titles(), model.rows());
-        });
-        const double recordingKnown = medianMs(Runs, [&](int run) {
+
+        Comparison recording{"record one result (known player)", "report", {}, {}};
+        Comparison ranking{"ranking of one key (default dates)", "<= 1.5", {}, {}};
+        Comparison exerciseList{"exercise list", "report", {}, {}};
+        Comparison exportOne{"export one ranking", "<= 1.3", {}, {}};
+        Comparison exportBig{"export of a 100,000-row ranking", "<= 1.2, < 500 ms", {}, {}};
+        qsizetype oneRankingRows = 0;
+        qsizetype bigRows = 0;
+        constexpr int Repeats = 10;
+
+        for (int sample = 0; sample < samples; ++sample) {
             const int k = static_cast<int>(random.random(Keys));
-            const int j = run % PlayersPerKey;
-            recorder.recordResult(QStringLiteral("Player %1").arg((k * 37 + j * 53) % Names), keyOf(k), 75);
-        });
-        const double recordingNew = medianMs(
-            Runs, [&](int run) { recorder.recordResult(QStringLiteral("Newcomer %1").arg(run), keyOf(run), 75); });
+            const QString key = keyOf(k);
+            const QString player = QStringLiteral("Player %1").arg((k * 37 + (sample % playersPerKey) * 53) % Names);
+
+            recording.program.append(elapsedMs([&] {
+                                         for (int repeat = 0; repeat < Repeats; ++repeat)
+                                             recorder.recordResult(player, key, 75);
+                                     }) /
+                                     Repeats);
+            const QString record =
+                QStringLiteral("BEGIN IMMEDIATE;\n"
+                               "SELECT NameNr FROM Namen WHERE Datei = %1 AND Name = %2 ORDER BY NameNr LIMIT 1;\n"
+                               "UPDATE DatId SET ID2 = COALESCE(ID2, 0) + 1 "
+                               "WHERE rowid = (SELECT MIN(rowid) FROM DatId) RETURNING ID2;\n"
+                               "INSERT INTO Dat (DatNr, NameNr, Datum, Score) SELECT (SELECT ID2 FROM DatId), "
+                               "(SELECT NameNr FROM Namen WHERE Datei = %1 AND Name = %2 ORDER BY NameNr LIMIT 1), "
+                               "%3, 75;\nCOMMIT;\n")
+                    .arg(quoted(key), quoted(player), quoted(StoredDateTime::toText(QDateTime::currentDateTime())));
+            recording.shell.append(shell.workMs({}, record, Repeats));
+
+            ranking.program.append(elapsedMs([&] {
+                                       for (int repeat = 0; repeat < Repeats; ++repeat)
+                                           oneRankingRows =
+                                               RankingQuery::rank(database.connection(), key, from, to).size();
+                                   }) /
+                                   Repeats);
+            ranking.shell.append(shell.workMs(rankingParameters(key, from, to), RankingSql, Repeats));
+
+            exerciseList.program.append(elapsedMs([&] { RankingQuery::exerciseList(database.connection()); }));
+            exerciseList.shell.append(
+                shell.workMs({}, QStringLiteral("SELECT DISTINCT Datei FROM Namen ORDER BY Datei;\n"), 1));
+
+            exportOne.program.append(elapsedMs([&] {
+                                         for (int repeat = 0; repeat < Repeats; ++repeat) {
+                                             model.load(database.connection(), key, from, to);
+                                             if (!RankingExport::save(exportPath, model.titles(), model.rows()))
+                                                 failed(QStringLiteral("the export failed"));
+                                         }
+                                     }) /
+                                     Repeats);
+            const QString shellExport =
+                QStringLiteral(".mode csv\n.headers on\n.once %1\n").arg(shellExportPath) + RankingSql;
+            exportOne.shell.append(shell.workMs(rankingParameters(key, from, to), shellExport, Repeats));
+
+            exportBig.program.append(elapsedMs([&] {
+                model.load(database.connection(), BigKey, from, to);
+                if (!RankingExport::save(exportPath, model.titles(), model.rows()))
+                    failed(QStringLiteral("the export failed"));
+            }));
+            bigRows = model.rowCount();
+            exportBig.shell.append(shell.workMs(rankingParameters(BigKey, from, to), shellExport, 1));
+        }
         database.close();
 
-        const double floor =
-            sqliteShellFloorMs(folder, sampleKeys, from.toString(Qt::ISODate) + QStringLiteral(" 00:00:00"),
-                               to.toString(Qt::ISODate) + QStringLiteral(" 00:00:00"));
-
-        std::printf("\n%-44s %10s %10s\n", "operation (median of 31)", "ms", "target");
-        std::printf("%-44s %10.2f %10s\n", "record one result (known player and key)", recordingKnown, "< 5");
-        std::printf("%-44s %10.2f %10s\n", "record one result (new player)", recordingNew, "< 5");
-        std::printf("%-44s %10.2f %10s\n", "ranking of one key, today-60 .. tomorrow", ranking, "< 20");
-        std::printf("%-44s %10.2f %10s\n", "  the same, each key 10 times in a row", rankingRepeated, "");
-        std::printf("%-44s %10.2f %10s\n", "  sqlite3 shell, each key 10 times (floor)", floor, "");
-        std::printf("%-44s %10.2f %10s\n", "  ratio to the floor", floor > 0 ? rankingRepeated / floor : 0.0, "< 1.5");
-        std::printf("%-44s %10.2f %10s\n", "exercise list", exerciseList, "< 50");
-        std::printf("%-44s %10.2f %10s\n", "export one ranking (query + CSV file)", exporting, "");
-        std::printf("(%.0f rows per ranking on average)\n", static_cast<double>(rankedRows) / Runs);
+        std::printf("\n%d samples each, program and shell in turn; one ranking has %lld rows, the large one %lld\n",
+                    samples, static_cast<long long>(oneRankingRows), static_cast<long long>(bigRows));
+        std::printf("%-36s %10s %10s %10s %10s %8s %8s\n", "operation", "ms", "p90", "shell ms", "shell p90", "ratio",
+                    "p90 rat.");
+        for (const Comparison* c : {&recording, &ranking, &exerciseList, &exportOne, &exportBig}) {
+            const double pm = median(c->program);
+            const double sm = median(c->shell);
+            const double p9 = percentile90(c->program);
+            const double s9 = percentile90(c->shell);
+            std::printf("%-36s %10.3f %10.3f %10.3f %10.3f %8.2f %8.2f\n", c->what, pm, p9, sm, s9, pm / sm, p9 / s9);
+        }
+        for (const Comparison* c : {&recording, &ranking, &exerciseList, &exportOne, &exportBig}) {
+            const double pm = median(c->program);
+            const double sm = median(c->shell);
+            std::printf("RESULT|%s|ms|%.3f|%.3f|%.2f|%.2f|%s\n", c->what, pm, sm, pm / sm,
+                        percentile90(c->program) / percentile90(c->shell), c->goal);
+        }
     } catch (const EngineError& error) {
-        std::fprintf(stderr, "engine error: %s\n", qPrintable(error.describe()));
-        return 1;
+        failed(error.describe());
     }
     return 0;
 }

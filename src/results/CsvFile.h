@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <initializer_list>
+
+// A CSV file written line by line through a buffer (fields as CsvWriter writes them, lines ending
+// in CR LF, UTF-8). The lines go to a temporary file that replaces the target only at commit(), so
+// a failed write leaves an old file whole.
+class CsvFile {
+public:
+    explicit CsvFile(const QString& path);
+
+    // False with *error filled when the file cannot be made.
+    bool open(QString* error);
+    void addLine(std::initializer_list<QStringView> fields);
+    void addLine(const QStringList& fields);
+    // Writes what is left and renames the file over the target; false with *error filled when a
+    // write failed or the rename did.
+    bool commit(QString* error);
+
+private:
+    template <typename Fields> void append(const Fields& fields);
+    void flush();
+
+    QSaveFile m_file;
+    QString m_pending;
+    bool m_writeFailed = false;
+};

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Runs every benchmark and prints one table of ratios to the reference programs: the start-up and
+# idle memory against a minimal Qt Widgets program, the results database against the sqlite3 shell.
+#   run_all.sh [BUILD_DIR] [--startup "runner options"] [--results "bench options"]
+# e.g. run_all.sh build-bench --startup "--runs 31" --results "--full --samples 21" for a longer run.
+# The default run takes a few minutes. Each benchmark's own output is shown as it runs.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build_dir="$(cd "$here/../.." && pwd)/build-bench"
+if [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; then build_dir=$1; shift; fi
+startup_options=""
+results_options=""
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --startup) startup_options=$2; shift 2 ;;
+    --results) results_options=$2; shift 2 ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+    esac
+done
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+
+echo "== start-up and idle memory =="
+# shellcheck disable=SC2086
+"$here/run_startup_bench.sh" "$build_dir" -- $startup_options | tee -a "$log"
+echo
+echo "== results database =="
+# shellcheck disable=SC2086
+"$here/run_results_bench.sh" "$build_dir" -- $results_options | tee -a "$log"
+
+echo
+echo "== Quentara against the references (ratio = Quentara / reference) =="
+grep '^RESULT|' "$log" | awk -F'|' '
+    BEGIN {
+        printf "| %-40s | %12s | %12s | %12s | %11s | %-16s |\n", "what", "Quentara", "reference", "ratio median", "ratio p90", "goal"
+        printf "|%s|%s|%s|%s|%s|%s|\n", "------------------------------------------", "--------------", "--------------", "--------------", "-------------", "------------------"
+    }
+    { printf "| %-40s | %8.2f %-3s | %8.2f %-3s | %12.2f | %11.2f | %-16s |\n", $2, $4, $3, $5, $3, $6, $7, $8 }'
+echo "(start-up and memory: reference = an empty Qt Widgets MDI main window; database: reference = the sqlite3 shell)"
