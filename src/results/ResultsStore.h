@@ -45,6 +45,11 @@ public:
     void clearLastExerciseName() { m_recorder.clearLastExerciseName(); }
 
     ResultsDatabase& database() { return m_database; }
+    // NextId and patient writes on the open database (deletions and imports of the training record).
+    RecordNumbers& numbers() { return m_numbers; }
+    QString exeDir() const { return m_exeDir; }
+    // The network settings choose another DataRoot; open() then opens the database there.
+    void setDataRoot(const QString& dataRoot) { m_dataRoot = dataRoot; }
 
 private:
     Messages& m_messages;

@@ -21,6 +21,7 @@
 #include "platform/SoundSystem.h"
 #include "platform/ui/ProgramPictures.h"
 #include "results/ResultsStore.h"
+#include "results/ui/ResultsCommands.h"
 #include "results/ui/TNetDialogForm.h"
 #include "results/ui/TScDataForm.h"
 #include "results/ui/TScoreForm.h"
@@ -67,6 +68,8 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
     m_sounds = std::make_unique<ProgramSounds>(m_services.sound, m_messages, m_settings,
                                                [this] { m_switches->setOn(Switch::Sound, false); });
     m_results = std::make_unique<ResultsStore>(m_messages, m_services.random, m_texts, m_services.clock, exeDir());
+    m_resultsCommands = std::make_unique<ResultsCommands>(
+        ResultsCommands::Services{*m_results, m_messages, m_services.sound, m_texts, *m_mdiArea, this});
     m_hints = new HintTracker(this);
     m_language = std::make_unique<InterfaceLanguage>(
         InterfaceLanguage::Services{this, m_menu, m_settings, m_session, m_texts, m_messages, *m_sounds, exeDir()});
@@ -122,7 +125,8 @@ void TMainForm::createLongLivedWindows() {
     m_passwordForm = std::make_unique<TPasswordForm>(m_messages, m_texts, this);
     m_lock->setPasswordForm(m_passwordForm.get());
     m_netDialogForm = std::make_unique<TNetDialogForm>(this);
-    m_scDataForm = std::make_unique<TScDataForm>(*m_results, this);
+    m_scDataForm = std::make_unique<TScDataForm>(*m_results, m_messages, m_texts, TScDataForm::Instance::Single, this);
+    m_resultsCommands->setSingleRecordWindow(m_scDataForm.get());
     m_scoreForm = std::make_unique<TScoreForm>(m_results->database(), m_messages, m_texts, m_services.clock, this);
 
     m_drillHost->setResultsTable([this](const QString& key, bool show) {
@@ -206,6 +210,8 @@ void TMainForm::connectHandlers() {
         connect(m_menu.drillItem(type), &QAction::triggered, this, [this, type] { chooseDrill(type); });
     connect(m_toolRow.ToolButton13, &QToolButton::clicked, this, &TMainForm::ToolButton13Click);
     connect(m_menu.RList1, &QAction::triggered, this, &TMainForm::RList1Click);
+    connect(m_menu.Uebungsdaten, &QAction::triggered, this, [this] { m_resultsCommands->UebungsdatenClick(); });
+    connect(m_toolRow.ToolButton17, &QToolButton::clicked, this, [this] { m_resultsCommands->UebungsdatenClick(); });
     connect(m_toolRow.ToolButton20, &QToolButton::clicked, this, &TMainForm::RList1Click);
     connect(m_toolRow.ComboBox1, &QComboBox::editTextChanged, this, &TMainForm::ComboBox1Change);
     connect(m_menu.English1, &QAction::triggered, this, [this] { m_language->SetEnglishTexts(); });

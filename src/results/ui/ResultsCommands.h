@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class Messages;
+class QMdiArea;
+class QWidget;
+class ResultsStore;
+class SoundSystem;
+class TextSlots;
+class TScDataForm;
+
+// The main window's commands on the results database: the training record (menu item Uebungsdaten
+// and its tool button), maintenance (Pack1) and the network settings (Netz1 and its tool button).
+class ResultsCommands {
+public:
+    struct Services {
+        ResultsStore& store;
+        Messages& messages;
+        SoundSystem& sound;
+        const TextSlots& texts;
+        QMdiArea& workspace;
+        QWidget* owner;
+    };
+
+    explicit ResultsCommands(Services services);
+
+    void setSingleRecordWindow(TScDataForm* window) { m_single = window; }
+
+    // UebungsdatenClick: refused while the database is not local; otherwise shows the single
+    // training-record window, or, while it is on the screen, opens one more extra instance as a child
+    // window with the tool bar. Returns the extra instance when one was opened.
+    TScDataForm* UebungsdatenClick();
+
+private:
+    // The database lies in the program folder.
+    bool databaseIsLocal() const;
+    // The error beep and txtLocalOnly in an information box.
+    void refuseAsNotLocal();
+
+    Services m_services;
+    TScDataForm* m_single = nullptr;
+};
