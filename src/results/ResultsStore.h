@@ -1,11 +1,13 @@
 #pragma once
 
+#include "DatabaseMaintenance.h"
 #include "PrivateFolder.h"
 #include "RecordNumbers.h"
 #include "ResultRecorder.h"
 #include "ResultsDatabase.h"
 
 #include <QString>
+#include <optional>
 
 class Clock;
 class Messages;
@@ -43,6 +45,10 @@ public:
     void RecordResult(const QString& name, const QString& exerciseKey, int percentage);
     QString LastExerciseName() const { return m_recorder.lastExerciseName(); }
     void clearLastExerciseName() { m_recorder.clearLastExerciseName(); }
+
+    // Maintenance of the open database (reindex, rebuild of a damaged index set, VACUUM, integrity
+    // check); nothing when a storage error was shown instead. The database is open again afterwards.
+    std::optional<DatabaseMaintenance::Outcome> RestructureDatabase();
 
     ResultsDatabase& database() { return m_database; }
     // NextId and patient writes on the open database (deletions and imports of the training record).

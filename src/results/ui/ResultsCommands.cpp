@@ -6,6 +6,7 @@
 #include "platform/SoundSystem.h"
 #include "results/ResultsStore.h"
 
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -37,4 +38,36 @@ TScDataForm* ResultsCommands::UebungsdatenClick() {
     child->setWindowIcon(extra->windowIcon());
     child->show();
     return extra;
+}
+
+QList<TScDataForm*> ResultsCommands::recordWindows() const {
+    QList<TScDataForm*> windows;
+    if (m_single)
+        windows.append(m_single);
+    for (QMdiSubWindow* child : m_services.workspace.subWindowList())
+        if (auto* record = qobject_cast<TScDataForm*>(child->widget()))
+            windows.append(record);
+    return windows;
+}
+
+void ResultsCommands::Pack1Click() {
+    if (!databaseIsLocal()) {
+        refuseAsNotLocal();
+        return;
+    }
+    std::optional<DatabaseMaintenance::Outcome> outcome;
+    {
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        const auto windows = recordWindows();
+        for (TScDataForm* window : windows)
+            window->closeTables();
+        outcome = m_services.store.RestructureDatabase();
+        for (TScDataForm* window : windows)
+            window->openTables();
+        QGuiApplication::restoreOverrideCursor();
+    }
+    if (outcome == DatabaseMaintenance::Outcome::Restructured)
+        m_services.messages.notice(m_services.texts.txtDatabaseRestructured());
+    else if (outcome == DatabaseMaintenance::Outcome::DatabaseInUse)
+        m_services.messages.error(m_services.texts.txtDatabaseInUse());
 }

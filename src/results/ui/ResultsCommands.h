@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -33,7 +34,14 @@ public:
     // window with the tool bar. Returns the extra instance when one was opened.
     TScDataForm* UebungsdatenClick();
 
+    // Pack1Click: refused while the database is not local; otherwise the maintenance under the busy
+    // cursor, with the training-record windows' tables closed meanwhile and open again before the
+    // closing message.
+    void Pack1Click();
+
 private:
+    // The single training-record window and the extra ones in the workspace.
+    QList<TScDataForm*> recordWindows() const;
     // The database lies in the program folder.
     bool databaseIsLocal() const;
     // The error beep and txtLocalOnly in an information box.

@@ -212,6 +212,7 @@ void TMainForm::connectHandlers() {
     connect(m_menu.RList1, &QAction::triggered, this, &TMainForm::RList1Click);
     connect(m_menu.Uebungsdaten, &QAction::triggered, this, [this] { m_resultsCommands->UebungsdatenClick(); });
     connect(m_toolRow.ToolButton17, &QToolButton::clicked, this, [this] { m_resultsCommands->UebungsdatenClick(); });
+    connect(m_menu.Pack1, &QAction::triggered, this, [this] { m_resultsCommands->Pack1Click(); });
     connect(m_toolRow.ToolButton20, &QToolButton::clicked, this, &TMainForm::RList1Click);
     connect(m_toolRow.ComboBox1, &QComboBox::editTextChanged, this, &TMainForm::ComboBox1Change);
     connect(m_menu.English1, &QAction::triggered, this, [this] { m_language->SetEnglishTexts(); });

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -107,6 +108,8 @@ private slots:
     void typedFolderOpensOnlyWhenItEndsInScoreQen();
     void exportReadsBackIntoTheSameRowsAndColumns();
     void exportOfACancelledTableStillOffersTheOther();
+    void maintenanceShowsTheRowsAgainBeforeItsMessage();
+    void maintenanceRefusedWhileInUseOrNotLocal();
 
 private:
     TScDataForm* openExtra(Program& program);
@@ -386,6 +389,38 @@ void TestTrainingRecord::exportOfACancelledTableStillOffersTheOther() {
     QCOMPARE(m_local->dialogs.fileDialogs.size(), 2);
     QVERIFY(!QFile::exists(m_local->folder.file(QStringLiteral("Namen.csv"))));
     QVERIFY(QFile::exists(m_local->folder.file(QStringLiteral("Dat.csv"))));
+}
+
+void TestTrainingRecord::maintenanceShowsTheRowsAgainBeforeItsMessage() {
+    m_local->texts.setText(Slot::txtDatabaseRestructured, QStringLiteral("restructured"));
+    m_single->show();
+    TScDataForm* extra = openExtra(*m_local);
+    m_local->store.database().connection().execute(QStringLiteral("DELETE FROM Dat WHERE Score = 95"));
+    m_commands->Pack1Click();
+    QCOMPARE(m_local->dialogs.messages.size(), 1);
+    QCOMPARE(m_local->dialogs.messages.first().kind, MessageKind::Information);
+    QCOMPARE(m_local->dialogs.messages.first().text, QStringLiteral("restructured"));
+    QCOMPARE(m_single->pairs().rowCount(), 3);
+    QCOMPARE(extra->pairs().rowCount(), 3);
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT ID2 FROM DatId")), 4);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void TestTrainingRecord::maintenanceRefusedWhileInUseOrNotLocal() {
+    m_local->texts.setText(Slot::txtDatabaseInUse, QStringLiteral("in use"));
+    ResultsDatabase other;
+    other.openResultsDatabase(m_local->folder.path() + QStringLiteral("ScoreQen"));
+    m_commands->Pack1Click();
+    QCOMPARE(m_local->dialogs.messages.size(), 1);
+    QCOMPARE(m_local->dialogs.messages.first().kind, MessageKind::Error);
+    QCOMPARE(m_local->dialogs.messages.first().text, QStringLiteral("in use"));
+    other.close();
+
+    TestFolder server;
+    m_local->store.setDataRoot(server.path());
+    m_commands->Pack1Click();
+    QCOMPARE(m_local->dialogs.messages.size(), 2);
+    QCOMPARE(m_local->dialogs.messages.last().text, QStringLiteral("local only"));
 }
 
 QTEST_MAIN(TestTrainingRecord)
