@@ -1,9 +1,12 @@
 #include "ResultsCommands.h"
 
+#include "TNetDialogForm.h"
 #include "TScDataForm.h"
 #include "language/TextSlots.h"
 #include "platform/Messages.h"
+#include "platform/Registry.h"
 #include "platform/SoundSystem.h"
+#include "results/NetworkSettings.h"
 #include "results/ResultsStore.h"
 
 #include <QGuiApplication>
@@ -70,4 +73,21 @@ void ResultsCommands::Pack1Click() {
         m_services.messages.notice(m_services.texts.txtDatabaseRestructured());
     else if (outcome == DatabaseMaintenance::Outcome::DatabaseInUse)
         m_services.messages.error(m_services.texts.txtDatabaseInUse());
+}
+
+void ResultsCommands::Netz1Click() {
+    if (!m_netDialog)
+        return;
+    QString chosen;
+    try {
+        chosen = m_netDialog->ChooseDataRoot(m_services.store.dataRoot());
+    } catch (const RegistryError& error) {
+        m_services.messages.failure(error.text());
+        return;
+    }
+    const NetworkSettings::Outcome outcome =
+        NetworkSettings(m_services.messages, m_services.texts).acceptFolder(chosen, m_services.line14());
+    m_services.setLine14(outcome.line14);
+    m_services.store.setDataRoot(outcome.dataRoot);
+    m_services.store.open();
 }

@@ -10,6 +10,7 @@ class QWidget;
 class ResultsStore;
 class SoundSystem;
 class TextSlots;
+class TNetDialogForm;
 class TScDataForm;
 
 // The main window's commands on the results database: the training record (menu item Uebungsdaten
@@ -23,11 +24,15 @@ public:
         const TextSlots& texts;
         QMdiArea& workspace;
         QWidget* owner;
+        // Line 14 of the settings: the folder last accepted as DataRoot.
+        std::function<QString()> line14;
+        std::function<void(const QString&)> setLine14;
     };
 
     explicit ResultsCommands(Services services);
 
     void setSingleRecordWindow(TScDataForm* window) { m_single = window; }
+    void setNetworkDialog(TNetDialogForm* dialog) { m_netDialog = dialog; }
 
     // UebungsdatenClick: refused while the database is not local; otherwise shows the single
     // training-record window, or, while it is on the screen, opens one more extra instance as a child
@@ -39,6 +44,11 @@ public:
     // closing message.
     void Pack1Click();
 
+    // Netz1Click: the folder chosen in the network dialog becomes DataRoot (and line 14 when its
+    // "ScoreQen/NetDir/" exists or has just been created), and the database is opened again there;
+    // also after Cancel. A registry error ends it with the error box, DataRoot unchanged.
+    void Netz1Click();
+
 private:
     // The single training-record window and the extra ones in the workspace.
     QList<TScDataForm*> recordWindows() const;
@@ -49,4 +59,5 @@ private:
 
     Services m_services;
     TScDataForm* m_single = nullptr;
+    TNetDialogForm* m_netDialog = nullptr;
 };

@@ -69,7 +69,9 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
                                                [this] { m_switches->setOn(Switch::Sound, false); });
     m_results = std::make_unique<ResultsStore>(m_messages, m_services.random, m_texts, m_services.clock, exeDir());
     m_resultsCommands = std::make_unique<ResultsCommands>(
-        ResultsCommands::Services{*m_results, m_messages, m_services.sound, m_texts, *m_mdiArea, this});
+        ResultsCommands::Services{*m_results, m_messages, m_services.sound, m_texts, *m_mdiArea, this,
+                                  [this] { return m_settings.line(SettingsLines::DataRoot); },
+                                  [this](const QString& line) { m_settings.setLine(SettingsLines::DataRoot, line); }});
     m_hints = new HintTracker(this);
     m_language = std::make_unique<InterfaceLanguage>(
         InterfaceLanguage::Services{this, m_menu, m_settings, m_session, m_texts, m_messages, *m_sounds, exeDir()});
@@ -124,7 +126,9 @@ void TMainForm::createLongLivedWindows() {
     m_readmeForm = std::make_unique<TReadmeForm>(this);
     m_passwordForm = std::make_unique<TPasswordForm>(m_messages, m_texts, this);
     m_lock->setPasswordForm(m_passwordForm.get());
-    m_netDialogForm = std::make_unique<TNetDialogForm>(this);
+    // No Windows registry here: the network dialog only chooses the folder.
+    m_netDialogForm = std::make_unique<TNetDialogForm>(m_messages, m_texts, exeDir(), nullptr, this);
+    m_resultsCommands->setNetworkDialog(m_netDialogForm.get());
     m_scDataForm = std::make_unique<TScDataForm>(*m_results, m_messages, m_texts, TScDataForm::Instance::Single, this);
     m_resultsCommands->setSingleRecordWindow(m_scDataForm.get());
     m_scoreForm = std::make_unique<TScoreForm>(m_results->database(), m_messages, m_texts, m_services.clock, this);
@@ -213,6 +217,8 @@ void TMainForm::connectHandlers() {
     connect(m_menu.Uebungsdaten, &QAction::triggered, this, [this] { m_resultsCommands->UebungsdatenClick(); });
     connect(m_toolRow.ToolButton17, &QToolButton::clicked, this, [this] { m_resultsCommands->UebungsdatenClick(); });
     connect(m_menu.Pack1, &QAction::triggered, this, [this] { m_resultsCommands->Pack1Click(); });
+    connect(m_menu.Netz1, &QAction::triggered, this, [this] { m_resultsCommands->Netz1Click(); });
+    connect(m_toolRow.ToolButton16, &QToolButton::clicked, this, [this] { m_resultsCommands->Netz1Click(); });
     connect(m_toolRow.ToolButton20, &QToolButton::clicked, this, &TMainForm::RList1Click);
     connect(m_toolRow.ComboBox1, &QComboBox::editTextChanged, this, &TMainForm::ComboBox1Change);
     connect(m_menu.English1, &QAction::triggered, this, [this] { m_language->SetEnglishTexts(); });

@@ -133,7 +133,7 @@ void TestTrainingRecord::init() {
     m_single =
         std::make_unique<TScDataForm>(m_local->store, m_local->messages, m_local->texts, TScDataForm::Instance::Single);
     m_commands = std::make_unique<ResultsCommands>(ResultsCommands::Services{
-        m_local->store, m_local->messages, m_local->sound, m_local->texts, *m_workspace, m_workspace.get()});
+        m_local->store, m_local->messages, m_local->sound, m_local->texts, *m_workspace, m_workspace.get(), {}, {}});
     m_commands->setSingleRecordWindow(m_single.get());
 }
 
