@@ -13,8 +13,10 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -49,6 +51,7 @@ private slots:
     void cancelReopensTheDatabaseInTheSameFolder();
     void checkBoxIsDisabledWithoutARegistry();
     void registryErrorEndsTheSettingsWithDataRootUnchanged();
+    void pictures();
 
 private:
     // Runs Netz1Click; `act` works the dialog while it is shown and closes it.
@@ -258,6 +261,24 @@ void TestNetworkSettings::registryErrorEndsTheSettingsWithDataRootUnchanged() {
     });
     QCOMPARE(m_store->dataRoot(), m_server->path());
     QCOMPARE(m_windows.restartOffers, 1);
+}
+
+// With QUENTARA_SCREENSHOT_DIR set, the dialog and the maintenance message are saved as pictures.
+void TestNetworkSettings::pictures() {
+    const QString folder = qEnvironmentVariable("QUENTARA_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        QSKIP("QUENTARA_SCREENSHOT_DIR is not set");
+    m_dialog->findChild<QLabel*>(QStringLiteral("Label1"))
+        ->setText(QStringLiteral("Perform Registry changes for more reliable data base operations!"));
+    m_dialog->folderField()->setText(m_program->path());
+    m_dialog->show();
+    QTest::qWait(50);
+    m_dialog->grab().save(folder + QStringLiteral("/network-dialog.png"));
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Quentara"), QStringLiteral("Database is restructured!"),
+                    QMessageBox::Ok);
+    box.show();
+    QTest::qWait(50);
+    box.grab().save(folder + QStringLiteral("/maintenance-message.png"));
 }
 
 QTEST_MAIN(TestNetworkSettings)

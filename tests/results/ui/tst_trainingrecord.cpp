@@ -110,6 +110,7 @@ private slots:
     void exportOfACancelledTableStillOffersTheOther();
     void maintenanceShowsTheRowsAgainBeforeItsMessage();
     void maintenanceRefusedWhileInUseOrNotLocal();
+    void windowsShowTheirTextsWhole();
 
 private:
     TScDataForm* openExtra(Program& program);
@@ -421,6 +422,35 @@ void TestTrainingRecord::maintenanceRefusedWhileInUseOrNotLocal() {
     m_commands->Pack1Click();
     QCOMPARE(m_local->dialogs.messages.size(), 2);
     QCOMPARE(m_local->dialogs.messages.last().text, QStringLiteral("local only"));
+}
+
+// With QUENTARA_SCREENSHOT_DIR set, each window is saved there as a picture, to be looked at.
+void TestTrainingRecord::windowsShowTheirTextsWhole() {
+    const struct {
+        Slot slot;
+        const char* text;
+    } english[] = {
+        {Slot::txtMemoryCaption, "Memory: trainig record"}, {Slot::txtNameExerciseTable, "NAME/EXERCISE - table"},
+        {Slot::txtDateResultTable, "DATE/RESULT - table"},  {Slot::txtTraineeNames, "Name of trainees"},
+        {Slot::txtExerciseType, "Exercise type"},           {Slot::txtDateColumn, "Date"},
+    };
+    for (const auto& text : english)
+        m_local->texts.setText(text.slot, QLatin1String(text.text));
+    m_workspace->resize(900, 700);
+    m_workspace->show();
+    m_single->show();
+    TScDataForm* extra = openExtra(*m_local);
+    extra->parentWidget()->resize(640, 480);
+    const QString folder = qEnvironmentVariable("QUENTARA_SCREENSHOT_DIR");
+    QTest::qWait(50);
+    if (!folder.isEmpty()) {
+        m_single->grab().save(folder + QStringLiteral("/training-record.png"));
+        m_workspace->grab().save(folder + QStringLiteral("/training-record-child.png"));
+    }
+    // The date column shows its whole text.
+    auto* lower = m_single->findChild<QTableView*>(QStringLiteral("DBGrid3"));
+    const QString date = m_single->results().index(0, RecordTableModel::ResultDate).data().toString();
+    QVERIFY(lower->columnWidth(RecordTableModel::ResultDate) >= lower->fontMetrics().horizontalAdvance(date));
 }
 
 QTEST_MAIN(TestTrainingRecord)
