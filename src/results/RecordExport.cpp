@@ -9,11 +9,25 @@
 namespace RecordExport {
 
 namespace {
-// The system's long time format without a time zone, which a stored local time does not have.
-QString longTimeFormat() {
-    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t'));
-    return format.trimmed();
+// The system's formats, read once: asking the system locale for each of a million rows would
+// take most of the export's time.
+struct SystemFormats {
+    SystemFormats()
+        : locale(QLocale::system())
+        , shortDate(locale.dateFormat(QLocale::ShortFormat))
+        , longTime(locale.timeFormat(QLocale::LongFormat)) {
+        // A stored local time has no time zone.
+        longTime.remove(QLatin1Char('t'));
+        longTime = longTime.trimmed();
+    }
+    QLocale locale;
+    QString shortDate;
+    QString longTime;
+};
+
+const SystemFormats& systemFormats() {
+    static const SystemFormats formats;
+    return formats;
 }
 
 QString number(const QVariant& value) {
@@ -34,10 +48,11 @@ QString exportedDate(const QString& stored) {
     QTime time;
     if (!StoredDateTime::parse(stored, &day, &time))
         return stored;
-    const QString date = QLocale::system().toString(day, QLocale::ShortFormat);
+    const SystemFormats& formats = systemFormats();
+    const QString date = formats.locale.toString(day, formats.shortDate);
     if (time == QTime(0, 0))
         return date;
-    return date + QLatin1Char(' ') + QLocale::system().toString(time, longTimeFormat());
+    return date + QLatin1Char(' ') + formats.locale.toString(time, formats.longTime);
 }
 
 QByteArray namenFile(const DatabaseConnection::Rows& rows) {
