@@ -12,9 +12,9 @@ void Messages::error(const QString& text, int helpTopic) {
     m_dialogs.showMessage(MessageKind::Error, text, helpTopic);
 }
 
-void Messages::warning(const QString& text) {
+void Messages::warning(const QString& text, int helpTopic) {
     m_sound.beep(BeepKind::Error);
-    m_dialogs.showMessage(MessageKind::Warning, text);
+    m_dialogs.showMessage(MessageKind::Warning, text, helpTopic);
 }
 
 bool Messages::warningYesCancel(const QString& text) {

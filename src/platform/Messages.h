@@ -14,8 +14,8 @@ public:
 
     // Error beep, then an error box with OK (and Help when helpTopic is not 0).
     void error(const QString& text, int helpTopic = 0);
-    // Error beep, then a warning box with OK.
-    void warning(const QString& text);
+    // Error beep, then a warning box with OK (and Help when helpTopic is not 0).
+    void warning(const QString& text, int helpTopic = 0);
     // Error beep, then a warning box with Yes and Cancel; true for Yes.
     bool warningYesCancel(const QString& text);
     // Question beep, then a question with Yes and No; true for Yes.

@@ -34,3 +34,13 @@ void ResultsStore::close() {
 void ResultsStore::RecordResult(const QString& name, const QString& exerciseKey, int percentage) {
     runGuarded(m_messages, [&] { m_recorder.recordResult(name, exerciseKey, percentage); });
 }
+
+std::optional<DatabaseMaintenance::Outcome> ResultsStore::RestructureDatabase() {
+    std::optional<DatabaseMaintenance::Outcome> outcome;
+    if (!m_database.isOpen() && !open())
+        return outcome;
+    runGuarded(m_messages, [&] { outcome = DatabaseMaintenance(m_database).RestructureDatabase(); });
+    if (!m_database.isOpen())
+        open();
+    return outcome;
+}

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "DatabaseMaintenance.h"
 #include "PrivateFolder.h"
 #include "RecordNumbers.h"
 #include "ResultRecorder.h"
 #include "ResultsDatabase.h"
 
 #include <QString>
+#include <optional>
 
 class Clock;
 class Messages;
@@ -44,7 +46,16 @@ public:
     QString LastExerciseName() const { return m_recorder.lastExerciseName(); }
     void clearLastExerciseName() { m_recorder.clearLastExerciseName(); }
 
+    // Maintenance of the open database (reindex, rebuild of a damaged index set, VACUUM, integrity
+    // check); nothing when a storage error was shown instead. The database is open again afterwards.
+    std::optional<DatabaseMaintenance::Outcome> RestructureDatabase();
+
     ResultsDatabase& database() { return m_database; }
+    // NextId and patient writes on the open database (deletions and imports of the training record).
+    RecordNumbers& numbers() { return m_numbers; }
+    QString exeDir() const { return m_exeDir; }
+    // The network settings choose another DataRoot; open() then opens the database there.
+    void setDataRoot(const QString& dataRoot) { m_dataRoot = dataRoot; }
 
 private:
     Messages& m_messages;

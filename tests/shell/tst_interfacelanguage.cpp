@@ -340,7 +340,12 @@ void TestInterfaceLanguage::accessibleNamesSayWhatEachControlIs() {
     Run run(folder);
     QCOMPARE(toolRowOf(run.form()).ComboBox1->accessibleName(), names.at(0));
     QCOMPARE(toolRowOf(run.form()).ToolButton20->accessibleName(), names.at(1));
-    QCOMPARE(run.form().findChild<QWidget*>(QStringLiteral("DBGrid1"))->accessibleName(), names.at(2));
+    // The results table's grid; the training record has a DBGrid1 of its own.
+    QCOMPARE(run.form()
+                 .findChild<QWidget*>(QStringLiteral("ScoreForm"))
+                 ->findChild<QWidget*>(QStringLiteral("DBGrid1"))
+                 ->accessibleName(),
+             names.at(2));
     // The hint still describes the control.
     QCOMPARE(toolRowOf(run.form()).ComboBox1->accessibleDescription(),
              Hints::longPart(Hints::get(toolRowOf(run.form()).ComboBox1)));

@@ -1,8 +1,455 @@
 #include "TScDataForm.h"
 
-TScDataForm::TScDataForm(ResultsStore& store, QWidget* parent)
+#include "RecordGridDelegate.h"
+#include "RecordNavigator.h"
+#include "ScoreQenFolderDialog.h"
+#include "language/TextSlots.h"
+#include "platform/Messages.h"
+#include "platform/ui/ProgramPictures.h"
+#include "results/BrowsedDatabase.h"
+#include "results/EngineErrorGuard.h"
+#include "results/RecordExport.h"
+#include "results/RecordFolderText.h"
+#include "results/ResultImport.h"
+#include "results/ResultsStore.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The design measures the outer window; Qt's geometry is the client area.
+constexpr int DesignWidth = 586;
+constexpr int DesignHeight = 433 - 31;
+constexpr int FolderWidth = 410;
+constexpr int LowerGridHeight = 142;
+constexpr int PairColumnWidths[] = {236, 236, 65};
+constexpr int ResultColumnWidths[] = {76, 150, 70};
+
+QTableView* grid(QWidget* parent, const char* name, const QString& accessible) {
+    auto* view = new QTableView(parent);
+    view->setObjectName(QLatin1String(name));
+    view->setAccessibleName(accessible);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setTabKeyNavigation(false);
+    view->verticalHeader()->hide();
+    view->setWordWrap(false);
+    QFont bold = view->horizontalHeader()->font();
+    bold.setBold(true);
+    view->horizontalHeader()->setFont(bold);
+    return view;
+}
+
+QLabel* boldLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+// The caption of the network dialog's "local" button, which the folder field's local button shares.
+QString localButtonCaption() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("NetDialogForm"))
+            if (auto* button = window->findChild<QAbstractButton*>(QStringLiteral("Button1")))
+                return button->text();
+    return QStringLiteral("&local");
+}
+
+} // namespace
+
+TScDataForm::TScDataForm(ResultsStore& store, Messages& messages, const TextSlots& texts, Instance instance,
+                         QWidget* parent)
     : QDialog(parent)
-    , m_store(store) {
-    setObjectName(QStringLiteral("ScDataForm"));
+    , m_store(store)
+    , m_messages(messages)
+    , m_texts(texts)
+    , m_instance(instance) {
+    setObjectName(instance == Instance::Single ? QStringLiteral("ScDataForm") : QStringLiteral("ScDataFormExtra"));
     setProperty("helpTopic", 10);
+    setAttribute(Qt::WA_DeleteOnClose, instance == Instance::Extra);
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                            Qt::WindowContextHelpButtonHint | Qt::WindowCloseButtonHint;
+    if (instance == Instance::Single)
+        flags |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(flags);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    m_folder = new QLineEdit(m_toolBar);
+    m_folder->setObjectName(QStringLiteral("ComboEdit1"));
+    m_folder->setAccessibleName(QStringLiteral("Results folder shown"));
+    m_folder->setFixedWidth(FolderWidth);
+    m_browse = new QToolButton(m_toolBar);
+    m_browse->setObjectName(QStringLiteral("ComboEdit1Button"));
+    m_browse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    m_browse->setAccessibleName(QStringLiteral("Browse for a ScoreQen folder"));
+    m_localButton = new QToolButton(m_toolBar);
+    m_localButton->setObjectName(QStringLiteral("SpeedButton1"));
+    m_localButton->setAccessibleName(QStringLiteral("Show the local database"));
+    m_import = new QToolButton(m_toolBar);
+    m_import->setObjectName(QStringLiteral("ToolButton3"));
+    m_import->setIcon(ProgramPictures::icon(QStringLiteral("import"), style()->standardIcon(QStyle::SP_ArrowDown)));
+    m_import->setAccessibleName(QStringLiteral("Import the selected result into the local database"));
+    m_export = new QToolButton(m_toolBar);
+    m_export->setObjectName(QStringLiteral("ToolButton6"));
+    m_export->setIcon(
+        ProgramPictures::icon(QStringLiteral("export"), style()->standardIcon(QStyle::SP_DialogSaveButton)));
+    m_export->setAccessibleName(QStringLiteral("Export both tables as CSV files"));
+    for (QToolButton* button : {m_browse, m_localButton, m_import, m_export})
+        button->setFocusPolicy(Qt::StrongFocus);
+    m_toolBar->addWidget(m_folder);
+    m_toolBar->addWidget(m_browse);
+    m_toolBar->addWidget(m_localButton);
+    m_toolBar->addWidget(m_import);
+    m_toolBar->addWidget(m_export);
+    m_toolBar->setVisible(instance == Instance::Extra);
+    layout->addWidget(m_toolBar);
+
+    auto* upper = new QGroupBox(this);
+    upper->setObjectName(QStringLiteral("GroupBox2"));
+    auto* upperLayout = new QHBoxLayout(upper);
+    upperLayout->setContentsMargins(6, 2, 6, 2);
+    m_label1 = boldLabel(upper, "Label1");
+    m_navigator1 =
+        new RecordNavigator(QStringLiteral("DBNavigator1"), QStringLiteral("name and exercise table"), upper);
+    upperLayout->addWidget(m_label1);
+    upperLayout->addStretch();
+    upperLayout->addWidget(m_navigator1);
+    layout->addWidget(upper);
+
+    m_grid1 = grid(this, "DBGrid1", QStringLiteral("Names and exercise types"));
+    m_grid1->setProperty("helpTopic", 13);
+    m_grid1->setModel(&m_pairs);
+    m_grid1->setItemDelegate(new RecordGridDelegate(RecordTableModel::PairNumber, -1, m_grid1));
+    for (int column = 0; column < 3; ++column)
+        m_grid1->setColumnWidth(column, PairColumnWidths[column]);
+    m_grid1->horizontalHeader()->setSectionsClickable(true);
+    layout->addWidget(m_grid1, 1);
+
+    auto* bar = new QLabel(this);
+    bar->setObjectName(QStringLiteral("Label3"));
+    bar->setFixedHeight(5);
+    bar->setAutoFillBackground(true);
+    bar->setBackgroundRole(QPalette::Shadow);
+    layout->addWidget(bar);
+
+    auto* lower = new QGroupBox(this);
+    lower->setObjectName(QStringLiteral("GroupBox1"));
+    auto* lowerLayout = new QHBoxLayout(lower);
+    lowerLayout->setContentsMargins(6, 2, 6, 2);
+    m_label2 = boldLabel(lower, "Label2");
+    m_navigator2 = new RecordNavigator(QStringLiteral("DBNavigator2"), QStringLiteral("date and result table"), lower);
+    lowerLayout->addWidget(m_label2);
+    lowerLayout->addStretch();
+    lowerLayout->addWidget(m_navigator2);
+    layout->addWidget(lower);
+
+    m_grid3 = grid(this, "DBGrid3", QStringLiteral("Dates and results of the selected name"));
+    m_grid3->setModel(&m_results);
+    m_grid3->setItemDelegate(
+        new RecordGridDelegate(RecordTableModel::ResultNameNumber, RecordTableModel::ResultScore, m_grid3));
+    for (int column = 0; column < 3; ++column)
+        m_grid3->setColumnWidth(column, ResultColumnWidths[column]);
+    // The date column is as wide as its longest date in this font, never narrower than its design width.
+    const int dateWidth = m_grid3->fontMetrics().horizontalAdvance(QStringLiteral("Wed 28. Sep 2026, 22:58     ")) + 12;
+    m_grid3->setColumnWidth(RecordTableModel::ResultDate, std::max(ResultColumnWidths[1], dateWidth));
+    m_grid3->setFixedHeight(LowerGridHeight);
+    layout->addWidget(m_grid3);
+
+    connect(m_grid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TScDataForm::DBGrid1TitleClick);
+    connect(m_grid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TScDataForm::showResultsOfCurrentPair);
+    connect(m_navigator1, &RecordNavigator::clicked, this, [this](RecordNavigator::Button which) {
+        if (which == RecordNavigator::Delete)
+            deletePair();
+        else
+            navigate(m_grid1, which);
+    });
+    connect(m_navigator2, &RecordNavigator::clicked, this, [this](RecordNavigator::Button which) {
+        if (which == RecordNavigator::Delete)
+            deleteResult();
+        else
+            navigate(m_grid3, which);
+    });
+    connect(m_browse, &QToolButton::clicked, this, &TScDataForm::ComboEdit1ButtonClick);
+    connect(m_folder, &QLineEdit::textChanged, this, &TScDataForm::ComboEdit1Change);
+    connect(m_localButton, &QToolButton::clicked, this, &TScDataForm::SpeedButton1Click);
+    connect(m_import, &QToolButton::clicked, this, &TScDataForm::ToolButton3Click);
+    connect(m_export, &QToolButton::clicked, this, &TScDataForm::ToolButton6Click);
+
+    // The keyboard reaches every control from top to bottom.
+    QList<QWidget*> order{m_folder, m_browse, m_localButton, m_import, m_export};
+    for (int button = RecordNavigator::First; button <= RecordNavigator::Delete; ++button)
+        order.append(m_navigator1->button(static_cast<RecordNavigator::Button>(button)));
+    order.append(m_grid1);
+    for (int button = RecordNavigator::First; button <= RecordNavigator::Delete; ++button)
+        order.append(m_navigator2->button(static_cast<RecordNavigator::Button>(button)));
+    order.append(m_grid3);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+    resize(DesignWidth, DesignHeight);
+
+    // FormCreate: the folder field shows the local database, which its change rule opens.
+    m_folder->setText(RecordFolderText::localText(m_store.exeDir()));
+}
+
+TScDataForm::~TScDataForm() = default;
+
+void TScDataForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TScDataForm::closeEvent(QCloseEvent* event) {
+    // An extra instance is destroyed when it is closed (WA_DeleteOnClose); the single one is hidden.
+    QDialog::closeEvent(event);
+}
+
+void TScDataForm::FormShow() {
+    setWindowTitle(m_texts.txtMemoryCaption());
+    m_label1->setText(m_texts.txtNameExerciseTable());
+    m_label2->setText(m_texts.txtDateResultTable());
+    m_pairs.setTitles({m_texts.txtTraineeNames(), m_texts.txtExerciseType(), QStringLiteral("NameNo")});
+    m_results.setTitles({QStringLiteral("NameNo"), m_texts.txtDateColumn(), QStringLiteral("Score %")});
+    const QStringList hints{
+        m_texts.txtFirstRecord(), m_texts.txtPriorRecord(), m_texts.txtNextRecord(), m_texts.txtLastRecord(), QString(),
+        m_texts.txtDeleteRecord()};
+    m_navigator1->setHints(hints);
+    m_navigator2->setHints(hints);
+    m_localButton->setText(localButtonCaption());
+    m_import->setToolTip(m_texts.txtImportHint());
+    m_folder->setToolTip(m_texts.txtSelectImportFolder());
+    m_localButton->setToolTip(m_texts.txtResetSelection());
+    m_grid1->setToolTip(m_texts.txtExerciseTypeHelp());
+    m_export->setToolTip(m_texts.txtExportCsv());
+    // The tables follow the database the store holds, which may have been reopened meanwhile.
+    if (m_local)
+        openTables();
+}
+
+DatabaseConnection* TScDataForm::source() {
+    if (!m_tablesOpen)
+        return nullptr;
+    if (!m_local)
+        return m_browsed ? &m_browsed->connection() : nullptr;
+    return m_store.database().isOpen() ? &m_store.database().connection() : nullptr;
+}
+
+void TScDataForm::closeTables() {
+    m_tablesOpen = false;
+    m_pairs.clear();
+    m_results.clear();
+}
+
+void TScDataForm::openTables() {
+    const int keep = std::max(0, currentPair());
+    closeTables();
+    const QString text = m_folder->text();
+    if (!RecordFolderText::namesDatabaseFolder(text))
+        return;
+    if (m_local) {
+        m_browsed.reset();
+        if (!m_store.database().isOpen())
+            return;
+    } else if (!m_browsed) {
+        if (!runGuarded(m_messages,
+                        [&] { m_browsed = std::make_unique<BrowsedDatabase>(RecordFolderText::folderOf(text)); }))
+            return;
+    }
+    m_tablesOpen = true;
+    if (!runGuarded(m_messages, [&] { m_pairs.setRows(TrainingRecordQueries::pairs(*source(), m_order)); })) {
+        closeTables();
+        return;
+    }
+    selectPair(std::min(keep, m_pairs.rowCount() - 1));
+}
+
+int TScDataForm::currentPair() const {
+    const QModelIndex current = m_grid1->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+int TScDataForm::currentResult() const {
+    const QModelIndex current = m_grid3->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void TScDataForm::selectPair(int row) {
+    if (row < 0 || row >= m_pairs.rowCount()) {
+        m_grid1->setCurrentIndex(QModelIndex());
+        showResultsOfCurrentPair();
+        return;
+    }
+    const int column = std::max(0, m_grid1->currentIndex().column());
+    m_grid1->setCurrentIndex(m_pairs.index(row, column));
+    showResultsOfCurrentPair();
+}
+
+void TScDataForm::selectResult(int row) {
+    if (row >= 0 && row < m_results.rowCount())
+        m_grid3->setCurrentIndex(m_results.index(row, std::max(0, m_grid3->currentIndex().column())));
+}
+
+void TScDataForm::showResultsOfCurrentPair() {
+    const int row = currentPair();
+    DatabaseConnection* connection = source();
+    if (row < 0 || !connection) {
+        m_results.clear();
+        return;
+    }
+    const int nameNr = m_pairs.row(row).value(0).toInt();
+    if (!runGuarded(m_messages, [&] { m_results.setRows(TrainingRecordQueries::resultsOf(*connection, nameNr)); }))
+        m_results.clear();
+    selectResult(0);
+}
+
+void TScDataForm::navigate(QTableView* view, int button) {
+    const int count = view->model()->rowCount();
+    if (count == 0)
+        return;
+    const int current = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
+    int row = current;
+    switch (button) {
+    case RecordNavigator::First:
+        row = 0;
+        break;
+    case RecordNavigator::Prior:
+        row = std::max(0, current - 1);
+        break;
+    case RecordNavigator::Next:
+        row = std::min(count - 1, current + 1);
+        break;
+    case RecordNavigator::Last:
+        row = count - 1;
+        break;
+    default:
+        break;
+    }
+    if (view == m_grid1)
+        selectPair(row);
+    else
+        selectResult(row);
+}
+
+// Table1BeforeDelete: the pair's results go first, in the same transaction as the pair.
+void TScDataForm::deletePair() {
+    const int row = currentPair();
+    if (!m_local || row < 0 || !source())
+        return;
+    if (!m_messages.question(m_texts.txtDeleteRecord() + QLatin1Char('?')))
+        return;
+    const int nameNr = m_pairs.row(row).value(0).toInt();
+    runGuarded(m_messages, [&] { TrainingRecordQueries::deletePair(m_store.numbers(), nameNr); });
+    openTables();
+    selectPair(std::min(row, m_pairs.rowCount() - 1));
+}
+
+void TScDataForm::deleteResult() {
+    const int row = currentResult();
+    if (!m_local || row < 0 || !source())
+        return;
+    if (!m_messages.question(m_texts.txtDeleteRecord() + QLatin1Char('?')))
+        return;
+    const int datNr = m_results.row(row).value(0).toInt();
+    runGuarded(m_messages, [&] { TrainingRecordQueries::deleteResult(m_store.numbers(), datNr); });
+    showResultsOfCurrentPair();
+    selectResult(std::min(row, m_results.rowCount() - 1));
+}
+
+void TScDataForm::DBGrid1TitleClick(int column) {
+    using TrainingRecordQueries::PairOrder;
+    m_order = column == RecordTableModel::PairName  ? PairOrder::ByName
+              : column == RecordTableModel::PairKey ? PairOrder::ByKey
+                                                    : PairOrder::ByNumber;
+    openTables();
+    selectPair(0);
+}
+
+void TScDataForm::ComboEdit1ButtonClick() {
+    const QString chosen = ScoreQenFolderDialog::choose(this, m_texts.txtSelectImportFolder(), true);
+    if (!chosen.isEmpty())
+        m_folder->setText(chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/'));
+}
+
+void TScDataForm::SpeedButton1Click() {
+    m_folder->setText(RecordFolderText::localText(m_store.exeDir()));
+}
+
+void TScDataForm::ComboEdit1Change() {
+    const QString text = m_folder->text();
+    m_local = RecordFolderText::isLocal(text, m_store.exeDir());
+    m_import->setEnabled(!m_local);
+    m_navigator1->setDeleteOffered(m_local);
+    m_navigator2->setDeleteOffered(m_local);
+    m_browsed.reset();
+    openTables();
+}
+
+void TScDataForm::ToolButton3Click() {
+    const int pairRow = currentPair();
+    const int resultRow = currentResult();
+    if (m_local || !source())
+        return;
+    if (pairRow < 0 || resultRow < 0) {
+        // A pair without a result has no date to copy, and a result needs one.
+        m_messages.error(QStringLiteral("Select a result in the lower table to import it into the local database."));
+        return;
+    }
+    const QVariantList pair = m_pairs.row(pairRow);
+    const QVariantList result = m_results.row(resultRow);
+    const ResultImport::Result imported{pair.value(1).toString(), pair.value(2).toString(), result.value(2).toString(),
+                                        result.value(3)};
+    runGuarded(m_messages, [&] { ResultImport::importResult(m_store.numbers(), imported); });
+}
+
+void TScDataForm::ToolButton6Click() {
+    const int keep = currentPair();
+    ExportTable(ResultsTable::Namen);
+    ExportTable(ResultsTable::Dat);
+    openTables();
+    selectPair(keep);
+}
+
+void TScDataForm::ExportTable(ResultsTable::Id table) {
+    DatabaseConnection* connection = source();
+    if (!connection)
+        return;
+    const QString path = m_messages.dialogs().askSaveFileName(
+        table == ResultsTable::Namen ? QStringLiteral("Namen") : QStringLiteral("Dat"),
+        QStringLiteral("CSV Files (comma separated values) (*.csv);;Text Files (*.TXT) (*.txt);;All Files (*)"),
+        QStringLiteral("csv"));
+    if (path.isEmpty())
+        return;
+    QByteArray contents;
+    if (!runGuarded(m_messages, [&] {
+            contents = table == ResultsTable::Namen
+                           ? RecordExport::namenFile(TrainingRecordQueries::pairs(*connection, m_order))
+                           : RecordExport::datFile(TrainingRecordQueries::allResults(*connection));
+        }))
+        return;
+    QString error;
+    if (!RecordExport::save(path, contents, &error))
+        m_messages.failure(path + QStringLiteral(": ") + error);
 }

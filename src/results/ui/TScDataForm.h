@@ -1,17 +1,98 @@
 #pragma once
 
+#include "results/RecordTableModel.h"
+#include "results/TrainingRecordQueries.h"
+
 #include <QDialog>
+#include <memory>
 
+class BrowsedDatabase;
+class DatabaseConnection;
+class Messages;
+class QLabel;
+class QLineEdit;
+class QTableView;
+class QToolBar;
+class QToolButton;
+class RecordNavigator;
 class ResultsStore;
+class TextSlots;
 
-// The training-record window: a view of the results store, which holds the database for the whole
-// run whether or not this window is ever shown.
+// The training-record window: the pairs of player name and exercise key above, the results of the
+// selected pair below, both read-only. A view of the results store, which holds the database for
+// the whole run whether or not this window is ever shown. The single instance stays on top and
+// shows the local database; an extra instance (a child window with the tool bar) can show another
+// results folder read-only, import single results from it and export the shown tables.
 class TScDataForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TScDataForm(ResultsStore& store, QWidget* parent = nullptr);
+    enum class Instance { Single, Extra };
+
+    TScDataForm(ResultsStore& store, Messages& messages, const TextSlots& texts, Instance instance,
+                QWidget* parent = nullptr);
+    ~TScDataForm() override;
+
+    bool isExtra() const { return m_instance == Instance::Extra; }
+    // The tables are open: the folder text names a results folder and it could be read.
+    bool tablesOpen() const { return m_tablesOpen; }
+    bool showsLocalDatabase() const { return m_local; }
+    RecordTableModel& pairs() { return m_pairs; }
+    RecordTableModel& results() { return m_results; }
+    TrainingRecordQueries::PairOrder order() const { return m_order; }
+
+    // Close and open the two tables again (maintenance closes them while it works).
+    void closeTables();
+    void openTables();
+    // The current pair and result as grid rows; -1 when none is selected.
+    int currentPair() const;
+    int currentResult() const;
+    void selectPair(int row);
+    void selectResult(int row);
+
+public slots:
+    void FormShow();
+    void DBGrid1TitleClick(int column);
+    void ComboEdit1ButtonClick();
+    void ComboEdit1Change();
+    void SpeedButton1Click();
+    void ToolButton3Click();
+    void ToolButton6Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void navigate(QTableView* grid, int button);
+    void deletePair();
+    void deleteResult();
+    void showResultsOfCurrentPair();
+    // The database the window shows; null while the tables are closed.
+    DatabaseConnection* source();
+    void ExportTable(ResultsTable::Id table);
+
     ResultsStore& m_store;
+    Messages& m_messages;
+    const TextSlots& m_texts;
+    Instance m_instance;
+    RecordTableModel m_pairs{RecordTableModel::Kind::Pairs};
+    RecordTableModel m_results{RecordTableModel::Kind::Results};
+    std::unique_ptr<BrowsedDatabase> m_browsed;
+    TrainingRecordQueries::PairOrder m_order = TrainingRecordQueries::PairOrder::ByNumber;
+    bool m_tablesOpen = false;
+    bool m_local = true;
+
+    QToolBar* m_toolBar = nullptr;
+    QLineEdit* m_folder = nullptr;
+    QToolButton* m_browse = nullptr;
+    QToolButton* m_localButton = nullptr;
+    QToolButton* m_import = nullptr;
+    QToolButton* m_export = nullptr;
+    QLabel* m_label1 = nullptr;
+    QLabel* m_label2 = nullptr;
+    RecordNavigator* m_navigator1 = nullptr;
+    RecordNavigator* m_navigator2 = nullptr;
+    QTableView* m_grid1 = nullptr;
+    QTableView* m_grid3 = nullptr;
 };

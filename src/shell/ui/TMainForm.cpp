@@ -21,6 +21,7 @@
 #include "platform/SoundSystem.h"
 #include "platform/ui/ProgramPictures.h"
 #include "results/ResultsStore.h"
+#include "results/ui/ResultsCommands.h"
 #include "results/ui/TNetDialogForm.h"
 #include "results/ui/TScDataForm.h"
 #include "results/ui/TScoreForm.h"
@@ -68,6 +69,10 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
     m_sounds = std::make_unique<ProgramSounds>(m_services.sound, m_messages, m_settings,
                                                [this] { m_switches->setOn(Switch::Sound, false); });
     m_results = std::make_unique<ResultsStore>(m_messages, m_services.random, m_texts, m_services.clock, exeDir());
+    m_resultsCommands = std::make_unique<ResultsCommands>(
+        ResultsCommands::Services{*m_results, m_messages, m_services.sound, m_texts, *m_mdiArea, this,
+                                  [this] { return m_settings.line(SettingsLines::DataRoot); },
+                                  [this](const QString& line) { m_settings.setLine(SettingsLines::DataRoot, line); }});
     m_hints = new HintTracker(this);
     m_language = std::make_unique<InterfaceLanguage>(
         InterfaceLanguage::Services{this, m_menu, m_settings, m_session, m_texts, m_messages, *m_sounds, exeDir()});
@@ -122,8 +127,11 @@ void TMainForm::createLongLivedWindows() {
     m_readmeForm = std::make_unique<TReadmeForm>(this);
     m_passwordForm = std::make_unique<TPasswordForm>(m_messages, m_texts, this);
     m_lock->setPasswordForm(m_passwordForm.get());
-    m_netDialogForm = std::make_unique<TNetDialogForm>(this);
-    m_scDataForm = std::make_unique<TScDataForm>(*m_results, this);
+    // No Windows registry here: the network dialog only chooses the folder.
+    m_netDialogForm = std::make_unique<TNetDialogForm>(m_messages, m_texts, exeDir(), nullptr, this);
+    m_resultsCommands->setNetworkDialog(m_netDialogForm.get());
+    m_scDataForm = std::make_unique<TScDataForm>(*m_results, m_messages, m_texts, TScDataForm::Instance::Single, this);
+    m_resultsCommands->setSingleRecordWindow(m_scDataForm.get());
     m_scoreForm = std::make_unique<TScoreForm>(m_results->database(), m_messages, m_texts, m_services.clock, this);
 
     m_drillHost->setResultsTable([this](const QString& key, bool show) {
@@ -214,6 +222,11 @@ void TMainForm::connectHandlers() {
                 [this, type] { m_launcher->whenRoundEnded([this, type] { chooseDrill(type); }); });
     connect(m_toolRow.ToolButton13, &QToolButton::clicked, this, &TMainForm::ToolButton13Click);
     connect(m_menu.RList1, &QAction::triggered, this, &TMainForm::RList1Click);
+    connect(m_menu.Uebungsdaten, &QAction::triggered, this, [this] { m_resultsCommands->UebungsdatenClick(); });
+    connect(m_toolRow.ToolButton17, &QToolButton::clicked, this, [this] { m_resultsCommands->UebungsdatenClick(); });
+    connect(m_menu.Pack1, &QAction::triggered, this, [this] { m_resultsCommands->Pack1Click(); });
+    connect(m_menu.Netz1, &QAction::triggered, this, [this] { m_resultsCommands->Netz1Click(); });
+    connect(m_toolRow.ToolButton16, &QToolButton::clicked, this, [this] { m_resultsCommands->Netz1Click(); });
     connect(m_toolRow.ToolButton20, &QToolButton::clicked, this, &TMainForm::RList1Click);
     connect(m_toolRow.ComboBox1, &QComboBox::editTextChanged, this, &TMainForm::ComboBox1Change);
     // A new language reloads the praise sound, which may be the last sound of a round.

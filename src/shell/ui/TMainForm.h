@@ -21,6 +21,7 @@ class InterfaceLanguage;
 class Launcher;
 class ProgramSounds;
 class QMdiArea;
+class ResultsCommands;
 class ResultsStore;
 class Switches;
 class TInfoForm;
@@ -107,6 +108,7 @@ private:
     ContextHelp* m_contextHelp = nullptr;
     std::unique_ptr<ProgramSounds> m_sounds;
     std::unique_ptr<ResultsStore> m_results;
+    std::unique_ptr<ResultsCommands> m_resultsCommands;
     std::unique_ptr<InterfaceLanguage> m_language;
     std::unique_ptr<DrillHost> m_drillHost;
     Launcher* m_launcher = nullptr;

@@ -1,0 +1,118 @@
+#include "DatabaseMaintenance.h"
+
+#include "DatabaseConnection.h"
+#include "ResultsDatabase.h"
+#include "platform/EngineError.h"
+
+namespace {
+constexpr int SqliteCorrupt = 11;
+
+// Gives the control file back to the shared lock however the run ends.
+class ExclusiveUse {
+public:
+    explicit ExclusiveUse(ResultsDatabase& database)
+        : m_database(database) {
+        m_database.tryExclusive();
+    }
+    ~ExclusiveUse() { m_database.releaseExclusive(); }
+    ExclusiveUse(const ExclusiveUse&) = delete;
+    ExclusiveUse& operator=(const ExclusiveUse&) = delete;
+
+private:
+    ResultsDatabase& m_database;
+};
+} // namespace
+
+DatabaseMaintenance::DatabaseMaintenance(ResultsDatabase& database)
+    : m_database(database) {}
+
+QStringList DatabaseMaintenance::indexNames(ResultsTable::Id table) {
+    if (table == ResultsTable::Namen)
+        return {QStringLiteral("Name"), QStringLiteral("Datei"), QStringLiteral("DateiName")};
+    if (table == ResultsTable::Dat)
+        return {QStringLiteral("Score"), QStringLiteral("Datum"), QStringLiteral("NameNr")};
+    return {};
+}
+
+int DatabaseMaintenance::discardedIndexSets(ResultsTable::Id table) const {
+    return table == ResultsTable::Namen ? m_discarded[0] : table == ResultsTable::Dat ? m_discarded[1] : 0;
+}
+
+DatabaseMaintenance::Outcome DatabaseMaintenance::RestructureDatabase() {
+    m_discarded[0] = m_discarded[1] = 0;
+    DatabaseConnection& connection = m_database.connection();
+    try {
+        const ExclusiveUse exclusive(m_database);
+        for (const ResultsTable::Id table : {ResultsTable::Namen, ResultsTable::Dat}) {
+            m_rebuildAttempt = 0;
+            if (!IndexCreate(connection, table))
+                return Outcome::GaveUp;
+        }
+        TablePack(connection, ResultsTable::Namen);
+        TablePack(connection, ResultsTable::Dat);
+        checkIntegrity(connection);
+    } catch (const EngineError& error) {
+        if (error.hasCode(EngineError::DatabaseInUse))
+            return Outcome::DatabaseInUse;
+        throw;
+    }
+    return Outcome::Restructured;
+}
+
+bool DatabaseMaintenance::IndexCreate(DatabaseConnection& connection, ResultsTable::Id table) {
+    const QString schema = ResultsTable::schemaName(table);
+    for (;;) {
+        try {
+            // A discarded index is created anew from the schema; an existing one is rebuilt.
+            for (const QString& statement : ResultsTable::createStatements(table))
+                connection.execute(statement);
+            for (const QString& index : indexNames(table))
+                connection.execute(QStringLiteral("REINDEX %1.%2").arg(schema, index));
+            return true;
+        } catch (const EngineError& error) {
+            if (error.hasCode(EngineError::DatabaseInUse))
+                throw;
+        }
+        discardIndexes(connection, table);
+        if (m_rebuildAttempt >= MaxRebuildAttempts - 1)
+            return false;
+        ++m_rebuildAttempt;
+    }
+}
+
+void DatabaseMaintenance::discardIndexes(DatabaseConnection& connection, ResultsTable::Id table) {
+    ++m_discarded[table == ResultsTable::Namen ? 0 : 1];
+    const QString schema = ResultsTable::schemaName(table);
+    const int version =
+        connection.select(QStringLiteral("PRAGMA %1.schema_version").arg(schema)).value(0).value(0).toInt();
+    connection.execute(QStringLiteral("PRAGMA writable_schema = ON"));
+    try {
+        connection.execute(QStringLiteral("DELETE FROM %1.sqlite_master WHERE type = 'index' AND tbl_name = :table "
+                                          "AND sql IS NOT NULL")
+                               .arg(schema),
+                           {{QStringLiteral(":table"), ResultsTable::tableName(table)}});
+        // A new schema version makes every connection read the schema again.
+        connection.execute(QStringLiteral("PRAGMA %1.schema_version = %2").arg(schema).arg(version + 1));
+    } catch (...) {
+        connection.execute(QStringLiteral("PRAGMA writable_schema = OFF"));
+        throw;
+    }
+    connection.execute(QStringLiteral("PRAGMA writable_schema = OFF"));
+}
+
+void DatabaseMaintenance::TablePack(DatabaseConnection& connection, ResultsTable::Id table) {
+    connection.execute(QStringLiteral("VACUUM %1").arg(ResultsTable::schemaName(table)));
+}
+
+void DatabaseMaintenance::checkIntegrity(DatabaseConnection& connection) {
+    for (const ResultsTable::Id table : ResultsTable::all()) {
+        const DatabaseConnection::Rows report =
+            connection.select(QStringLiteral("PRAGMA %1.integrity_check").arg(ResultsTable::schemaName(table)));
+        if (report.size() == 1 && report.first().value(0).toString() == QLatin1String("ok"))
+            continue;
+        QStringList lines;
+        for (const QVariantList& line : report)
+            lines.append(line.value(0).toString());
+        throw EngineError(SqliteCorrupt, connection.path(table) + QStringLiteral(": ") + lines.join(QLatin1Char(' ')));
+    }
+}

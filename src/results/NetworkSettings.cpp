@@ -1,0 +1,36 @@
+#include "NetworkSettings.h"
+
+#include "language/TextSlots.h"
+#include "platform/FileNames.h"
+#include "platform/Messages.h"
+
+#include <QDir>
+
+NetworkSettings::NetworkSettings(Messages& messages, const TextSlots& texts)
+    : m_messages(messages)
+    , m_texts(texts) {}
+
+QString NetworkSettings::chosenFolder(bool confirmed, const QString& text, const QString& current) {
+    QString chosen = current;
+    if (confirmed)
+        chosen = text.endsWith(QLatin1Char('/')) ? text : text + QLatin1Char('/');
+    if (!FileNames::isDirectory(chosen)) {
+        m_messages.error(m_texts.txtInvalidDirectory());
+        return current;
+    }
+    return chosen;
+}
+
+NetworkSettings::Outcome NetworkSettings::acceptFolder(const QString& chosen, const QString& line14) {
+    if (FileNames::isDirectory(chosen + QStringLiteral("ScoreQen/NetDir/")))
+        return {chosen, chosen};
+    if (!m_messages.question(m_texts.txtCreateDirectories()))
+        return {line14, line14};
+    // mkdir fails when "ScoreQen" exists already (in any case of its name), as creating it again must.
+    if (FileNames::exists(chosen + QStringLiteral("ScoreQen")) || !QDir().mkdir(chosen + QStringLiteral("ScoreQen"))) {
+        m_messages.error(m_texts.txtCannotCreateDirectories());
+        return {line14, line14};
+    }
+    QDir().mkdir(chosen + QStringLiteral("ScoreQen/NetDir"));
+    return {chosen, chosen};
+}

@@ -1,0 +1,62 @@
+#include "RecordTableModel.h"
+
+#include "StoredDateTime.h"
+
+#include <QLocale>
+
+RecordTableModel::RecordTableModel(Kind kind, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_kind(kind) {
+    m_titles = kind == Kind::Pairs
+                   ? QStringList{QStringLiteral("Name"), QStringLiteral("Datei"), QStringLiteral("NameNo")}
+                   : QStringList{QStringLiteral("NameNo"), QStringLiteral("Datum"), QStringLiteral("Score %")};
+}
+
+void RecordTableModel::setRows(DatabaseConnection::Rows rows) {
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+void RecordTableModel::setTitles(const QStringList& titles) {
+    m_titles = titles;
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+QString RecordTableModel::displayDate(const QString& stored) {
+    QDate day;
+    QTime time;
+    if (!StoredDateTime::parse(stored, &day, &time))
+        return stored;
+    return QLocale().toString(QDateTime(day, time), QStringLiteral("ddd dd. MMM yyyy, hh:mm")) +
+           QStringLiteral("     ");
+}
+
+int RecordTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int RecordTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 3;
+}
+
+int RecordTableModel::fieldOf(int column) const {
+    if (m_kind == Kind::Pairs)
+        return column == PairName ? 1 : column == PairKey ? 2 : 0;
+    return column + 1; // NameNr, Datum, Score follow DatNr
+}
+
+QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_rows.size() || role != Qt::DisplayRole)
+        return {};
+    const QVariant value = m_rows.at(index.row()).value(fieldOf(index.column()));
+    if (m_kind == Kind::Results && index.column() == ResultDate)
+        return displayDate(value.toString());
+    return value;
+}
+
+QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return m_titles.value(section);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "DatabaseConnection.h"
+
+#include <QAbstractTableModel>
+
+// One grid of the training-record window over rows read in one go: the pairs (columns Name, Datei,
+// NameNr) or the results (columns NameNr, Datum, Score). The rows keep the order of the query's
+// fields (NameNr, Name, Datei and DatNr, NameNr, Datum, Score); the grid's columns pick from them.
+class RecordTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum class Kind { Pairs, Results };
+    // The grid columns of each kind.
+    enum PairColumn { PairName, PairKey, PairNumber };
+    enum ResultColumn { ResultNameNumber, ResultDate, ResultScore };
+
+    explicit RecordTableModel(Kind kind, QObject* parent = nullptr);
+
+    void setRows(DatabaseConnection::Rows rows);
+    void clear() { setRows({}); }
+    const DatabaseConnection::Rows& rows() const { return m_rows; }
+    // The row's fields in query order; empty for a row that does not exist.
+    QVariantList row(int index) const { return m_rows.value(index); }
+    void setTitles(const QStringList& titles);
+
+    // "ddd dd. MMM yyyy, hh:mm" and five blanks, in the user's language; the stored text as it is
+    // when it is no stored time.
+    static QString displayDate(const QString& stored);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    // The query field shown in a grid column.
+    int fieldOf(int column) const;
+
+    Kind m_kind;
+    DatabaseConnection::Rows m_rows;
+    QStringList m_titles;
+};

@@ -1,0 +1,57 @@
+#include "RecordNavigator.h"
+
+#include "shell/ui/Hints.h"
+
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QToolButton>
+
+RecordNavigator::RecordNavigator(const QString& objectName, const QString& tableName, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(objectName);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    struct Design {
+        const char* name;
+        QStyle::StandardPixmap picture;
+        const char* accessible;
+    };
+    static const Design designs[] = {
+        {"First", QStyle::SP_MediaSkipBackward, "First row of the %1"},
+        {"Prior", QStyle::SP_MediaSeekBackward, "Prior row of the %1"},
+        {"Next", QStyle::SP_MediaSeekForward, "Next row of the %1"},
+        {"Last", QStyle::SP_MediaSkipForward, "Last row of the %1"},
+        {"Delete", QStyle::SP_TrashIcon, "Delete the selected row of the %1"},
+    };
+    for (int i = 0; i < 5; ++i) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QLatin1String(designs[i].name));
+        button->setIcon(style()->standardIcon(designs[i].picture));
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setAccessibleName(QString::fromLatin1(designs[i].accessible).arg(tableName));
+        layout->addWidget(button);
+        m_buttons[i] = button;
+        const auto which = static_cast<Button>(i);
+        connect(button, &QToolButton::clicked, this, [this, which] { emit clicked(which); });
+    }
+}
+
+void RecordNavigator::setDeleteOffered(bool offered) {
+    m_buttons[Delete]->setVisible(offered);
+}
+
+bool RecordNavigator::deleteOffered() const {
+    return !m_buttons[Delete]->isHidden();
+}
+
+void RecordNavigator::setHints(const QStringList& hints) {
+    // hints: First, Prior, Next, Last, (Insert), Delete
+    const int hintOfButton[] = {0, 1, 2, 3, 5};
+    for (int i = 0; i < 5; ++i) {
+        const QString accessible = m_buttons[i]->accessibleName();
+        m_buttons[i]->setToolTip(hints.value(hintOfButton[i]));
+        m_buttons[i]->setAccessibleName(accessible);
+    }
+}

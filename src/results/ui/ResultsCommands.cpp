@@ -1,0 +1,93 @@
+#include "ResultsCommands.h"
+
+#include "TNetDialogForm.h"
+#include "TScDataForm.h"
+#include "language/TextSlots.h"
+#include "platform/Messages.h"
+#include "platform/Registry.h"
+#include "platform/SoundSystem.h"
+#include "results/NetworkSettings.h"
+#include "results/ResultsStore.h"
+
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+ResultsCommands::ResultsCommands(Services services)
+    : m_services(services) {}
+
+bool ResultsCommands::databaseIsLocal() const {
+    return m_services.store.dataRoot().compare(m_services.store.exeDir(), Qt::CaseInsensitive) == 0;
+}
+
+void ResultsCommands::refuseAsNotLocal() {
+    m_services.sound.beep(BeepKind::Error);
+    m_services.messages.dialogs().showMessage(MessageKind::Information, m_services.texts.txtLocalOnly());
+}
+
+TScDataForm* ResultsCommands::UebungsdatenClick() {
+    if (!databaseIsLocal()) {
+        refuseAsNotLocal();
+        return nullptr;
+    }
+    if (m_single && !m_single->isVisible()) {
+        m_single->show();
+        return nullptr;
+    }
+    auto* extra = new TScDataForm(m_services.store, m_services.messages, m_services.texts, TScDataForm::Instance::Extra,
+                                  m_services.owner);
+    QMdiSubWindow* child = m_services.workspace.addSubWindow(extra);
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->setWindowIcon(extra->windowIcon());
+    child->show();
+    return extra;
+}
+
+QList<TScDataForm*> ResultsCommands::recordWindows() const {
+    QList<TScDataForm*> windows;
+    if (m_single)
+        windows.append(m_single);
+    for (QMdiSubWindow* child : m_services.workspace.subWindowList())
+        if (auto* record = qobject_cast<TScDataForm*>(child->widget()))
+            windows.append(record);
+    return windows;
+}
+
+void ResultsCommands::Pack1Click() {
+    if (!databaseIsLocal()) {
+        refuseAsNotLocal();
+        return;
+    }
+    std::optional<DatabaseMaintenance::Outcome> outcome;
+    {
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        const auto windows = recordWindows();
+        for (TScDataForm* window : windows)
+            window->closeTables();
+        outcome = m_services.store.RestructureDatabase();
+        for (TScDataForm* window : windows)
+            window->openTables();
+        QGuiApplication::restoreOverrideCursor();
+    }
+    if (outcome == DatabaseMaintenance::Outcome::Restructured)
+        m_services.messages.notice(m_services.texts.txtDatabaseRestructured());
+    else if (outcome == DatabaseMaintenance::Outcome::DatabaseInUse)
+        m_services.messages.error(m_services.texts.txtDatabaseInUse());
+}
+
+void ResultsCommands::Netz1Click() {
+    if (!m_netDialog)
+        return;
+    QString chosen;
+    try {
+        chosen = m_netDialog->ChooseDataRoot(m_services.store.dataRoot());
+    } catch (const RegistryError& error) {
+        m_services.messages.failure(error.text());
+        return;
+    }
+    const NetworkSettings::Outcome outcome =
+        NetworkSettings(m_services.messages, m_services.texts).acceptFolder(chosen, m_services.line14());
+    m_services.setLine14(outcome.line14);
+    m_services.store.setDataRoot(outcome.dataRoot);
+    m_services.store.open();
+}

@@ -1,0 +1,457 @@
+#include "FakeClock.h"
+#include "FakeRandomSource.h"
+#include "FakeSoundSystem.h"
+#include "FakeUserDialogs.h"
+#include "TestFolder.h"
+#include "language/TextSlots.h"
+#include "platform/Messages.h"
+#include "results/RecordExport.h"
+#include "results/ResultsStore.h"
+#include "results/ui/RecordNavigator.h"
+#include "results/ui/ResultsCommands.h"
+#include "results/ui/TScDataForm.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// A small RFC 4180 reader: fields split at commas outside quotes, "" inside quotes is one quote,
+// lines end with CR LF outside quotes.
+QList<QStringList> readCsv(const QString& text) {
+    QList<QStringList> lines;
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                field += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            fields.append(field);
+            field.clear();
+        } else if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
+            fields.append(field);
+            lines.append(fields);
+            fields.clear();
+            field.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    return lines;
+}
+
+// The results store of one program folder, with its database open, wired to fakes.
+struct Program {
+    Program() {
+        QDir().mkpath(folder.path() + QStringLiteral("ScoreQen/NetDir"));
+        texts.setText(Slot::txtLocalOnly, QStringLiteral("local only"));
+        texts.setText(Slot::txtDeleteRecord, QStringLiteral("Delete record"));
+        texts.setText(Slot::txtDatabaseBusyRetry, QStringLiteral("busy"));
+        store.settle(QString());
+        store.open();
+    }
+    int scalar(const QString& sql) { return store.database().connection().select(sql).value(0).value(0).toInt(); }
+    void record(const QString& name, const QString& key, int score, const QDateTime& at) {
+        clock.current = at;
+        store.RecordResult(name, key, score);
+    }
+
+    TestFolder folder;
+    FakeSoundSystem sound;
+    FakeUserDialogs dialogs;
+    Messages messages{sound, dialogs};
+    FakeRandomSource random;
+    FakeClock clock;
+    TextSlots texts;
+    ResultsStore store{messages, random, texts, clock, folder.path()};
+};
+
+} // namespace
+
+class TestTrainingRecord : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void secondClickOpensChildWindowWithToolBar();
+    void refusedWhileTheDatabaseIsNotLocal();
+    void titleClickOrdersThePairsUntilTheNextClick_data();
+    void titleClickOrdersThePairsUntilTheNextClick();
+    void lowerGridShowsTheResultsOfTheSelectedPair();
+    void deletingAPairDeletesItsResultsAndKeepsTheCounters();
+    void anotherFolderOffersImportInsteadOfDelete();
+    void importAddsUnderTheNextLocalNumbersEveryTime();
+    void importWithoutAResultRowIsRefused();
+    void typedFolderOpensOnlyWhenItEndsInScoreQen();
+    void exportReadsBackIntoTheSameRowsAndColumns();
+    void exportOfACancelledTableStillOffersTheOther();
+    void maintenanceShowsTheRowsAgainBeforeItsMessage();
+    void maintenanceRefusedWhileInUseOrNotLocal();
+    void windowsShowTheirTextsWhole();
+
+private:
+    TScDataForm* openExtra(Program& program);
+    static QStringList column(const RecordTableModel& model, int column);
+
+    std::unique_ptr<Program> m_local;
+    std::unique_ptr<Program> m_other;
+    std::unique_ptr<QMdiArea> m_workspace;
+    std::unique_ptr<TScDataForm> m_single;
+    std::unique_ptr<ResultsCommands> m_commands;
+};
+
+void TestTrainingRecord::init() {
+    m_local = std::make_unique<Program>();
+    const QDate day(2026, 3, 5);
+    m_local->record(QStringLiteral("Cleo"), QStringLiteral("Add-12 No10"), 90, QDateTime(day, QTime(9, 0)));
+    m_local->record(QStringLiteral("Anna"), QStringLiteral("Sub-12 No10"), 70, QDateTime(day, QTime(10, 0)));
+    m_local->record(QStringLiteral("Ben"), QStringLiteral("Add-12 No10"), 80, QDateTime(day, QTime(11, 0)));
+    m_local->record(QStringLiteral("Cleo"), QStringLiteral("Add-12 No10"), 95, QDateTime(day, QTime(12, 0)));
+    m_workspace = std::make_unique<QMdiArea>();
+    m_single =
+        std::make_unique<TScDataForm>(m_local->store, m_local->messages, m_local->texts, TScDataForm::Instance::Single);
+    m_commands = std::make_unique<ResultsCommands>(ResultsCommands::Services{
+        m_local->store, m_local->messages, m_local->sound, m_local->texts, *m_workspace, m_workspace.get(), {}, {}});
+    m_commands->setSingleRecordWindow(m_single.get());
+}
+
+void TestTrainingRecord::cleanup() {
+    m_commands.reset();
+    m_single.reset();
+    m_workspace.reset();
+    m_other.reset();
+    m_local.reset();
+}
+
+TScDataForm* TestTrainingRecord::openExtra(Program& program) {
+    m_single->show();
+    auto* extra = new TScDataForm(program.store, program.messages, program.texts, TScDataForm::Instance::Extra);
+    m_workspace->addSubWindow(extra)->show();
+    return extra;
+}
+
+QStringList TestTrainingRecord::column(const RecordTableModel& model, int columnIndex) {
+    QStringList values;
+    for (int row = 0; row < model.rowCount(); ++row)
+        values.append(model.index(row, columnIndex).data().toString());
+    return values;
+}
+
+void TestTrainingRecord::secondClickOpensChildWindowWithToolBar() {
+    QCOMPARE(m_commands->UebungsdatenClick(), nullptr);
+    QVERIFY(m_single->isVisible());
+    QVERIFY(!m_single->findChild<QToolBar*>(QStringLiteral("ToolBar1"))->isVisibleTo(m_single.get()));
+    QVERIFY(m_single->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(m_single->pairs().rowCount(), 3);
+
+    TScDataForm* extra = m_commands->UebungsdatenClick();
+    QVERIFY(extra);
+    QCOMPARE(m_workspace->subWindowList().size(), 1);
+    QVERIFY(extra->findChild<QToolBar*>(QStringLiteral("ToolBar1"))->isVisibleTo(extra));
+    QCOMPARE(extra->findChild<QLineEdit*>(QStringLiteral("ComboEdit1"))->text(),
+             m_local->folder.path() + QStringLiteral("SCOREQEN/"));
+    QVERIFY(!extra->findChild<QToolButton*>(QStringLiteral("ToolButton3"))->isEnabled());
+    QVERIFY(extra->findChild<RecordNavigator*>(QStringLiteral("DBNavigator1"))->deleteOffered());
+    QVERIFY(extra->findChild<RecordNavigator*>(QStringLiteral("DBNavigator2"))->deleteOffered());
+    QCOMPARE(extra->pairs().rowCount(), 3);
+
+    QVERIFY(m_commands->UebungsdatenClick());
+    QCOMPARE(m_workspace->subWindowList().size(), 2);
+    QVERIFY(m_local->dialogs.messages.isEmpty());
+}
+
+void TestTrainingRecord::refusedWhileTheDatabaseIsNotLocal() {
+    TestFolder server;
+    m_local->store.setDataRoot(server.path());
+    QCOMPARE(m_commands->UebungsdatenClick(), nullptr);
+    QVERIFY(!m_single->isVisible());
+    QCOMPARE(m_workspace->subWindowList().size(), 0);
+    QCOMPARE(m_local->dialogs.messages.size(), 1);
+    QCOMPARE(m_local->dialogs.messages.first().kind, MessageKind::Information);
+    QCOMPARE(m_local->dialogs.messages.first().text, QStringLiteral("local only"));
+    QCOMPARE(m_local->sound.beeps, QList<BeepKind>{BeepKind::Error});
+}
+
+void TestTrainingRecord::titleClickOrdersThePairsUntilTheNextClick_data() {
+    QTest::addColumn<int>("title");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("Name") << int(RecordTableModel::PairName) << QStringList{"Anna", "Ben", "Cleo"};
+    QTest::newRow("Datei") << int(RecordTableModel::PairKey) << QStringList{"Cleo", "Ben", "Anna"};
+    QTest::newRow("NameNr") << int(RecordTableModel::PairNumber) << QStringList{"Cleo", "Anna", "Ben"};
+}
+
+void TestTrainingRecord::titleClickOrdersThePairsUntilTheNextClick() {
+    QFETCH(int, title);
+    QFETCH(QStringList, names);
+    m_single->show();
+    m_single->findChild<QTableView*>(QStringLiteral("DBGrid1"))->horizontalHeader()->sectionClicked(title);
+    QCOMPARE(column(m_single->pairs(), RecordTableModel::PairName), names);
+    // Closed and opened again (as maintenance does), the order stays.
+    m_single->closeTables();
+    QCOMPARE(m_single->pairs().rowCount(), 0);
+    m_single->openTables();
+    QCOMPARE(column(m_single->pairs(), RecordTableModel::PairName), names);
+}
+
+void TestTrainingRecord::lowerGridShowsTheResultsOfTheSelectedPair() {
+    m_single->show();
+    m_single->selectPair(0); // Cleo, NameNr 1
+    QCOMPARE(column(m_single->results(), RecordTableModel::ResultScore), (QStringList{"90", "95"}));
+    QCOMPARE(column(m_single->results(), RecordTableModel::ResultNameNumber), (QStringList{"1", "1"}));
+    QVERIFY(m_single->results()
+                .index(0, RecordTableModel::ResultDate)
+                .data()
+                .toString()
+                .endsWith(QStringLiteral("05. Mar 2026, 09:00     ")));
+    m_single->findChild<RecordNavigator*>(QStringLiteral("DBNavigator1"))->button(RecordNavigator::Last)->click();
+    QCOMPARE(m_single->currentPair(), 2);
+    QCOMPARE(column(m_single->results(), RecordTableModel::ResultScore), QStringList{"80"});
+}
+
+void TestTrainingRecord::deletingAPairDeletesItsResultsAndKeepsTheCounters() {
+    m_single->show();
+    m_single->selectPair(0); // Cleo with two results
+    m_local->dialogs.answers = {false, true};
+    auto* navigator = m_single->findChild<RecordNavigator*>(QStringLiteral("DBNavigator1"));
+    navigator->button(RecordNavigator::Delete)->click(); // No: nothing happens
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Namen")), 3);
+    navigator->button(RecordNavigator::Delete)->click();
+    QCOMPARE(m_local->dialogs.questions, (QStringList{"Delete record?", "Delete record?"}));
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Namen WHERE NameNr = 1")), 0);
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Dat WHERE NameNr = 1")), 0);
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Dat")), 2);
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT ID1 FROM NamenID")), 3);
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT ID2 FROM DatId")), 4);
+    QCOMPARE(m_single->pairs().rowCount(), 2);
+
+    // A single result goes alone.
+    m_local->dialogs.answers = {true};
+    m_single->findChild<RecordNavigator*>(QStringLiteral("DBNavigator2"))->button(RecordNavigator::Delete)->click();
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Dat")), 1);
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Namen")), 2);
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT ID2 FROM DatId")), 4);
+    // The next recording gets new numbers.
+    m_local->record(QStringLiteral("Cleo"), QStringLiteral("Add-12 No10"), 50, QDateTime(QDate(2026, 3, 6), QTime()));
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT NameNr FROM Namen WHERE Name = 'Cleo'")), 4);
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT MAX(DatNr) FROM Dat")), 5);
+}
+
+void TestTrainingRecord::anotherFolderOffersImportInsteadOfDelete() {
+    m_other = std::make_unique<Program>();
+    m_other->record(QStringLiteral("Dora"), QStringLiteral("Mul-12 No10"), 60,
+                    QDateTime(QDate(2025, 1, 2), QTime(8, 0)));
+    TScDataForm* extra = openExtra(*m_local);
+    extra->findChild<QLineEdit*>(QStringLiteral("ComboEdit1"))->setText(m_other->folder.path() + "scoreqen/");
+    QVERIFY(extra->tablesOpen());
+    QVERIFY(!extra->showsLocalDatabase());
+    QVERIFY(extra->findChild<QToolButton*>(QStringLiteral("ToolButton3"))->isEnabled());
+    QVERIFY(!extra->findChild<RecordNavigator*>(QStringLiteral("DBNavigator1"))->deleteOffered());
+    QVERIFY(!extra->findChild<RecordNavigator*>(QStringLiteral("DBNavigator2"))->deleteOffered());
+    QCOMPARE(column(extra->pairs(), RecordTableModel::PairName), QStringList{"Dora"});
+
+    extra->findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->click();
+    QVERIFY(extra->showsLocalDatabase());
+    QVERIFY(extra->findChild<RecordNavigator*>(QStringLiteral("DBNavigator1"))->deleteOffered());
+    QCOMPARE(extra->pairs().rowCount(), 3);
+}
+
+void TestTrainingRecord::importAddsUnderTheNextLocalNumbersEveryTime() {
+    m_other = std::make_unique<Program>();
+    // Numbers in the other folder that clash with the local ones.
+    m_other->record(QStringLiteral("Ben"), QStringLiteral("Add-12 No10"), 66,
+                    QDateTime(QDate(2025, 1, 2), QTime(8, 0)));
+    m_other->record(QStringLiteral("Dora"), QStringLiteral("Mul-12 No10"), 60,
+                    QDateTime(QDate(2025, 1, 3), QTime(9, 30)));
+    TScDataForm* extra = openExtra(*m_local);
+    extra->findChild<QLineEdit*>(QStringLiteral("ComboEdit1"))->setText(m_other->folder.path() + "ScoreQen/");
+    auto* import = extra->findChild<QToolButton*>(QStringLiteral("ToolButton3"));
+
+    extra->selectPair(1); // Dora, new locally
+    import->click();
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT NameNr FROM Namen WHERE Name = 'Dora'")), 4);
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Dat WHERE DatNr = 5 AND NameNr = 4 AND Score = 60 "
+                                            "AND Datum = '2025-01-03 09:30:00'")),
+             1);
+    import->click(); // a second copy under the next number, the pair found again
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Namen WHERE Name = 'Dora'")), 1);
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Dat WHERE NameNr = 4")), 2);
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT MAX(DatNr) FROM Dat")), 6);
+
+    extra->selectPair(0); // Ben exists locally with NameNr 3
+    import->click();
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT NameNr FROM Dat WHERE DatNr = 7")), 3);
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT ID1 FROM NamenID")), 4);
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT ID2 FROM DatId")), 7);
+    // The other folder is only read.
+    QCOMPARE(m_other->scalar(QStringLiteral("SELECT COUNT(*) FROM Dat")), 2);
+    QVERIFY(m_local->dialogs.messages.isEmpty());
+}
+
+void TestTrainingRecord::importWithoutAResultRowIsRefused() {
+    m_other = std::make_unique<Program>();
+    m_other->record(QStringLiteral("Dora"), QStringLiteral("Mul-12 No10"), 60,
+                    QDateTime(QDate(2025, 1, 2), QTime(8, 0)));
+    m_other->store.database().connection().execute(QStringLiteral("DELETE FROM Dat"));
+    TScDataForm* extra = openExtra(*m_local);
+    extra->findChild<QLineEdit*>(QStringLiteral("ComboEdit1"))->setText(m_other->folder.path() + "ScoreQen/");
+    extra->selectPair(0);
+    QCOMPARE(extra->currentResult(), -1);
+    extra->findChild<QToolButton*>(QStringLiteral("ToolButton3"))->click();
+    QCOMPARE(m_local->dialogs.messages.size(), 1);
+    QVERIFY(m_local->dialogs.messages.first().text.contains(QStringLiteral("Select a result")));
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Namen")), 3);
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT ID1 FROM NamenID")), 3);
+}
+
+void TestTrainingRecord::typedFolderOpensOnlyWhenItEndsInScoreQen() {
+    m_other = std::make_unique<Program>();
+    m_other->record(QStringLiteral("Dora"), QStringLiteral("Mul-12 No10"), 60,
+                    QDateTime(QDate(2025, 1, 2), QTime(8, 0)));
+    TScDataForm* extra = openExtra(*m_local);
+    auto* field = extra->findChild<QLineEdit*>(QStringLiteral("ComboEdit1"));
+    field->clear();
+    field->setFocus();
+    const QString target = m_other->folder.path() + QStringLiteral("sCoReQeN/");
+    for (qsizetype length = 1; length <= target.size(); ++length) {
+        QTest::keyClick(field, target.at(length - 1).toLatin1());
+        QCOMPARE(field->text(), target.left(length));
+        QCOMPARE(extra->tablesOpen(), length == target.size());
+        QCOMPARE(extra->pairs().rowCount(), length == target.size() ? 1 : 0);
+    }
+    QVERIFY(m_local->dialogs.messages.isEmpty());
+}
+
+void TestTrainingRecord::exportReadsBackIntoTheSameRowsAndColumns() {
+    const QStringList names{QStringLiteral("Smith, Anna"), QStringLiteral("Ben \"the Brain\""),
+                            QStringLiteral("Cleo\r\nsecond line"), QStringLiteral("=1+2")};
+    for (const QString& name : names)
+        m_local->record(name, QStringLiteral("Div-12 No10"), 55, QDateTime(QDate(2026, 3, 7), QTime(0, 0)));
+    TScDataForm* extra = openExtra(*m_local);
+    m_local->dialogs.fileAnswers = {m_local->folder.file(QStringLiteral("Namen.csv")),
+                                    m_local->folder.file(QStringLiteral("Dat.csv"))};
+    extra->findChild<QToolButton*>(QStringLiteral("ToolButton6"))->click();
+    QCOMPARE(m_local->dialogs.fileDialogs.size(), 2);
+    QVERIFY(m_local->dialogs.fileDialogs.at(0).startsWith(QStringLiteral("save Namen ")));
+    QVERIFY(m_local->dialogs.fileDialogs.at(1).startsWith(QStringLiteral("save Dat ")));
+
+    QFile namen(m_local->folder.file(QStringLiteral("Namen.csv")));
+    QVERIFY(namen.open(QIODevice::ReadOnly));
+    const QString namenText = QString::fromUtf8(namen.readAll());
+    QVERIFY(namenText.startsWith(QStringLiteral("NameNr,Name,Datei\r\n")));
+    const QList<QStringList> namenLines = readCsv(namenText);
+    QCOMPARE(namenLines.size(), 1 + 3 + 4);
+    for (const QStringList& line : namenLines)
+        QCOMPARE(line.size(), 3);
+    QCOMPARE(namenLines.at(4), (QStringList{"4", "Smith, Anna", "Div-12 No10"}));
+    QCOMPARE(namenLines.at(5), (QStringList{"5", "Ben \"the Brain\"", "Div-12 No10"}));
+    QCOMPARE(namenLines.at(6), (QStringList{"6", "Cleo\r\nsecond line", "Div-12 No10"}));
+    QCOMPARE(namenLines.at(7), (QStringList{"7", "'=1+2", "Div-12 No10"}));
+
+    QFile dat(m_local->folder.file(QStringLiteral("Dat.csv")));
+    QVERIFY(dat.open(QIODevice::ReadOnly));
+    const QList<QStringList> datLines = readCsv(QString::fromUtf8(dat.readAll()));
+    QCOMPARE(datLines.first(), (QStringList{"DatNr", "NameNr", "Datum", "Score"}));
+    QCOMPARE(datLines.size(), 1 + 8); // all results of all pairs
+    QCOMPARE(datLines.at(1), (QStringList{"1", "1", RecordExport::exportedDate("2026-03-05 09:00:00"), "90"}));
+    // At midnight the time is left out.
+    QCOMPARE(datLines.at(5).at(2), QLocale::system().toString(QDate(2026, 3, 7), QLocale::ShortFormat));
+    QVERIFY(RecordExport::exportedDate("2026-03-05 09:00:00").contains(QStringLiteral("09:00:00")));
+    // The grids show their rows again.
+    QCOMPARE(extra->pairs().rowCount(), 7);
+}
+
+void TestTrainingRecord::exportOfACancelledTableStillOffersTheOther() {
+    TScDataForm* extra = openExtra(*m_local);
+    m_local->dialogs.fileAnswers = {QString(), m_local->folder.file(QStringLiteral("Dat.csv"))};
+    extra->findChild<QToolButton*>(QStringLiteral("ToolButton6"))->click();
+    QCOMPARE(m_local->dialogs.fileDialogs.size(), 2);
+    QVERIFY(!QFile::exists(m_local->folder.file(QStringLiteral("Namen.csv"))));
+    QVERIFY(QFile::exists(m_local->folder.file(QStringLiteral("Dat.csv"))));
+}
+
+void TestTrainingRecord::maintenanceShowsTheRowsAgainBeforeItsMessage() {
+    m_local->texts.setText(Slot::txtDatabaseRestructured, QStringLiteral("restructured"));
+    m_single->show();
+    TScDataForm* extra = openExtra(*m_local);
+    m_local->store.database().connection().execute(QStringLiteral("DELETE FROM Dat WHERE Score = 95"));
+    m_commands->Pack1Click();
+    QCOMPARE(m_local->dialogs.messages.size(), 1);
+    QCOMPARE(m_local->dialogs.messages.first().kind, MessageKind::Information);
+    QCOMPARE(m_local->dialogs.messages.first().text, QStringLiteral("restructured"));
+    QCOMPARE(m_single->pairs().rowCount(), 3);
+    QCOMPARE(extra->pairs().rowCount(), 3);
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT ID2 FROM DatId")), 4);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void TestTrainingRecord::maintenanceRefusedWhileInUseOrNotLocal() {
+    m_local->texts.setText(Slot::txtDatabaseInUse, QStringLiteral("in use"));
+    ResultsDatabase other;
+    other.openResultsDatabase(m_local->folder.path() + QStringLiteral("ScoreQen"));
+    m_commands->Pack1Click();
+    QCOMPARE(m_local->dialogs.messages.size(), 1);
+    QCOMPARE(m_local->dialogs.messages.first().kind, MessageKind::Error);
+    QCOMPARE(m_local->dialogs.messages.first().text, QStringLiteral("in use"));
+    other.close();
+
+    TestFolder server;
+    m_local->store.setDataRoot(server.path());
+    m_commands->Pack1Click();
+    QCOMPARE(m_local->dialogs.messages.size(), 2);
+    QCOMPARE(m_local->dialogs.messages.last().text, QStringLiteral("local only"));
+}
+
+// With QUENTARA_SCREENSHOT_DIR set, each window is saved there as a picture, to be looked at.
+void TestTrainingRecord::windowsShowTheirTextsWhole() {
+    const struct {
+        Slot slot;
+        const char* text;
+    } english[] = {
+        {Slot::txtMemoryCaption, "Memory: trainig record"}, {Slot::txtNameExerciseTable, "NAME/EXERCISE - table"},
+        {Slot::txtDateResultTable, "DATE/RESULT - table"},  {Slot::txtTraineeNames, "Name of trainees"},
+        {Slot::txtExerciseType, "Exercise type"},           {Slot::txtDateColumn, "Date"},
+    };
+    for (const auto& text : english)
+        m_local->texts.setText(text.slot, QLatin1String(text.text));
+    m_workspace->resize(900, 700);
+    m_workspace->show();
+    m_single->show();
+    TScDataForm* extra = openExtra(*m_local);
+    extra->parentWidget()->resize(640, 480);
+    const QString folder = qEnvironmentVariable("QUENTARA_SCREENSHOT_DIR");
+    QTest::qWait(50);
+    if (!folder.isEmpty()) {
+        m_single->grab().save(folder + QStringLiteral("/training-record.png"));
+        m_workspace->grab().save(folder + QStringLiteral("/training-record-child.png"));
+    }
+    // The date column shows its whole text.
+    auto* lower = m_single->findChild<QTableView*>(QStringLiteral("DBGrid3"));
+    const QString date = m_single->results().index(0, RecordTableModel::ResultDate).data().toString();
+    QVERIFY(lower->columnWidth(RecordTableModel::ResultDate) >= lower->fontMetrics().horizontalAdvance(date));
+}
+
+QTEST_MAIN(TestTrainingRecord)
+#include "tst_trainingrecord.moc"
