@@ -38,6 +38,13 @@ constexpr Entry Entries[] = {
     {u"ScoreForm", u"ExportButton", u"Export as CSV file", u"Als CSV-Datei exportieren"},
     {u"ScoreForm", u"CloseButton", u"Close", u"Schließen"},
     {u"ScoreForm", u"OK", u"OK", u"OK"},
+    {u"NetDialogForm", u"ComboEdit1", u"Folder that holds the ScoreQen database folder",
+     u"Ordner, der den Datenbankordner ScoreQen enthält"},
+    {u"NetDialogForm", u"ComboEdit1Button", u"Browse for the folder", u"Ordner suchen"},
+    {u"NetDialogForm", u"OK", u"OK: use this folder", u"OK: diesen Ordner verwenden"},
+    {u"NetDialogForm", u"Button1", u"Use the program folder", u"Programmordner verwenden"},
+    {u"NetDialogForm", u"Cancel", u"Cancel: keep the folder", u"Abbrechen: Ordner behalten"},
+    {u"NetDialogForm", u"CheckBox1", u"Perform registry changes on OK", u"Registry-Änderungen bei OK ausführen"},
 };
 
 } // namespace

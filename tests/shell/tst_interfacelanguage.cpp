@@ -325,11 +325,14 @@ void TestInterfaceLanguage::accessibleNamesSayWhatEachControlIs_data() {
     // players box, results table button, ranking grid, a drill's answer box and gauge
     QTest::addColumn<QStringList>("names");
     QTest::newRow("English") << "English"
-                             << QStringList{"Number of players", "Results table", "Ranking", "Answer",
-                                            "Percentage of correct tasks"};
-    QTest::newRow("German") << "Deutsch"
-                            << QStringList{"Anzahl der Spieler", "Ergebnistabelle", "Rangliste", "Antwort",
-                                           "Prozent richtig gelöster Aufgaben"};
+                             << QStringList{"Number of players",           "Results table",         "Ranking", "Answer",
+                                            "Percentage of correct tasks", "Use the program folder"};
+    QTest::newRow("German") << "Deutsch" << QStringList{"Anzahl der Spieler",
+                                                        "Ergebnistabelle",
+                                                        "Rangliste",
+                                                        "Antwort",
+                                                        "Prozent richtig gelöster Aufgaben",
+                                                        "Programmordner verwenden"};
 }
 
 void TestInterfaceLanguage::accessibleNamesSayWhatEachControlIs() {
@@ -367,6 +370,8 @@ void TestInterfaceLanguage::accessibleNamesSayWhatEachControlIs() {
     QWidget* drill = mdiAreaOf(run.form())->currentSubWindow()->widget();
     QCOMPARE(drill->findChild<QWidget*>(QStringLiteral("Edit3"))->accessibleName(), names.at(3));
     QCOMPARE(drill->findChild<QWidget*>(QStringLiteral("Gauge1"))->accessibleName(), names.at(4));
+    QWidget* network = run.form().findChild<QWidget*>(QStringLiteral("NetDialogForm"), Qt::FindDirectChildrenOnly);
+    QCOMPARE(network->findChild<QWidget*>(QStringLiteral("Button1"))->accessibleName(), names.at(5));
     QVERIFY(run.form().close());
 }
 
