@@ -1,3 +1,4 @@
+#include "CsvReader.h"
 #include "TestFolder.h"
 #include "results/CsvWriter.h"
 #include "results/RankingExport.h"
@@ -20,48 +21,11 @@ private slots:
 
 private:
     static QByteArray read(const QString& path);
-    static QList<QStringList> parseCsv(const QString& text);
 };
 
 QByteArray TestRankingExport::read(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
-}
-
-// An RFC 4180 reader as a spreadsheet program has one: quoted fields may hold commas, doubled quotes
-// and line breaks; records end with CR LF.
-QList<QStringList> TestRankingExport::parseCsv(const QString& text) {
-    QList<QStringList> records;
-    QStringList record;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == QLatin1Char('"') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
-                field += c;
-                ++i;
-            } else if (c == QLatin1Char('"')) {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == QLatin1Char(',')) {
-            record.append(field);
-            field.clear();
-        } else if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
-            record.append(field);
-            records.append(record);
-            record.clear();
-            field.clear();
-            ++i;
-        } else {
-            field += c;
-        }
-    }
-    return records;
 }
 
 void TestRankingExport::quotesFieldsThatNeedIt_data() {
@@ -154,7 +118,7 @@ void TestRankingExport::formulaNamesAreNeutralised() {
     QVERIFY(RankingExport::save(path, {QStringLiteral("Rank"), QStringLiteral("Name")},
                                 {{1, name, 95, QDate(2001, 3, 5), QTime(14, 30)},
                                  {2, QStringLiteral("Ben"), 80, QDate(2001, 3, 6), QTime(8, 5)}}));
-    const QList<QStringList> records = parseCsv(QString::fromUtf8(read(path)));
+    const QList<QStringList> records = readCsv(QString::fromUtf8(read(path)));
     QCOMPARE(records.size(), 3);
     QCOMPARE(records.at(1), (QStringList{QStringLiteral("1"), readBack, QStringLiteral("95"),
                                          QStringLiteral("Mon, 05. Mar. 2001  14:30")}));

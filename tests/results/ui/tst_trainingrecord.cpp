@@ -1,3 +1,4 @@
+#include "CsvReader.h"
 #include "FakeClock.h"
 #include "FakeRandomSource.h"
 #include "FakeSoundSystem.h"
@@ -24,42 +25,6 @@
 #include <QToolButton>
 
 namespace {
-
-// A small RFC 4180 reader: fields split at commas outside quotes, "" inside quotes is one quote,
-// lines end with CR LF outside quotes.
-QList<QStringList> readCsv(const QString& text) {
-    QList<QStringList> lines;
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == QLatin1Char('"') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
-                field += c;
-                ++i;
-            } else if (c == QLatin1Char('"')) {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == QLatin1Char(',')) {
-            fields.append(field);
-            field.clear();
-        } else if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
-            fields.append(field);
-            lines.append(fields);
-            fields.clear();
-            field.clear();
-            ++i;
-        } else {
-            field += c;
-        }
-    }
-    return lines;
-}
 
 // The results store of one program folder, with its database open, wired to fakes.
 struct Program {
