@@ -2,6 +2,8 @@
 
 #include "CsvWriter.h"
 
+#include <iterator>
+
 namespace {
 // Text gathered before it is encoded and written in one piece.
 constexpr qsizetype BufferCharacters = 32 * 1024;
@@ -29,14 +31,36 @@ void CsvFile::addLine(const QStringList& fields) {
 }
 
 template <typename Fields> void CsvFile::append(const Fields& fields) {
-    bool first = true;
-    for (const QStringView field : fields) {
-        if (!first)
-            m_pending += QLatin1Char(',');
-        first = false;
-        CsvWriter::appendField(m_pending, field);
-    }
+    for (const QStringView field : fields)
+        addField(field);
+    endLine();
+}
+
+void CsvFile::addField(QStringView field) {
+    if (m_lineStarted)
+        m_pending += QLatin1Char(',');
+    m_lineStarted = true;
+    CsvWriter::appendField(m_pending, field);
+}
+
+void CsvFile::addNumber(qint64 number) {
+    // Digits from the right into a buffer on the stack; the magnitude as unsigned so that the
+    // smallest number has one too.
+    char16_t digits[24];
+    std::size_t start = std::size(digits);
+    quint64 magnitude = number < 0 ? 0 - static_cast<quint64>(number) : static_cast<quint64>(number);
+    do {
+        digits[--start] = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (number < 0)
+        digits[--start] = u'-';
+    addField(QStringView(digits + start, static_cast<qsizetype>(std::size(digits) - start)));
+}
+
+void CsvFile::endLine() {
     m_pending += QLatin1String("\r\n");
+    m_lineStarted = false;
     if (m_pending.size() >= BufferCharacters)
         flush();
 }

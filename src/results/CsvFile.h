@@ -17,6 +17,11 @@ public:
     bool open(QString* error);
     void addLine(std::initializer_list<QStringView> fields);
     void addLine(const QStringList& fields);
+    // A line field by field, for exports of many rows: no list of fields and no text per number is
+    // made. A number is written in decimal as addField() would write its digits.
+    void addField(QStringView field);
+    void addNumber(qint64 number);
+    void endLine();
     // Writes what is left and renames the file over the target; false with *error filled when a
     // write failed or the rename did.
     bool commit(QString* error);
@@ -27,5 +32,6 @@ private:
 
     QSaveFile m_file;
     QString m_pending;
+    bool m_lineStarted = false;
     bool m_writeFailed = false;
 };

@@ -69,6 +69,28 @@ DatabaseConnection::Rows DatabaseConnection::select(const QString& sql, const Bi
     return rows;
 }
 
+void DatabaseConnection::selectEach(const QString& sql, const Bindings& values, const RowVisitor& visit) {
+    // A busy database is met before the first row; once rows have been handed on, a retry would
+    // hand them on twice.
+    const int attempts = m_inTransaction ? 1 : QuietAttempts;
+    QSqlError error;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        bool visited = false;
+        error = runVisiting(
+            sql, values,
+            [&](const QSqlQuery& row) {
+                visited = true;
+                visit(row);
+            },
+            nullptr);
+        if (!error.isValid())
+            return;
+        if (visited || !SqlErrors::isBusy(error))
+            break;
+    }
+    throw engineError(error);
+}
+
 int DatabaseConnection::execute(const QString& sql, const Bindings& values) {
     int changed = 0;
     runOrThrow(sql, values, nullptr, &changed);
@@ -162,6 +184,24 @@ QString DatabaseConnection::placeOf(const QSqlError& error) {
 }
 
 QSqlError DatabaseConnection::run(const QString& sql, const Bindings& values, Rows* rows, int* changed) {
+    if (!rows)
+        return runVisiting(sql, values, {}, changed);
+    return runVisiting(
+        sql, values,
+        [rows, columns = -1](const QSqlQuery& query) mutable {
+            if (columns < 0)
+                columns = query.record().count();
+            QVariantList row;
+            row.reserve(columns);
+            for (int column = 0; column < columns; ++column)
+                row.append(query.value(column));
+            rows->append(row);
+        },
+        changed);
+}
+
+QSqlError DatabaseConnection::runVisiting(const QString& sql, const Bindings& values, const RowVisitor& visit,
+                                          int* changed) {
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
@@ -175,15 +215,9 @@ QSqlError DatabaseConnection::run(const QString& sql, const Bindings& values, Ro
     }
     if (changed)
         *changed = query.numRowsAffected();
-    const int columns = query.record().count();
     while (query.next()) {
-        if (!rows)
-            continue;
-        QVariantList row;
-        row.reserve(columns);
-        for (int column = 0; column < columns; ++column)
-            row.append(query.value(column));
-        rows->append(row);
+        if (visit)
+            visit(query);
     }
     const QSqlError error = query.lastError();
     query.finish();

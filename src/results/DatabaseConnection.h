@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <utility>
 
 class QSqlQuery;
@@ -38,6 +39,11 @@ public:
 
     // Runs a statement and returns all of its rows. Throws EngineError.
     Rows select(const QString& sql, const Bindings& values = {});
+    // Runs a statement and hands each row to `visit` as it is read, without gathering the rows: for
+    // exports of a whole table. The statement keeps its read lock until its last row, so `visit`
+    // should do little per row and must not keep the query. Throws EngineError.
+    using RowVisitor = std::function<void(const QSqlQuery& row)>;
+    void selectEach(const QString& sql, const Bindings& values, const RowVisitor& visit);
     // Runs a statement that returns no rows; the result is the number of rows it changed. Throws EngineError.
     int execute(const QString& sql, const Bindings& values = {});
 
@@ -58,6 +64,7 @@ public:
 
 private:
     QSqlError run(const QString& sql, const Bindings& values, Rows* rows, int* changed);
+    QSqlError runVisiting(const QString& sql, const Bindings& values, const RowVisitor& visit, int* changed);
     // `file` is the file the statement concerns, when it concerns one.
     void runOrThrow(const QString& sql, const Bindings& values, Rows* rows, int* changed,
                     const QString& file = QString());

@@ -1,37 +1,19 @@
 #include "RecordExport.h"
 
-#include "CsvWriter.h"
-#include "StoredDateTime.h"
+#include "CsvFile.h"
+#include "ExportedDates.h"
 
-#include <QLocale>
-#include <QSaveFile>
+#include <QSqlQuery>
 
 namespace RecordExport {
 
 namespace {
-// The system's formats, read once: asking the system locale for each of a million rows would
-// take most of the export's time.
-struct SystemFormats {
-    SystemFormats()
-        : locale(QLocale::system())
-        , shortDate(locale.dateFormat(QLocale::ShortFormat))
-        , longTime(locale.timeFormat(QLocale::LongFormat)) {
-        // A stored local time has no time zone.
-        longTime.remove(QLatin1Char('t'));
-        longTime = longTime.trimmed();
-    }
-    QLocale locale;
-    QString shortDate;
-    QString longTime;
-};
-
-const SystemFormats& systemFormats() {
-    static const SystemFormats formats;
-    return formats;
-}
-
-QString number(const QVariant& value) {
-    return value.isNull() ? QString() : QString::number(value.toLongLong());
+// A number field of a row; an empty score as nothing.
+void addNumber(CsvFile& file, const QVariant& value) {
+    if (value.isNull())
+        file.addField({});
+    else
+        file.addNumber(value.toLongLong());
 }
 } // namespace
 
@@ -44,44 +26,38 @@ QStringList datHeader() {
 }
 
 QString exportedDate(const QString& stored) {
-    QDate day;
-    QTime time;
-    if (!StoredDateTime::parse(stored, &day, &time))
-        return stored;
-    const SystemFormats& formats = systemFormats();
-    const QString date = formats.locale.toString(day, formats.shortDate);
-    if (time == QTime(0, 0))
-        return date;
-    return date + QLatin1Char(' ') + formats.locale.toString(time, formats.longTime);
+    return ExportedDates().text(stored);
 }
 
-QByteArray namenFile(const DatabaseConnection::Rows& rows) {
-    QList<QStringList> lines;
-    lines.reserve(rows.size() + 1);
-    lines.append(namenHeader());
-    for (const QVariantList& row : rows)
-        lines.append({number(row.value(0)), row.value(1).toString(), row.value(2).toString()});
-    return CsvWriter::document(lines).toUtf8();
-}
-
-QByteArray datFile(const DatabaseConnection::Rows& rows) {
-    QList<QStringList> lines;
-    lines.reserve(rows.size() + 1);
-    lines.append(datHeader());
-    for (const QVariantList& row : rows)
-        lines.append(
-            {number(row.value(0)), number(row.value(1)), exportedDate(row.value(2).toString()), number(row.value(3))});
-    return CsvWriter::document(lines).toUtf8();
-}
-
-bool save(const QString& path, const QByteArray& contents, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
+bool saveNamen(DatabaseConnection& connection, TrainingRecordQueries::PairOrder order, const QString& path,
+               QString* error) {
+    CsvFile file(path);
+    if (!file.open(error))
         return false;
-    }
-    return true;
+    file.addLine(namenHeader());
+    TrainingRecordQueries::eachPair(connection, order, [&](const QSqlQuery& row) {
+        addNumber(file, row.value(0));
+        file.addField(row.value(1).toString());
+        file.addField(row.value(2).toString());
+        file.endLine();
+    });
+    return file.commit(error);
+}
+
+bool saveDat(DatabaseConnection& connection, const QString& path, QString* error) {
+    CsvFile file(path);
+    if (!file.open(error))
+        return false;
+    file.addLine(datHeader());
+    ExportedDates dates;
+    TrainingRecordQueries::eachResult(connection, [&](const QSqlQuery& row) {
+        addNumber(file, row.value(0));
+        addNumber(file, row.value(1));
+        file.addField(dates.text(row.value(2).toString()));
+        addNumber(file, row.value(3));
+        file.endLine();
+    });
+    return file.commit(error);
 }
 
 } // namespace RecordExport

@@ -4,28 +4,37 @@
 
 namespace TrainingRecordQueries {
 
-DatabaseConnection::Rows pairs(DatabaseConnection& connection, PairOrder order) {
+namespace {
+QString pairsQuery(PairOrder order) {
     switch (order) {
     case PairOrder::ByName:
-        return connection.select(QStringLiteral("SELECT NameNr, Name, Datei FROM Namen INDEXED BY Name ORDER BY Name"));
+        return QStringLiteral("SELECT NameNr, Name, Datei FROM Namen INDEXED BY Name ORDER BY Name");
     case PairOrder::ByKey:
-        return connection.select(
-            QStringLiteral("SELECT NameNr, Name, Datei FROM Namen INDEXED BY Datei ORDER BY Datei"));
+        return QStringLiteral("SELECT NameNr, Name, Datei FROM Namen INDEXED BY Datei ORDER BY Datei");
     case PairOrder::ByNumber:
         break;
     }
-    return connection.select(QStringLiteral("SELECT NameNr, Name, Datei FROM Namen ORDER BY NameNr"));
+    return QStringLiteral("SELECT NameNr, Name, Datei FROM Namen ORDER BY NameNr");
+}
+} // namespace
+
+DatabaseConnection::Rows pairs(DatabaseConnection& connection, PairOrder order) {
+    return connection.select(pairsQuery(order));
+}
+
+void eachPair(DatabaseConnection& connection, PairOrder order, const DatabaseConnection::RowVisitor& visit) {
+    connection.selectEach(pairsQuery(order), {}, visit);
 }
 
 DatabaseConnection::Rows resultsOf(DatabaseConnection& connection, int nameNr) {
     return connection.select(QStringLiteral("SELECT DatNr, NameNr, Datum, Score FROM Dat INDEXED BY NameNr "
-                                            "WHERE NameNr = :nameNr ORDER BY NameNr, Datum, DatNr"),
+                                            "WHERE NameNr = :nameNr ORDER BY NameNr, Datum, Score, DatNr"),
                              {{QStringLiteral(":nameNr"), nameNr}});
 }
 
-DatabaseConnection::Rows allResults(DatabaseConnection& connection) {
-    return connection.select(
-        QStringLiteral("SELECT DatNr, NameNr, Datum, Score FROM Dat ORDER BY NameNr, Datum, DatNr"));
+void eachResult(DatabaseConnection& connection, const DatabaseConnection::RowVisitor& visit) {
+    connection.selectEach(QStringLiteral("SELECT DatNr, NameNr, Datum, Score FROM Dat ORDER BY NameNr, Datum, Score, DatNr"),
+                          {}, visit);
 }
 
 bool deletePair(RecordNumbers& numbers, int nameNr) {

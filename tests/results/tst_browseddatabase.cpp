@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Another results folder looked through by the training record: read-only, without a lock file,
@@ -49,8 +50,10 @@ int TestBrowsedDatabase::browseOnce(const QString& folder) {
     int results = 0;
     for (const QVariantList& pair : pairs)
         results += int(TrainingRecordQueries::resultsOf(browsed.connection(), pair.value(0).toInt()).size());
-    RecordExport::namenFile(pairs);
-    RecordExport::datFile(TrainingRecordQueries::allResults(browsed.connection()));
+    QTemporaryDir exports;
+    RecordExport::saveNamen(browsed.connection(), TrainingRecordQueries::PairOrder::ByName,
+                            exports.filePath(QStringLiteral("Namen.csv")), nullptr);
+    RecordExport::saveDat(browsed.connection(), exports.filePath(QStringLiteral("Dat.csv")), nullptr);
     return results;
 }
 

@@ -442,14 +442,13 @@ void TScDataForm::ExportTable(ResultsTable::Id table) {
         QStringLiteral("csv"));
     if (path.isEmpty())
         return;
-    QByteArray contents;
+    QString error;
+    bool saved = false;
     if (!runGuarded(m_messages, [&] {
-            contents = table == ResultsTable::Namen
-                           ? RecordExport::namenFile(TrainingRecordQueries::pairs(*connection, m_order))
-                           : RecordExport::datFile(TrainingRecordQueries::allResults(*connection));
+            saved = table == ResultsTable::Namen ? RecordExport::saveNamen(*connection, m_order, path, &error)
+                                                 : RecordExport::saveDat(*connection, path, &error);
         }))
         return;
-    QString error;
-    if (!RecordExport::save(path, contents, &error))
+    if (!saved)
         m_messages.failure(path + QStringLiteral(": ") + error);
 }

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -72,11 +73,15 @@ int main(int argc, char* argv[]) {
         const double firstRows = elapsedMs(timer);
 
         timer.restart();
-        const DatabaseConnection::Rows all = TrainingRecordQueries::allResults(database.connection());
+        qint64 read = 0;
+        TrainingRecordQueries::eachResult(database.connection(), [&](const QSqlQuery&) { ++read; });
         const double reading = elapsedMs(timer);
-        const bool saved =
-            RecordExport::save(root.path() + QStringLiteral("/Namen.csv"), RecordExport::namenFile(pairs), nullptr) &&
-            RecordExport::save(root.path() + QStringLiteral("/Dat.csv"), RecordExport::datFile(all), nullptr);
+
+        timer.restart();
+        QString error;
+        const bool saved = RecordExport::saveNamen(database.connection(), TrainingRecordQueries::PairOrder::ByNumber,
+                                                   root.path() + QStringLiteral("/Namen.csv"), &error) &&
+                           RecordExport::saveDat(database.connection(), root.path() + QStringLiteral("/Dat.csv"), &error);
         const double exporting = elapsedMs(timer);
 
         database.connection().execute(QStringLiteral("DELETE FROM Dat WHERE DatNr % 10 = 0"));
@@ -89,7 +94,7 @@ int main(int argc, char* argv[]) {
         std::printf("\n%-52s %10s %10s\n", "operation", "ms", "target");
         std::printf("%-52s %10.1f %10s\n", "training record: pairs and the first pair's results", firstRows, "< 200");
         std::printf("%-52s %10.1f %10s\n", "export of both tables (query + two CSV files)", exporting, "< 3000");
-        std::printf("%-52s %10.1f %10s\n", "  of which reading all results", reading, "");
+        std::printf("%-52s %10.1f %10s\n", "reading all results without writing them", reading, "");
         std::printf("%-52s %10.1f %10s\n", "maintenance after deleting 100,000 results", maintenance, "");
         std::printf("(%lld pairs, %lld results of the first pair; export %s; maintenance %s; Dat.DB %lld -> %lld "
                     "bytes)\n",
