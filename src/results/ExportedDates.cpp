@@ -47,8 +47,8 @@ QString ExportedDates::text(const QString& stored) {
     const int hour = digitsAt(stored, 11, 2);
     const int minute = digitsAt(stored, 14, 2);
     const int second = digitsAt(stored, 17, 2);
-    if (year < 0 || month < 0 || dayOfMonth < 0 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
-        second < 0 || second > 59)
+    if (year < 0 || month < 0 || dayOfMonth < 0 || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 ||
+        second > 59)
         return stored;
     const int dayKey = (year * 100 + month) * 100 + dayOfMonth;
     auto date = m_days.constFind(dayKey);

@@ -33,8 +33,8 @@ DatabaseConnection::Rows resultsOf(DatabaseConnection& connection, int nameNr) {
 }
 
 void eachResult(DatabaseConnection& connection, const DatabaseConnection::RowVisitor& visit) {
-    connection.selectEach(QStringLiteral("SELECT DatNr, NameNr, Datum, Score FROM Dat ORDER BY NameNr, Datum, Score, DatNr"),
-                          {}, visit);
+    connection.selectEach(
+        QStringLiteral("SELECT DatNr, NameNr, Datum, Score FROM Dat ORDER BY NameNr, Datum, Score, DatNr"), {}, visit);
 }
 
 bool deletePair(RecordNumbers& numbers, int nameNr) {

@@ -34,7 +34,7 @@ void TestExportedDates::sameTextAsTheLocale() {
         QStringLiteral("2026-03-05 09:00:00"), QStringLiteral("2026-03-05 00:00:00"),
         QStringLiteral("2026-03-05 23:59:59"), QStringLiteral("2024-02-29 12:30:05"),
         QStringLiteral("1999-12-31 00:00:01"), QStringLiteral("2026-03-05 09:00:00"), // again, from the caches
-        QStringLiteral("2026-11-05 09:00:00"),                                         // same second, other day
+        QStringLiteral("2026-11-05 09:00:00"),                                        // same second, other day
     };
     ExportedDates dates(system);
     for (const QString& stamp : stamps) {
@@ -73,8 +73,8 @@ void TestExportedDates::textThatIsNoTimeStampIsKept() {
 void TestExportedDates::numbersWrittenAsTheirDigits() {
     TestFolder folder;
     const QString path = folder.file(QStringLiteral("numbers.csv"));
-    const QList<qint64> numbers{0, 7, 10, 100, -5, 2147483648LL, std::numeric_limits<qint64>::max(),
-                                std::numeric_limits<qint64>::min()};
+    const QList<qint64> numbers{
+        0, 7, 10, 100, -5, 2147483648LL, std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()};
     CsvFile file(path);
     QVERIFY(file.open(nullptr));
     QStringList expected;

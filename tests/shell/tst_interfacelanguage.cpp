@@ -324,15 +324,26 @@ void TestInterfaceLanguage::accessibleNamesSayWhatEachControlIs_data() {
     QTest::addColumn<QString>("language");
     // players box, results table button, ranking grid, a drill's answer box and gauge
     QTest::addColumn<QStringList>("names");
+    // ..., the network dialog's local button, the training record's first navigator button and the
+    // folder field of its extra instance
     QTest::newRow("English") << "English"
-                             << QStringList{"Number of players",           "Results table",         "Ranking", "Answer",
-                                            "Percentage of correct tasks", "Use the program folder"};
-    QTest::newRow("German") << "Deutsch" << QStringList{"Anzahl der Spieler",
-                                                        "Ergebnistabelle",
-                                                        "Rangliste",
-                                                        "Antwort",
-                                                        "Prozent richtig gelöster Aufgaben",
-                                                        "Programmordner verwenden"};
+                             << QStringList{"Number of players",
+                                            "Results table",
+                                            "Ranking",
+                                            "Answer",
+                                            "Percentage of correct tasks",
+                                            "Use the program folder",
+                                            "First row of the name and exercise table",
+                                            "Results folder shown"};
+    QTest::newRow("German") << "Deutsch"
+                            << QStringList{"Anzahl der Spieler",
+                                           "Ergebnistabelle",
+                                           "Rangliste",
+                                           "Antwort",
+                                           "Prozent richtig gelöster Aufgaben",
+                                           "Programmordner verwenden",
+                                           "Erste Zeile der Namens- und Übungstabelle",
+                                           "Angezeigter Ergebnisordner"};
 }
 
 void TestInterfaceLanguage::accessibleNamesSayWhatEachControlIs() {
@@ -372,6 +383,18 @@ void TestInterfaceLanguage::accessibleNamesSayWhatEachControlIs() {
     QCOMPARE(drill->findChild<QWidget*>(QStringLiteral("Gauge1"))->accessibleName(), names.at(4));
     QWidget* network = run.form().findChild<QWidget*>(QStringLiteral("NetDialogForm"), Qt::FindDirectChildrenOnly);
     QCOMPARE(network->findChild<QWidget*>(QStringLiteral("Button1"))->accessibleName(), names.at(5));
+    // The training record, then its extra instance with the tool bar.
+    toolRowOf(run.form()).ToolButton17->click();
+    auto* record = run.form().findChild<QWidget*>(QStringLiteral("ScDataForm"), Qt::FindDirectChildrenOnly);
+    QVERIFY(record && record->isVisible());
+    QCOMPARE(record->findChild<QWidget*>(QStringLiteral("DBNavigator1"))
+                 ->findChild<QWidget*>(QStringLiteral("First"))
+                 ->accessibleName(),
+             names.at(6));
+    toolRowOf(run.form()).ToolButton17->click();
+    auto* extra = run.form().findChild<QWidget*>(QStringLiteral("ScDataFormExtra"));
+    QVERIFY(extra);
+    QCOMPARE(extra->findChild<QWidget*>(QStringLiteral("ComboEdit1"))->accessibleName(), names.at(7));
     QVERIFY(run.form().close());
 }
 

@@ -6,36 +6,43 @@
 #include <QStyle>
 #include <QToolButton>
 
-RecordNavigator::RecordNavigator(const QString& objectName, const QString& tableName, QWidget* parent)
+namespace {
+struct Design {
+    const char* name;
+    QStyle::StandardPixmap picture;
+    const char* accessible;
+};
+const Design Designs[] = {
+    {"First", QStyle::SP_MediaSkipBackward, QT_TR_NOOP("First row of the %1")},
+    {"Prior", QStyle::SP_MediaSeekBackward, QT_TR_NOOP("Prior row of the %1")},
+    {"Next", QStyle::SP_MediaSeekForward, QT_TR_NOOP("Next row of the %1")},
+    {"Last", QStyle::SP_MediaSkipForward, QT_TR_NOOP("Last row of the %1")},
+    {"Delete", QStyle::SP_TrashIcon, QT_TR_NOOP("Delete the selected row of the %1")},
+};
+} // namespace
+
+RecordNavigator::RecordNavigator(const QString& objectName, QWidget* parent)
     : QWidget(parent) {
     setObjectName(objectName);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    struct Design {
-        const char* name;
-        QStyle::StandardPixmap picture;
-        const char* accessible;
-    };
-    static const Design designs[] = {
-        {"First", QStyle::SP_MediaSkipBackward, "First row of the %1"},
-        {"Prior", QStyle::SP_MediaSeekBackward, "Prior row of the %1"},
-        {"Next", QStyle::SP_MediaSeekForward, "Next row of the %1"},
-        {"Last", QStyle::SP_MediaSkipForward, "Last row of the %1"},
-        {"Delete", QStyle::SP_TrashIcon, "Delete the selected row of the %1"},
-    };
     for (int i = 0; i < 5; ++i) {
         auto* button = new QToolButton(this);
-        button->setObjectName(QLatin1String(designs[i].name));
-        button->setIcon(style()->standardIcon(designs[i].picture));
+        button->setObjectName(QLatin1String(Designs[i].name));
+        button->setIcon(style()->standardIcon(Designs[i].picture));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::StrongFocus);
-        button->setAccessibleName(QString::fromLatin1(designs[i].accessible).arg(tableName));
         layout->addWidget(button);
         m_buttons[i] = button;
         const auto which = static_cast<Button>(i);
         connect(button, &QToolButton::clicked, this, [this, which] { emit clicked(which); });
     }
+}
+
+void RecordNavigator::nameButtons(const QString& tableName) {
+    for (int i = 0; i < 5; ++i)
+        m_buttons[i]->setAccessibleName(tr(Designs[i].accessible).arg(tableName));
 }
 
 void RecordNavigator::setDeleteOffered(bool offered) {

@@ -12,8 +12,11 @@ class RecordNavigator : public QWidget {
 public:
     enum Button { First, Prior, Next, Last, Delete };
 
-    RecordNavigator(const QString& objectName, const QString& tableName, QWidget* parent = nullptr);
+    explicit RecordNavigator(const QString& objectName, QWidget* parent = nullptr);
 
+    // Names each button for assistive technology ("First row of the <table>"), in the interface
+    // language.
+    void nameButtons(const QString& tableName);
     QToolButton* button(Button which) const { return m_buttons[which]; }
     void setDeleteOffered(bool offered);
     bool deleteOffered() const;

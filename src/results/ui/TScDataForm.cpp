@@ -38,10 +38,9 @@ constexpr int LowerGridHeight = 142;
 constexpr int PairColumnWidths[] = {236, 236, 65};
 constexpr int ResultColumnWidths[] = {76, 150, 70};
 
-QTableView* grid(QWidget* parent, const char* name, const QString& accessible) {
+QTableView* grid(QWidget* parent, const char* name) {
     auto* view = new QTableView(parent);
     view->setObjectName(QLatin1String(name));
-    view->setAccessibleName(accessible);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -98,24 +97,19 @@ TScDataForm::TScDataForm(ResultsStore& store, Messages& messages, const TextSlot
     m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
     m_folder = new QLineEdit(m_toolBar);
     m_folder->setObjectName(QStringLiteral("ComboEdit1"));
-    m_folder->setAccessibleName(QStringLiteral("Results folder shown"));
     m_folder->setFixedWidth(FolderWidth);
     m_browse = new QToolButton(m_toolBar);
     m_browse->setObjectName(QStringLiteral("ComboEdit1Button"));
     m_browse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    m_browse->setAccessibleName(QStringLiteral("Browse for a ScoreQen folder"));
     m_localButton = new QToolButton(m_toolBar);
     m_localButton->setObjectName(QStringLiteral("SpeedButton1"));
-    m_localButton->setAccessibleName(QStringLiteral("Show the local database"));
     m_import = new QToolButton(m_toolBar);
     m_import->setObjectName(QStringLiteral("ToolButton3"));
     m_import->setIcon(ProgramPictures::icon(QStringLiteral("import"), style()->standardIcon(QStyle::SP_ArrowDown)));
-    m_import->setAccessibleName(QStringLiteral("Import the selected result into the local database"));
     m_export = new QToolButton(m_toolBar);
     m_export->setObjectName(QStringLiteral("ToolButton6"));
     m_export->setIcon(
         ProgramPictures::icon(QStringLiteral("export"), style()->standardIcon(QStyle::SP_DialogSaveButton)));
-    m_export->setAccessibleName(QStringLiteral("Export both tables as CSV files"));
     for (QToolButton* button : {m_browse, m_localButton, m_import, m_export})
         button->setFocusPolicy(Qt::StrongFocus);
     m_toolBar->addWidget(m_folder);
@@ -131,14 +125,13 @@ TScDataForm::TScDataForm(ResultsStore& store, Messages& messages, const TextSlot
     auto* upperLayout = new QHBoxLayout(upper);
     upperLayout->setContentsMargins(6, 2, 6, 2);
     m_label1 = boldLabel(upper, "Label1");
-    m_navigator1 =
-        new RecordNavigator(QStringLiteral("DBNavigator1"), QStringLiteral("name and exercise table"), upper);
+    m_navigator1 = new RecordNavigator(QStringLiteral("DBNavigator1"), upper);
     upperLayout->addWidget(m_label1);
     upperLayout->addStretch();
     upperLayout->addWidget(m_navigator1);
     layout->addWidget(upper);
 
-    m_grid1 = grid(this, "DBGrid1", QStringLiteral("Names and exercise types"));
+    m_grid1 = grid(this, "DBGrid1");
     m_grid1->setProperty("helpTopic", 13);
     m_grid1->setModel(&m_pairs);
     m_grid1->setItemDelegate(new RecordGridDelegate(RecordTableModel::PairNumber, -1, m_grid1));
@@ -159,13 +152,13 @@ TScDataForm::TScDataForm(ResultsStore& store, Messages& messages, const TextSlot
     auto* lowerLayout = new QHBoxLayout(lower);
     lowerLayout->setContentsMargins(6, 2, 6, 2);
     m_label2 = boldLabel(lower, "Label2");
-    m_navigator2 = new RecordNavigator(QStringLiteral("DBNavigator2"), QStringLiteral("date and result table"), lower);
+    m_navigator2 = new RecordNavigator(QStringLiteral("DBNavigator2"), lower);
     lowerLayout->addWidget(m_label2);
     lowerLayout->addStretch();
     lowerLayout->addWidget(m_navigator2);
     layout->addWidget(lower);
 
-    m_grid3 = grid(this, "DBGrid3", QStringLiteral("Dates and results of the selected name"));
+    m_grid3 = grid(this, "DBGrid3");
     m_grid3->setModel(&m_results);
     m_grid3->setItemDelegate(
         new RecordGridDelegate(RecordTableModel::ResultNameNumber, RecordTableModel::ResultScore, m_grid3));
@@ -222,12 +215,31 @@ void TScDataForm::showEvent(QShowEvent* event) {
         FormShow();
 }
 
+void TScDataForm::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        nameControls();
+}
+
+void TScDataForm::nameControls() {
+    m_folder->setAccessibleName(tr("Results folder shown"));
+    m_browse->setAccessibleName(tr("Browse for a ScoreQen folder"));
+    m_localButton->setAccessibleName(tr("Show the local database"));
+    m_import->setAccessibleName(tr("Import the selected result into the local database"));
+    m_export->setAccessibleName(tr("Export both tables as CSV files"));
+    m_grid1->setAccessibleName(tr("Names and exercise types"));
+    m_grid3->setAccessibleName(tr("Dates and results of the selected name"));
+    m_navigator1->nameButtons(tr("name and exercise table"));
+    m_navigator2->nameButtons(tr("date and result table"));
+}
+
 void TScDataForm::closeEvent(QCloseEvent* event) {
     // An extra instance is destroyed when it is closed (WA_DeleteOnClose); the single one is hidden.
     QDialog::closeEvent(event);
 }
 
 void TScDataForm::FormShow() {
+    nameControls();
     setWindowTitle(m_texts.txtMemoryCaption());
     m_label1->setText(m_texts.txtNameExerciseTable());
     m_label2->setText(m_texts.txtDateResultTable());

@@ -61,9 +61,14 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A change of the interface language renames the controls for assistive technology at once;
+    // captions and hints follow the next time the window is shown.
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The names assistive technology gives the controls, in the interface language.
+    void nameControls();
     void navigate(QTableView* grid, int button);
     void deletePair();
     void deleteResult();

@@ -35,6 +35,22 @@ constexpr Translation Translations[] = {
     {"TFractionForm", "Numerator of the answer", "Zähler der Antwort"},
     {"TFractionForm", "Fraction bar", "Bruchstrich"},
     {"TFractionForm", "Denominator of the answer", "Nenner der Antwort"},
+    // ... and those of the training record.
+    {"TScDataForm", "Results folder shown", "Angezeigter Ergebnisordner"},
+    {"TScDataForm", "Browse for a ScoreQen folder", "Einen ScoreQen-Ordner suchen"},
+    {"TScDataForm", "Show the local database", "Lokale Datenbank anzeigen"},
+    {"TScDataForm", "Import the selected result into the local database",
+     "Gewähltes Ergebnis in die lokale Datenbank importieren"},
+    {"TScDataForm", "Export both tables as CSV files", "Beide Tabellen als CSV-Dateien exportieren"},
+    {"TScDataForm", "Names and exercise types", "Namen und Übungsarten"},
+    {"TScDataForm", "Dates and results of the selected name", "Daten und Ergebnisse des gewählten Namens"},
+    {"TScDataForm", "name and exercise table", "Namens- und Übungstabelle"},
+    {"TScDataForm", "date and result table", "Datums- und Ergebnistabelle"},
+    {"RecordNavigator", "First row of the %1", "Erste Zeile der %1"},
+    {"RecordNavigator", "Prior row of the %1", "Vorherige Zeile der %1"},
+    {"RecordNavigator", "Next row of the %1", "Nächste Zeile der %1"},
+    {"RecordNavigator", "Last row of the %1", "Letzte Zeile der %1"},
+    {"RecordNavigator", "Delete the selected row of the %1", "Gewählte Zeile der %1 löschen"},
 };
 
 } // namespace

@@ -79,9 +79,10 @@ int main(int argc, char* argv[]) {
 
         timer.restart();
         QString error;
-        const bool saved = RecordExport::saveNamen(database.connection(), TrainingRecordQueries::PairOrder::ByNumber,
-                                                   root.path() + QStringLiteral("/Namen.csv"), &error) &&
-                           RecordExport::saveDat(database.connection(), root.path() + QStringLiteral("/Dat.csv"), &error);
+        const bool saved =
+            RecordExport::saveNamen(database.connection(), TrainingRecordQueries::PairOrder::ByNumber,
+                                    root.path() + QStringLiteral("/Namen.csv"), &error) &&
+            RecordExport::saveDat(database.connection(), root.path() + QStringLiteral("/Dat.csv"), &error);
         const double exporting = elapsedMs(timer);
 
         database.connection().execute(QStringLiteral("DELETE FROM Dat WHERE DatNr % 10 = 0"));
