@@ -3,25 +3,27 @@
 #include "DatabaseConnection.h"
 #include "StoredDateTime.h"
 
+#include <QSqlQuery>
+
 namespace RankingQuery {
 
 QList<RankingRow> rank(DatabaseConnection& connection, const QString& exerciseKey, const QDate& from, const QDate& to) {
-    const DatabaseConnection::Rows rows = connection.select(
+    // The rows become ranking rows as they are read: a large ranking is not held twice.
+    QList<RankingRow> ranking;
+    connection.selectEach(
         QStringLiteral("SELECT N.Name, D.Score, D.Datum FROM Namen N JOIN Dat D ON N.NameNr = D.NameNr "
                        "WHERE (N.Datei = :datei) AND (D.Datum >= :von) AND (D.Datum <= :bis) "
                        "ORDER BY D.Score DESC"),
         {{QStringLiteral(":datei"), exerciseKey},
          {QStringLiteral(":von"), StoredDateTime::startOfDay(from)},
-         {QStringLiteral(":bis"), StoredDateTime::startOfDay(to)}});
-    QList<RankingRow> ranking;
-    ranking.reserve(rows.size());
-    int position = 0;
-    for (const QVariantList& row : rows) {
-        const QVariant score = row.value(1);
-        RankingRow ranked{++position, row.value(0).toString(), score.isNull() ? QVariant() : score, {}, {}};
-        StoredDateTime::parse(row.value(2).toString(), &ranked.recordedDay, &ranked.recordedTime);
-        ranking.append(ranked);
-    }
+         {QStringLiteral(":bis"), StoredDateTime::startOfDay(to)}},
+        [&ranking](const QSqlQuery& row) {
+            const QVariant score = row.value(1);
+            RankingRow ranked{
+                int(ranking.size()) + 1, row.value(0).toString(), score.isNull() ? QVariant() : score, {}, {}};
+            StoredDateTime::parse(row.value(2).toString(), &ranked.recordedDay, &ranked.recordedTime);
+            ranking.append(ranked);
+        });
     return ranking;
 }
 
