@@ -1,5 +1,6 @@
 #include "RecordNavigator.h"
 
+#include "platform/ui/StandardIcon.h"
 #include "shell/ui/Hints.h"
 
 #include <QHBoxLayout>
@@ -30,7 +31,7 @@ RecordNavigator::RecordNavigator(const QString& objectName, QWidget* parent)
     for (int i = 0; i < 5; ++i) {
         auto* button = new QToolButton(this);
         button->setObjectName(QLatin1String(Designs[i].name));
-        button->setIcon(style()->standardIcon(Designs[i].picture));
+        button->setIcon(StandardIcon::lazy(Designs[i].picture));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::StrongFocus);
         layout->addWidget(button);

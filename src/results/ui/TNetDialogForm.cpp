@@ -1,6 +1,7 @@
 #include "TNetDialogForm.h"
 
 #include "ScoreQenFolderDialog.h"
+#include "platform/ui/StandardIcon.h"
 #include "results/NetworkClientTuning.h"
 #include "results/NetworkSettings.h"
 
@@ -48,7 +49,7 @@ TNetDialogForm::TNetDialogForm(Messages& messages, const TextSlots& texts, const
     m_folder->setAccessibleName(QStringLiteral("Folder that holds the ScoreQen database folder"));
     m_browse = new QToolButton(this);
     m_browse->setObjectName(QStringLiteral("ComboEdit1Button"));
-    m_browse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    m_browse->setIcon(StandardIcon::lazy(QStyle::SP_DirOpenIcon));
     m_browse->setAccessibleName(QStringLiteral("Browse for the folder"));
     m_browse->setFocusPolicy(Qt::StrongFocus);
     folderRow->addWidget(m_folder);

@@ -6,6 +6,7 @@
 #include "language/TextSlots.h"
 #include "platform/Messages.h"
 #include "platform/ui/ProgramPictures.h"
+#include "platform/ui/StandardIcon.h"
 #include "results/BrowsedDatabase.h"
 #include "results/EngineErrorGuard.h"
 #include "results/RecordExport.h"
@@ -100,16 +101,15 @@ TScDataForm::TScDataForm(ResultsStore& store, Messages& messages, const TextSlot
     m_folder->setFixedWidth(FolderWidth);
     m_browse = new QToolButton(m_toolBar);
     m_browse->setObjectName(QStringLiteral("ComboEdit1Button"));
-    m_browse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    m_browse->setIcon(StandardIcon::lazy(QStyle::SP_DirOpenIcon));
     m_localButton = new QToolButton(m_toolBar);
     m_localButton->setObjectName(QStringLiteral("SpeedButton1"));
     m_import = new QToolButton(m_toolBar);
     m_import->setObjectName(QStringLiteral("ToolButton3"));
-    m_import->setIcon(ProgramPictures::icon(QStringLiteral("import"), style()->standardIcon(QStyle::SP_ArrowDown)));
+    m_import->setIcon(ProgramPictures::icon(QStringLiteral("import"), StandardIcon::lazy(QStyle::SP_ArrowDown)));
     m_export = new QToolButton(m_toolBar);
     m_export->setObjectName(QStringLiteral("ToolButton6"));
-    m_export->setIcon(
-        ProgramPictures::icon(QStringLiteral("export"), style()->standardIcon(QStyle::SP_DialogSaveButton)));
+    m_export->setIcon(ProgramPictures::icon(QStringLiteral("export"), StandardIcon::lazy(QStyle::SP_DialogSaveButton)));
     for (QToolButton* button : {m_browse, m_localButton, m_import, m_export})
         button->setFocusPolicy(Qt::StrongFocus);
     m_toolBar->addWidget(m_folder);

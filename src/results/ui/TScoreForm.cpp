@@ -6,6 +6,7 @@
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
 #include "platform/ui/ProgramPictures.h"
+#include "platform/ui/StandardIcon.h"
 #include "results/EngineErrorGuard.h"
 #include "results/RankingExport.h"
 #include "results/RankingQuery.h"
@@ -79,10 +80,10 @@ TScoreForm::TScoreForm(ResultsDatabase& database, Messages& messages, const Text
 
     m_printButton = toolButton(
         m_toolBar, "PrintButton",
-        ProgramPictures::icon(QStringLiteral("print"), style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
+        ProgramPictures::icon(QStringLiteral("print"), StandardIcon::lazy(QStyle::SP_FileDialogDetailedView)));
     m_exportButton =
         toolButton(m_toolBar, "ExportButton",
-                   ProgramPictures::icon(QStringLiteral("export"), style()->standardIcon(QStyle::SP_DialogSaveButton)));
+                   ProgramPictures::icon(QStringLiteral("export"), StandardIcon::lazy(QStyle::SP_DialogSaveButton)));
     m_comboBox = new QComboBox(m_toolBar);
     m_comboBox->setObjectName(QStringLiteral("ComboBox1"));
     m_comboBox->setProperty("helpTopic", 13);
@@ -105,7 +106,7 @@ TScoreForm::TScoreForm(ResultsDatabase& database, Messages& messages, const Text
     m_stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_closeButton =
         toolButton(m_toolBar, "CloseButton",
-                   ProgramPictures::icon(QStringLiteral("close"), style()->standardIcon(QStyle::SP_DialogCloseButton)));
+                   ProgramPictures::icon(QStringLiteral("close"), StandardIcon::lazy(QStyle::SP_DialogCloseButton)));
 
     m_printAction = m_toolBar->addWidget(m_printButton);
     m_toolBar->addWidget(m_exportButton);
