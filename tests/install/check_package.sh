@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack and checks it without installing it:
 #   - it holds exactly the program, its sounds, help, read-me and language files, the desktop
-#     entry, the metainfo and the icons, and the desktop entry and metainfo validate;
+#     entry, the metainfo and the icons; the desktop entry and metainfo validate, and the
+#     metainfo names the package's version as a release;
 #   - every library the program links comes from a package that Depends names, Depends names the
 #     Qt plug-ins loaded at run time, and every package it names is installed here (Debian 12) in
 #     a version that satisfies it;
@@ -50,20 +51,26 @@ dpkg-deb -c "$deb" | awk '$1 ~ /^-/ && $1 != "-rw-r--r--" && $1 != "-rwxr-xr-x" 
 dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+grep -q "<release version=\"$(dpkg-deb -f "$deb" Version)\"" "$work/root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo names no release of the package's version $(dpkg-deb -f "$deb" Version)"
 
 # Dependencies.
 program="$work/root/usr/bin/quentara"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 names=" $(echo "$depends" | tr ',|' '\n\n' | sed 's/(.*)//; s/^ *//; s/ *$//' | tr '\n' ' ') "
-ldd "$program" | grep -q "not found" && { ldd "$program" >&2; fail "a library of the program is not found"; }
+ldd "$program" > "$work/ldd.txt"
+grep -q "not found" "$work/ldd.txt" && { cat "$work/ldd.txt" >&2; fail "a library of the program is not found"; }
+# One dpkg -S for all libraries (it reads its whole database each time), under each spelling of
+# the merged /usr folders, since dpkg knows a library under one of them.
+candidates=()
+while read -r path; do
+    candidates+=("$path" "/usr$path" "${path#/usr}" "$(readlink -f "$path")")
+done < <(awk '$2 == "=>" && $3 ~ /^\// {print $3}' "$work/ldd.txt")
+dpkg -S "${candidates[@]}" > "$work/owners.txt" 2> /dev/null || true
 for library in $(objdump -p "$program" | awk '$1 == "NEEDED" {print $2}'); do
-    path="$(ldd "$program" | awk -v lib="$library" '$1 == lib {print $3}')"
-    package=""
-    # dpkg knows a library under one spelling of the merged /usr folders.
-    for candidate in "$path" "/usr$path" "${path#/usr}" "$(readlink -f "$path")"; do
-        package="$(dpkg -S "$candidate" 2> /dev/null | head -n 1 | sed 's/:.*//')" && [ -n "$package" ] && break
-    done
+    package="$(awk -F': ' -v lib="/$library" \
+        'substr($2, length($2) - length(lib) + 1) == lib {sub(/:.*/, "", $1); print $1; exit}' "$work/owners.txt")"
     [ -n "$package" ] || fail "no installed package holds $library"
     [[ "$names" == *" $package "* ]] || fail "$library comes from $package, which Depends does not name"
 done
