@@ -10,8 +10,9 @@ packages=(
 )
 if [ "${1:-}" = "--tests" ]; then
     # A sound server with a null output, so that one test can load and play the real sound files;
-    # the sqlite3 shell for the database benchmark.
-    packages+=(pulseaudio pulseaudio-utils sqlite3)
+    # the sqlite3 shell for the database benchmark; what builds and checks the Debian package
+    # (dpkg-shlibdeps and file for CPack, the validators of the desktop entry and the metainfo).
+    packages+=(pulseaudio pulseaudio-utils sqlite3 dpkg-dev file desktop-file-utils appstream)
 fi
 
 missing=()

@@ -16,7 +16,9 @@ struct FakePlatform {
     FakeRandomSource random;
     FakeClock clock;
 
-    MainFormServices services(const QString& exeDir) {
-        return MainFormServices{sound, dialogs, help, random, clock, exeDir};
+    // One writable folder for everything, as the portable program folder.
+    MainFormServices services(const QString& folder) { return services(ProgramFolders::portable(folder)); }
+    MainFormServices services(const ProgramFolders& folders) {
+        return MainFormServices{sound, dialogs, help, random, clock, folders};
     }
 };

@@ -2,7 +2,8 @@
 """Writes Quentara's pictures as SVG files into assets/images/.
 
 Usage:  python3 tools/assets/make_icons.py [--png]
-        --png also renders assets/images/app-icon.png (256x256) with rsvg-convert
+        --png also renders assets/images/app-icon.png (256x256) and the desktop icons of
+        assets/icons/hicolor/ (the sizes of HICOLOR_SIZES) with rsvg-convert
         (Debian: librsvg2-bin), or ImageMagick's `convert` when that is missing.
 
 One flat style for everything: a 24x24 grid for the tool icons, dark slate outlines 1.5 units
@@ -606,6 +607,20 @@ def render_png(source, target, size):
                         "-resize", f"{size}x{size}", "-depth", "8", target], check=True)
 
 
+# The program icon for the desktop's icon theme, installed under share/icons/hicolor/; the SVG
+# itself is installed as the scalable size.
+HICOLOR = os.path.join(os.path.dirname(OUT), "icons", "hicolor")
+HICOLOR_SIZES = (16, 24, 32, 48, 64, 128, 256)
+DESKTOP_ID = "org.quentara.Quentara"
+
+
+def render_desktop_icons():
+    for size in HICOLOR_SIZES:
+        folder = os.path.join(HICOLOR, f"{size}x{size}", "apps")
+        os.makedirs(folder, exist_ok=True)
+        render_png(os.path.join(OUT, "app-icon.svg"), os.path.join(folder, f"{DESKTOP_ID}.png"), size)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     files = {}
@@ -650,6 +665,7 @@ def main():
 
     if "--png" in sys.argv[1:]:
         render_png(os.path.join(OUT, "app-icon.svg"), os.path.join(OUT, "app-icon.png"), 256)
+        render_desktop_icons()
     print(f"wrote {len(files)} SVG files to {OUT}")
 
 

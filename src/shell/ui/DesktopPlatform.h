@@ -15,7 +15,7 @@ public:
     // helpFile tells which help file the Help button of a message box opens.
     explicit DesktopPlatform(std::function<QString()> helpFile = {});
 
-    MainFormServices services(const QString& exeDir);
+    MainFormServices services(const ProgramFolders& folders);
     void setHelpFile(std::function<QString()> helpFile) { m_helpFile = std::move(helpFile); }
     // When set, the Help button of a message box asks this instead, which can tell the user about
     // a help file that cannot be read.

@@ -10,6 +10,7 @@
 #include "language/LanguageFile.h"
 #include "language/TextSet.h"
 #include "platform/Messages.h"
+#include "shell/LanguageFileLookup.h"
 #include "shell/ProgramSounds.h"
 #include "shell/SettingsLines.h"
 
@@ -26,7 +27,7 @@ const QString Net = QStringLiteral("NetDialogForm");
 
 InterfaceLanguage::InterfaceLanguage(Services services)
     : m_services(std::move(services))
-    , m_helpFile(m_services.programFolder + QStringLiteral("QuentaraEn.hlp")) {
+    , m_helpFile(m_services.folders.programFolder + QStringLiteral("QuentaraEn.hlp")) {
     m_controls.addWindow(m_services.mainWindow);
 }
 
@@ -49,13 +50,13 @@ void InterfaceLanguage::applyStartupChoice() {
     else
         SetEnglishTexts();
     if (!entry.isEmpty() && entry != QLatin1String("English") && entry != QLatin1String("Deutsch"))
-        LoadLanguageFile(entry);
+        LoadLanguageFile(findLanguageFile(entry, m_services.folders));
 }
 
 void InterfaceLanguage::Language1Click() {
     const QString path = m_services.messages.dialogs().askOpenFileName(
-        m_services.programFolder, QCoreApplication::translate("InterfaceLanguage", "interface language file (*.lgqt)"),
-        QStringLiteral("lgqt"));
+        m_services.folders.programFolder,
+        QCoreApplication::translate("InterfaceLanguage", "interface language file (*.lgqt)"), QStringLiteral("lgqt"));
     if (!path.isEmpty())
         LoadLanguageFile(path);
 }
@@ -95,9 +96,9 @@ void InterfaceLanguage::applyTextSet(const TextSet& set, QAction* item) {
     item->setChecked(true);
     m_qtTranslations.useGerman(set.settingsName == QLatin1String("Deutsch"));
     m_services.settings.setLine(SettingsLines::Language, set.settingsName);
-    m_helpFile = m_services.programFolder + set.helpFile;
+    m_helpFile = m_services.folders.programFolder + set.helpFile;
     if (m_readme)
-        m_readme->loadText(m_services.programFolder + set.readmeFile); // a missing read-me changes nothing
+        m_readme->loadText(m_services.folders.programFolder + set.readmeFile); // a missing read-me changes nothing
     loadLanguageWave(Wave::Praise, set.praiseWave, set.praiseFallback);
     loadLanguageWave(Wave::Reduce, set.reduceWave, set.reduceFallback);
     for (const ControlText& text : set.controls)
@@ -111,10 +112,10 @@ void InterfaceLanguage::applyTextSet(const TextSet& set, QAction* item) {
 
 void InterfaceLanguage::loadLanguageWave(Wave wave, const QString& file, const QString& fallback) {
     // A name that would leave the program folder arrives empty and goes straight to the fallback.
-    if (!file.isEmpty() && m_services.sounds.LoadWave(wave, m_services.programFolder + file))
+    if (!file.isEmpty() && m_services.sounds.LoadWave(wave, m_services.folders.programFolder + file))
         return;
     if (!fallback.isEmpty())
-        m_services.sounds.LoadWave(wave, m_services.programFolder + fallback);
+        m_services.sounds.LoadWave(wave, m_services.folders.programFolder + fallback);
 }
 
 QString InterfaceLanguage::hintOf(QStringView window, QStringView control) const {

@@ -3,6 +3,7 @@
 #include "ControlTexts.h"
 #include "QtTranslations.h"
 #include "platform/Wave.h"
+#include "shell/ProgramFolders.h"
 
 #include <QStringList>
 
@@ -29,7 +30,7 @@ public:
         TextSlots& texts;
         Messages& messages;
         ProgramSounds& sounds;
-        QString programFolder;
+        ProgramFolders folders;
     };
 
     explicit InterfaceLanguage(Services services);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "shell/ProgramFolders.h"
 
 class Clock;
 class HelpSystem;
@@ -15,5 +15,5 @@ struct MainFormServices {
     HelpSystem& help;
     RandomSource& random;
     Clock& clock;
-    QString exeDir; // the program folder with a trailing "/"
+    ProgramFolders folders; // where the program's own files are and where it writes
 };

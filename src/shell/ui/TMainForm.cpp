@@ -64,20 +64,21 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
     statusBar()->setSizeGripEnabled(true);
 
     m_switches = new Switches(m_menu, m_toolRow, m_images, this);
-    m_lock = std::make_unique<CheatLock>(CheatLock::Services{*m_switches, m_menu, m_toolRow, m_settings, m_messages,
-                                                             exeDir() + QString::fromLatin1(SettingsLines::FileName)});
+    m_lock =
+        std::make_unique<CheatLock>(CheatLock::Services{*m_switches, m_menu, m_toolRow, m_settings, m_messages,
+                                                        userFolder() + QString::fromLatin1(SettingsLines::FileName)});
     m_sounds = std::make_unique<ProgramSounds>(m_services.sound, m_messages, m_settings,
                                                [this] { m_switches->setOn(Switch::Sound, false); });
-    m_results = std::make_unique<ResultsStore>(m_messages, m_services.random, m_texts, m_services.clock, exeDir());
+    m_results = std::make_unique<ResultsStore>(m_messages, m_services.random, m_texts, m_services.clock, userFolder());
     m_resultsCommands = std::make_unique<ResultsCommands>(
         ResultsCommands::Services{*m_results, m_messages, m_services.sound, m_texts, *m_mdiArea, this,
                                   [this] { return m_settings.line(SettingsLines::DataRoot); },
                                   [this](const QString& line) { m_settings.setLine(SettingsLines::DataRoot, line); }});
     m_hints = new HintTracker(this);
-    m_language = std::make_unique<InterfaceLanguage>(
-        InterfaceLanguage::Services{this, m_menu, m_settings, m_session, m_texts, m_messages, *m_sounds, exeDir()});
-    m_drillHost = std::make_unique<DrillHost>(DrillHost::Services{m_session, *m_switches, m_texts, *m_sounds,
-                                                                  m_messages, m_services.random, *m_results, exeDir()});
+    m_language = std::make_unique<InterfaceLanguage>(InterfaceLanguage::Services{
+        this, m_menu, m_settings, m_session, m_texts, m_messages, *m_sounds, m_services.folders});
+    m_drillHost = std::make_unique<DrillHost>(DrillHost::Services{
+        m_session, *m_switches, m_texts, *m_sounds, m_messages, m_services.random, *m_results, programFolder()});
     m_launcher = new Launcher(*m_mdiArea, *m_drillHost, this);
     registerFractionWindows(m_launcher->windowFactory());
     m_windowCommands = std::make_unique<WindowCommands>(*m_mdiArea, m_session);
@@ -96,7 +97,9 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::FormCreate() {
-    m_settings.load(exeDir() + QString::fromLatin1(SettingsLines::FileName));
+    // A failure shows later, as the missing database folder that it leaves.
+    m_services.folders.prepareUserFolder();
+    m_settings.load(userFolder() + QString::fromLatin1(SettingsLines::FileName));
     m_session = m_settings.readNumbers();
     m_switches->restore(m_settings.readSwitches());
     if (m_settings.readSwitches().lock)
@@ -115,9 +118,9 @@ void TMainForm::FormCreate() {
     m_language->setLanguageFileName(m_settings.line(SettingsLines::Language));
     m_language->prepareQtTexts(m_settings.line(SettingsLines::Language));
 
-    m_sounds->LoadWave(Wave::Wrong, exeDir() + QStringLiteral("NO.wav"));
-    m_sounds->LoadWave(Wave::Whistle, exeDir() + QStringLiteral("Pfiff.wav"));
-    m_sounds->LoadWave(Wave::Correct, exeDir() + QStringLiteral("ok.wav"));
+    m_sounds->LoadWave(Wave::Wrong, programFolder() + QStringLiteral("NO.wav"));
+    m_sounds->LoadWave(Wave::Whistle, programFolder() + QStringLiteral("Pfiff.wav"));
+    m_sounds->LoadWave(Wave::Correct, programFolder() + QStringLiteral("ok.wav"));
 
     m_settings.setLine(SettingsLines::DataRoot, m_results->settle(m_settings.line(SettingsLines::DataRoot)));
 }
@@ -128,7 +131,7 @@ void TMainForm::createLongLivedWindows() {
     m_passwordForm = std::make_unique<TPasswordForm>(m_messages, m_texts, this);
     m_lock->setPasswordForm(m_passwordForm.get());
     // No Windows registry here: the network dialog only chooses the folder.
-    m_netDialogForm = std::make_unique<TNetDialogForm>(m_messages, m_texts, exeDir(), nullptr, this);
+    m_netDialogForm = std::make_unique<TNetDialogForm>(m_messages, m_texts, userFolder(), nullptr, this);
     m_resultsCommands->setNetworkDialog(m_netDialogForm.get());
     m_scDataForm = std::make_unique<TScDataForm>(*m_results, m_messages, m_texts, TScDataForm::Instance::Single, this);
     m_resultsCommands->setSingleRecordWindow(m_scDataForm.get());
@@ -178,7 +181,7 @@ void TMainForm::connectHandlers() {
     connect(m_switches, &Switches::soundSwitchedOn, this, [this] {
         // A failing test load is reported again after the sound was switched on by hand.
         m_sounds->resetAvailability();
-        m_sounds->LoadWave(Wave::Wrong, exeDir() + QStringLiteral("NO.wav"));
+        m_sounds->LoadWave(Wave::Wrong, programFolder() + QStringLiteral("NO.wav"));
     });
     connect(m_switches, &Switches::lockClicked, this, [this] { m_lock->Mogelnverhindern1Click(); });
 
@@ -385,7 +388,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::FormClose() {
     m_settings.storeForClose(m_session, m_switches->states());
     // A failure to write at close is not reported; this run's settings are lost.
-    m_settings.save(exeDir() + QString::fromLatin1(SettingsLines::FileName));
+    m_settings.save(userFolder() + QString::fromLatin1(SettingsLines::FileName));
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

@@ -80,7 +80,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QString exeDir() const { return m_services.exeDir; }
+    // The sounds, help, read-me and language files that come with the program.
+    QString programFolder() const { return m_services.folders.programFolder; }
+    // The settings file and the local results database.
+    QString userFolder() const { return m_services.folders.userFolder; }
     void FormCreate();
     void FormClose();
     void FormShow();

@@ -14,7 +14,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     DesktopPlatform platform;
-    StartUp startUp(platform.services(QApplication::applicationDirPath() + QLatin1Char('/')));
+    StartUp startUp(
+        platform.services(ProgramFolders::forExecutable(QApplication::applicationDirPath() + QLatin1Char('/'))));
     platform.setHelpFile([&startUp] { return startUp.mainForm()->helpFile(); });
     platform.setHelpRequest([&startUp](int topic) { startUp.mainForm()->showHelpTopic(topic); });
     // start() handles no events after it has shown the main window, so its first frame is still to
