@@ -150,6 +150,7 @@ constexpr BuiltInSlotText slotTexts[] = {
     // The dates of the chart's time axis (QDateTime format letters).
     {Slot::txtChartDateFormat, u"d MMM yyyy"},
     {Slot::txtCloseChart, u"Close"},
+    {Slot::txtResultsShown, u"Results shown"},
 };
 
 constexpr BuiltInTextTable english{

@@ -150,6 +150,7 @@ constexpr BuiltInSlotText slotTexts[] = {
     {Slot::txtChartLocale, u"de_DE"},
     {Slot::txtChartDateFormat, u"d. MMM yyyy"},
     {Slot::txtCloseChart, u"Schließen"},
+    {Slot::txtResultsShown, u"Gezeigte Ergebnisse"},
 };
 
 constexpr BuiltInTextTable german{

@@ -84,7 +84,8 @@
     X(71, txtNoResultsStored)                                                                                          \
     X(72, txtChartLocale)                                                                                              \
     X(73, txtChartDateFormat)                                                                                          \
-    X(74, txtCloseChart)
+    X(74, txtCloseChart)                                                                                               \
+    X(75, txtResultsShown)
 
 enum class Slot : int {
 #define QUENTARA_SLOT_ENUM(number, name) name = number,
@@ -94,7 +95,7 @@ enum class Slot : int {
 
 class TextSlots {
 public:
-    static constexpr int Count = 74;
+    static constexpr int Count = 75;
     // The slots of the original language-file format; later slots were appended after them.
     static constexpr int OriginalCount = 60;
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-ProgressSeries::ProgressSeries(QString player, QString exerciseKey, const QList<std::pair<QDateTime, int>>& results)
+ProgressSeries::ProgressSeries(QString player, QString exerciseKey, const QList<std::pair<QDateTime, int>>& results,
+                               qsizetype stored)
     : m_player(std::move(player))
-    , m_exerciseKey(std::move(exerciseKey)) {
+    , m_exerciseKey(std::move(exerciseKey))
+    , m_stored(std::max(stored, results.size())) {
     m_points.reserve(results.size());
     // A running sum over the window: each step adds the new result and drops the one that left it.
     long long sum = 0;

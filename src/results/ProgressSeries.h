@@ -24,13 +24,17 @@ public:
     static constexpr int AverageWidth = 5;
 
     ProgressSeries() = default;
-    // `results` in the order they were recorded, oldest first.
-    ProgressSeries(QString player, QString exerciseKey, const QList<std::pair<QDateTime, int>>& results);
+    // `results` in the order they were recorded, oldest first; `stored` is how many the pair has in
+    // all, when only the most recent of them were read (at least the number of results).
+    ProgressSeries(QString player, QString exerciseKey, const QList<std::pair<QDateTime, int>>& results,
+                   qsizetype stored = 0);
 
     const QString& player() const { return m_player; }
     const QString& exerciseKey() const { return m_exerciseKey; }
     const QList<ProgressPoint>& points() const { return m_points; }
     bool isEmpty() const { return m_points.isEmpty(); }
+    // The results of the pair in all; more than points() when only the most recent were read.
+    qsizetype storedCount() const { return m_stored; }
 
     // The highest percentage; of equal ones the most recent, which tells how the player stands now.
     // -1 when the series is empty.
@@ -42,4 +46,5 @@ private:
     QString m_player;
     QString m_exerciseKey;
     QList<ProgressPoint> m_points;
+    qsizetype m_stored = 0;
 };

@@ -11,13 +11,15 @@ class DatabaseConnection;
 // reads all of its rows at once, so no result set stays open and no lock is kept.
 namespace ProgressSeriesBuilder {
 
-// The chart draws at most this many results of a pair, the most recent ones: more dots than a
-// window has pixels tell nothing more, and the bound keeps the opening quick on any database.
-inline constexpr int MaxPoints = 10000;
+// The chart shows at most this many results of a pair, the most recent ones, and reads no more:
+// more dots than a window has pixels tell nothing more, and the bound keeps the opening quick
+// however many results a pair has gathered. The series knows how many there are in all.
+inline constexpr int MaxPoints = 1000;
 
 // The results of `player` for `exerciseKey` that have a percentage, oldest first, at most
-// `maxPoints` of the most recent ones. A player stored under the key more than once (two instances
-// added the same new pair) has the results of all those pairs. Throws EngineError.
+// `maxPoints` of the most recent ones, and the number of such results stored. A player stored
+// under the key more than once (two instances added the same new pair) has the results of all
+// those pairs. Throws EngineError.
 ProgressSeries load(DatabaseConnection& connection, const QString& player, const QString& exerciseKey,
                     int maxPoints = MaxPoints);
 

@@ -186,7 +186,7 @@ void TestLanguageFile::mapsLinesToSlots() {
 
 void TestLanguageFile::appendedSlotsFallBackToEnglish_data() {
     QTest::addColumn<QByteArray>("bytes");
-    // slots 61, 66, 67 and 74: the first appended slot, two in the middle and the last
+    // slots 61, 66, 67 and 74: the first appended slot and three after it
     QTest::addColumn<QStringList>("texts");
     const TextSet english = englishTexts();
     const auto englishOf = [&english](int slot) { return english.slotTexts.value(slot); };

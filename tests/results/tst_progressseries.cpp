@@ -69,6 +69,7 @@ void TestProgressSeries::buildsSeries_data() {
     QTest::addColumn<QStringList>("points");
     QTest::addColumn<int>("best");
     QTest::addColumn<int>("latest");
+    QTest::addColumn<int>("stored");
 
     // The average grows over the first five results (1, 2, ... 5 of them), then moves along.
     QTest::newRow("dates, values, average at both edges")
@@ -77,28 +78,29 @@ void TestProgressSeries::buildsSeries_data() {
         << QStringList{"2026-02-01 09:05 50 50.0", "2026-02-02 10:05 70 60.0", "2026-02-03 11:05 60 60.0",
                        "2026-02-04 12:05 90 67.5", "2026-02-05 13:05 80 70.0", "2026-02-06 14:05 100 80.0",
                        "2026-02-07 15:05 40 74.0"}
-        << 5 << 6;
+        << 5 << 6 << 7;
     QTest::newRow("only the most recent results, averaged among themselves")
         << "Anna"
         << "Add-12 No10" << 3
-        << QStringList{"2026-02-05 13:05 80 80.0", "2026-02-06 14:05 100 90.0", "2026-02-07 15:05 40 73.3"} << 1 << 2;
+        << QStringList{"2026-02-05 13:05 80 80.0", "2026-02-06 14:05 100 90.0", "2026-02-07 15:05 40 73.3"} << 1 << 2
+        << 7;
     QTest::newRow("a player with one result")
         << "Ben"
-        << "Add-12 No10" << ProgressSeriesBuilder::MaxPoints << QStringList{"2026-02-03 18:00 75 75.0"} << 0 << 0;
+        << "Add-12 No10" << ProgressSeriesBuilder::MaxPoints << QStringList{"2026-02-03 18:00 75 75.0"} << 0 << 0 << 1;
     // Of equal percentages the most recent is the best.
     QTest::newRow("two results in the same minute")
         << "Cleo"
         << "Add-12 No10" << ProgressSeriesBuilder::MaxPoints
-        << QStringList{"2026-02-04 08:00 90 90.0", "2026-02-04 08:00 90 90.0"} << 1 << 1;
+        << QStringList{"2026-02-04 08:00 90 90.0", "2026-02-04 08:00 90 90.0"} << 1 << 1 << 2;
     QTest::newRow("names are told apart by case")
         << "anna"
-        << "Add-12 No10" << ProgressSeriesBuilder::MaxPoints << QStringList{"2026-02-02 12:00 10 10.0"} << 0 << 0;
+        << "Add-12 No10" << ProgressSeriesBuilder::MaxPoints << QStringList{"2026-02-02 12:00 10 10.0"} << 0 << 0 << 1;
     QTest::newRow("a key with no results")
         << "Anna"
-        << "Mul-12 No10" << ProgressSeriesBuilder::MaxPoints << QStringList{} << -1 << -1;
+        << "Mul-12 No10" << ProgressSeriesBuilder::MaxPoints << QStringList{} << -1 << -1 << 0;
     QTest::newRow("a player with no results of the key")
         << "Ben"
-        << "Sub-12 No10" << ProgressSeriesBuilder::MaxPoints << QStringList{} << -1 << -1;
+        << "Sub-12 No10" << ProgressSeriesBuilder::MaxPoints << QStringList{} << -1 << -1 << 0;
 }
 
 void TestProgressSeries::buildsSeries() {
@@ -108,12 +110,14 @@ void TestProgressSeries::buildsSeries() {
     QFETCH(QStringList, points);
     QFETCH(int, best);
     QFETCH(int, latest);
+    QFETCH(int, stored);
 
     const ProgressSeries series = ProgressSeriesBuilder::load(m_bed->database.connection(), player, key, maxPoints);
 
     QCOMPARE(describe(series), points);
     QCOMPARE(series.bestIndex(), best);
     QCOMPARE(series.latestIndex(), latest);
+    QCOMPARE(series.storedCount(), stored);
     QCOMPARE(series.player(), player);
     QCOMPARE(series.exerciseKey(), key);
 }

@@ -217,7 +217,7 @@ void TProgressForm::buildChart() {
     m_percentAxis->setRange(0, 100);
     m_percentAxis->setTickCount(6);
     m_percentAxis->setMinorTickCount(1);
-    m_percentAxis->setLabelFormat(QStringLiteral("%d"));
+    m_percentAxis->setLabelFormat(QStringLiteral("%.0f"));
     m_percentAxis->setTitleText(m_texts.txtPercentCorrect());
     m_chart->addAxis(m_timeAxis, Qt::AlignBottom);
     m_chart->addAxis(m_percentAxis, Qt::AlignLeft);
@@ -267,8 +267,15 @@ QString TProgressForm::captionText() const {
         return label + QStringLiteral(": ") + QString::number(point.score) + QStringLiteral(" % (") +
                dateText(point.recorded) + QLatin1Char(')');
     };
-    return named(m_texts.txtBestResult(), m_series.points().at(m_series.bestIndex())) + QStringLiteral("      ") +
-           named(m_texts.txtLatestResult(), m_series.points().at(m_series.latestIndex()));
+    QString text = named(m_texts.txtBestResult(), m_series.points().at(m_series.bestIndex())) +
+                   QStringLiteral("      ") +
+                   named(m_texts.txtLatestResult(), m_series.points().at(m_series.latestIndex()));
+    // Only the most recent results are drawn; best and latest are among them.
+    if (m_series.storedCount() > m_series.points().size())
+        text += QStringLiteral("      ") + m_texts.txtResultsShown() + QStringLiteral(": ") +
+                QString::number(m_series.points().size()) + QStringLiteral(" / ") +
+                QString::number(m_series.storedCount());
+    return text;
 }
 
 void TProgressForm::ComboBox1Change(int index) {

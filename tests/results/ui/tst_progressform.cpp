@@ -35,6 +35,7 @@ private slots:
     void comparesWithAnotherPlayerOfTheRanking();
     void savesThePictureAtomically();
     void printsWithoutAPrinterUntilAsked();
+    void captionSaysWhenOnlyTheLatestResultsAreShown();
 
 private:
     void useLanguage(bool german);
@@ -158,6 +159,15 @@ void TestProgressForm::opensForTheSelectedPlayerOfTheRanking() {
     QCOMPARE(percentAxis->max(), 100.0);
     QCOMPARE(percentAxis->titleText(), m_bed->texts.txtPercentCorrect());
 
+    // With QUENTARA_SCREENSHOT_DIR set, the window with a second player is saved there to be looked at.
+    const QString folder = qEnvironmentVariable("QUENTARA_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        control<QComboBox>(progress, "ComboBox1")->setCurrentIndex(2);
+        QTest::qWait(100); // the chart lays itself out again in the event loop
+        progress->grab().save(folder + QStringLiteral("/progress-") + QLatin1String(QTest::currentDataTag()) +
+                              QStringLiteral(".png"));
+    }
+
     // The help topic of the button leads to the window's own.
     QCOMPARE(control<QToolButton>(m_form.get(), "ChartButton")->property("helpTopic").toInt(),
              progress->property("helpTopic").toInt());
@@ -244,6 +254,17 @@ void TestProgressForm::printsWithoutAPrinterUntilAsked() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().startsWith("%PDF"));
     QVERIFY(file.size() > 1000);
+}
+
+void TestProgressForm::captionSaysWhenOnlyTheLatestResultsAreShown() {
+    const QDateTime first(QDate(2026, 3, 1), QTime(9, 0));
+    TProgressForm form(ProgressSeries(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"),
+                                      {{first, 70}, {first.addDays(1), 80}}, 2500),
+                       {}, {}, m_bed->messages, m_bed->texts);
+    QCOMPARE(control<QLabel>(&form, "Label1")->text(),
+             QStringLiteral("Best: 80 % (2 Mar 2026)      Latest: 80 % (2 Mar 2026)      Results shown: 2 / 2500"));
+    // Nobody to compare with: the list offers nothing to pick.
+    QVERIFY(!control<QComboBox>(&form, "ComboBox1")->isEnabled());
 }
 
 QTEST_MAIN(TestProgressForm)
