@@ -62,12 +62,19 @@ QList<QPointF> averagePoints(const ProgressSeries& series) {
     return points;
 }
 
+// A dashed line one pixel wide, drawn by the painter's fast path for thin lines: a wider dashed
+// pen is cut into its dashes as outlines first, which took seconds for a thousand points.
+QPen averagePen() {
+    QPen pen(AverageColour, 1, Qt::CustomDashLine);
+    pen.setCosmetic(true);
+    pen.setDashPattern({6, 4});
+    return pen;
+}
+
 QLineSeries* lineSeries(const QString& name, const QColor& colour, Qt::PenStyle style, bool dots) {
     auto* series = new QLineSeries();
     series->setName(name);
-    QPen pen(colour, 2, style);
-    pen.setCapStyle(Qt::RoundCap);
-    series->setPen(pen);
+    series->setPen(QPen(colour, 2, style));
     series->setPointsVisible(dots);
     return series;
 }
@@ -224,6 +231,7 @@ void TProgressForm::buildChart() {
 
     m_line = lineSeries(m_series.player(), PlayerColour, Qt::SolidLine, true);
     m_average = lineSeries(m_texts.txtMovingAverage(), AverageColour, Qt::DashLine, false);
+    m_average->setPen(averagePen());
     // replace() hands over all points at once: appending them one by one redraws for each.
     m_line->replace(scorePoints(m_series));
     m_average->replace(averagePoints(m_series));

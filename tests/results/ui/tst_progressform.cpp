@@ -166,6 +166,8 @@ void TestProgressForm::opensForTheSelectedPlayerOfTheRanking() {
         QTest::qWait(100); // the chart lays itself out again in the event loop
         progress->grab().save(folder + QStringLiteral("/progress-") + QLatin1String(QTest::currentDataTag()) +
                               QStringLiteral(".png"));
+        m_form->grab().save(folder + QStringLiteral("/results-table-") + QLatin1String(QTest::currentDataTag()) +
+                            QStringLiteral(".png"));
     }
 
     // The help topic of the button leads to the window's own.

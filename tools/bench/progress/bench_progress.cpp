@@ -113,6 +113,8 @@ double openWindow(ResultsDatabase& database, Messages& messages, const TextSlots
         return -1;
     *loading = elapsedMs(timer);
     form->resize(Width, Height);
+    // The chart lays itself out in the event loop; the picture is the one the user sees after that.
+    QCoreApplication::processEvents();
     const QPixmap picture = form->grab();
     const double total = elapsedMs(timer);
     form->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -133,7 +135,10 @@ double referenceWindow(const QList<QPointF>& points) {
     line->setPen(QPen(Qt::blue, 2));
     line->replace(points);
     auto* dashed = new QLineSeries();
-    dashed->setPen(QPen(Qt::black, 2, Qt::DashLine));
+    QPen pen(Qt::black, 1, Qt::CustomDashLine);
+    pen.setCosmetic(true);
+    pen.setDashPattern({6, 4});
+    dashed->setPen(pen);
     dashed->replace(points);
     auto* time = new QDateTimeAxis();
     auto* percent = new QValueAxis();
@@ -149,6 +154,7 @@ double referenceWindow(const QList<QPointF>& points) {
     view.setRenderHint(QPainter::Antialiasing);
     view.resize(Width, Height);
     view.show();
+    QCoreApplication::processEvents();
     const QPixmap picture = view.grab();
     const double total = elapsedMs(timer);
     return picture.isNull() ? -1 : total;
