@@ -139,7 +139,8 @@ void TestProgressForm::opensForTheSelectedPlayerOfTheRanking() {
     auto* average = qobject_cast<QLineSeries*>(series.at(1));
     QCOMPARE(line->name(), QStringLiteral("Anna"));
     QVERIFY(line->pointsVisible());
-    QCOMPARE(average->pen().style(), Qt::DashLine);
+    QCOMPARE(average->pen().style(), Qt::CustomDashLine);
+    QVERIFY(!average->pen().dashPattern().isEmpty());
     QList<qreal> scores;
     for (const QPointF& point : line->points())
         scores.append(point.y());
