@@ -36,6 +36,7 @@ private slots:
     void savesThePictureAtomically();
     void printsWithoutAPrinterUntilAsked();
     void captionSaysWhenOnlyTheLatestResultsAreShown();
+    void resultsToolBarStillHoldsEveryControl();
 
 private:
     void useLanguage(bool german);
@@ -268,6 +269,22 @@ void TestProgressForm::captionSaysWhenOnlyTheLatestResultsAreShown() {
              QStringLiteral("Best: 80 % (2 Mar 2026)      Latest: 80 % (2 Mar 2026)      Results shown: 2 / 2500"));
     // Nobody to compare with: the list offers nothing to pick.
     QVERIFY(!control<QComboBox>(&form, "ComboBox1")->isEnabled());
+}
+
+void TestProgressForm::resultsToolBarStillHoldsEveryControl() {
+    // The chart button made the bar longer: from the menu, with the German texts between the
+    // dates, every control must still be on the bar at the window's first size, not in its overflow.
+    control<QLabel>(m_form.get(), "Label2")->setText(QStringLiteral(" vom "));
+    control<QLabel>(m_form.get(), "Label3")->setText(QStringLiteral(" bis "));
+    m_form->hide();
+    m_form->setUpFromMenu();
+    m_form->show();
+    QCoreApplication::processEvents();
+    auto* close = control<QToolButton>(m_form.get(), "CloseButton");
+    QVERIFY(close->isVisible());
+    QVERIFY(close->geometry().right() < m_form->width());
+    QVERIFY(control<QToolButton>(m_form.get(), "PrintButton")->isVisible());
+    QVERIFY(control<QToolButton>(m_form.get(), "ChartButton")->isVisible());
 }
 
 QTEST_MAIN(TestProgressForm)
