@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes assets/languages/Francais.lgqt, the French interface language file.
 
-A language file is Windows-1252 text with CR LF line ends and exactly 139 lines: the header in
+A language file is Windows-1252 text with CR LF line ends and at least 139 lines: the header in
 line 0, the language's name, help and wave files in lines 11 to 14, captions and hints in lines 18
 to 75 and the text slots 1 to 60 in lines 79 to 138. Lines 1 to 10, 15 to 17, 44, 45 and 76 to 78
 are not read and hold comments here. A text cannot contain a line break, so the messages that
-break lines in the built-in sets are written on one line.
+break lines in the built-in sets are written on one line. The slots of the progress chart (61 on,
+lines 139 on) may follow; this file has the original 139 lines, so the chart speaks English.
 
 Run it from anywhere: python3 tools/make_french_language_file.py [output path]
 """

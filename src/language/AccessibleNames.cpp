@@ -36,6 +36,7 @@ constexpr Entry Entries[] = {
     {u"ScoreForm", u"DBGrid1", u"Ranking", u"Rangliste"},
     {u"ScoreForm", u"PrintButton", u"Print", u"Drucken"},
     {u"ScoreForm", u"ExportButton", u"Export as CSV file", u"Als CSV-Datei exportieren"},
+    {u"ScoreForm", u"ChartButton", u"Progress chart of the selected player", u"Fortschritt des gewählten Spielers"},
     {u"ScoreForm", u"CloseButton", u"Close", u"Schließen"},
     {u"ScoreForm", u"OK", u"OK", u"OK"},
     {u"NetDialogForm", u"ComboEdit1", u"Folder that holds the ScoreQen database folder",
@@ -45,6 +46,15 @@ constexpr Entry Entries[] = {
     {u"NetDialogForm", u"Button1", u"Use the program folder", u"Programmordner verwenden"},
     {u"NetDialogForm", u"Cancel", u"Cancel: keep the folder", u"Abbrechen: Ordner behalten"},
     {u"NetDialogForm", u"CheckBox1", u"Perform registry changes on OK", u"Registry-Änderungen bei OK ausführen"},
+    // The training record names its other controls itself; its chart button follows the language.
+    // The progress window is made each time it opens and takes these names then.
+    {u"ProgressForm", u"", u"Progress chart", u"Fortschrittsdiagramm"},
+    {u"ProgressForm", u"SaveButton", u"Save as PNG picture", u"Als PNG-Bild speichern"},
+    {u"ProgressForm", u"PrintButton", u"Print", u"Drucken"},
+    {u"ProgressForm", u"ComboBox1", u"Compare with player", u"Vergleichen mit Spieler"},
+    {u"ProgressForm", u"CloseButton", u"Close", u"Schließen"},
+    {u"ProgressForm", u"ChartView1", u"Results over time", u"Ergebnisse im Verlauf"},
+    {u"ProgressForm", u"Label1", u"Best and latest result", u"Bestes und letztes Ergebnis"},
 };
 
 } // namespace

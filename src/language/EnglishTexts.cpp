@@ -134,6 +134,23 @@ constexpr BuiltInSlotText slotTexts[] = {
     {Slot::txtPlus, u"plus"},
     {Slot::txtMinus, u"minus"},
     {Slot::txtExportCsv, u"Export database as CSV files."},
+    {Slot::txtProgress, u"Progress"},
+    {Slot::txtProgressHint, u"Show the results of the selected player over time as a chart"},
+    {Slot::txtMovingAverage, u"Average of the last five results"},
+    {Slot::txtBestResult, u"Best"},
+    {Slot::txtLatestResult, u"Latest"},
+    {Slot::txtCompareWith, u"Compare with:"},
+    {Slot::txtNoComparison, u"(nobody)"},
+    {Slot::txtSaveChart, u"Save the chart as a PNG picture"},
+    {Slot::txtPrintChart, u"Print the chart"},
+    {Slot::txtPercentCorrect, u"% correct"},
+    {Slot::txtNoResultsStored, u"No results are stored for this player and exercise."},
+    // Not shown: the language and country whose month names and numbers the chart's axes use.
+    {Slot::txtChartLocale, u"en_GB"},
+    // The dates of the chart's time axis (QDateTime format letters).
+    {Slot::txtChartDateFormat, u"d MMM yyyy"},
+    {Slot::txtCloseChart, u"Close"},
+    {Slot::txtResultsShown, u"Results shown"},
 };
 
 constexpr BuiltInTextTable english{

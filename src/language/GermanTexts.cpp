@@ -136,6 +136,21 @@ constexpr BuiltInSlotText slotTexts[] = {
     {Slot::txtPlus, u"plus"},
     {Slot::txtMinus, u"minus"},
     {Slot::txtExportCsv, u"Datenbank als CSV-Dateien exportieren."},
+    {Slot::txtProgress, u"Lernfortschritt"},
+    {Slot::txtProgressHint, u"Zeigt die Ergebnisse des gewählten Spielers im Verlauf als Diagramm"},
+    {Slot::txtMovingAverage, u"Mittel der letzten fünf Ergebnisse"},
+    {Slot::txtBestResult, u"Bestes"},
+    {Slot::txtLatestResult, u"Letztes"},
+    {Slot::txtCompareWith, u"Vergleichen mit:"},
+    {Slot::txtNoComparison, u"(niemandem)"},
+    {Slot::txtSaveChart, u"Diagramm als PNG-Bild speichern"},
+    {Slot::txtPrintChart, u"Diagramm drucken"},
+    {Slot::txtPercentCorrect, u"% richtig"},
+    {Slot::txtNoResultsStored, u"Für diesen Spieler und diese Übung sind keine Ergebnisse gespeichert."},
+    {Slot::txtChartLocale, u"de_DE"},
+    {Slot::txtChartDateFormat, u"d. MMM yyyy"},
+    {Slot::txtCloseChart, u"Schließen"},
+    {Slot::txtResultsShown, u"Gezeigte Ergebnisse"},
 };
 
 constexpr BuiltInTextTable german{

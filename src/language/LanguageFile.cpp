@@ -1,5 +1,6 @@
 #include "LanguageFile.h"
 
+#include "EnglishTexts.h"
 #include "RelativeFileName.h"
 #include "TextSlots.h"
 #include "Windows1252.h"
@@ -140,7 +141,7 @@ bool read(const QString& path, QStringList* lines, QString* error) {
 }
 
 QStringList parse(QByteArrayView bytes) {
-    const QByteArrayView kept = firstLines(bytes, LineCount + 1);
+    const QByteArrayView kept = firstLines(bytes, KnownLineCount);
     const QList<QByteArray> rawLines = TextLines::splitLines(QByteArray::fromRawData(kept.data(), kept.size()), true);
     QStringList lines;
     lines.reserve(rawLines.size());
@@ -150,7 +151,7 @@ QStringList parse(QByteArrayView bytes) {
 }
 
 bool isAccepted(const QStringList& lines) {
-    return !lines.isEmpty() && lines.first() == Header && lines.size() == LineCount;
+    return !lines.isEmpty() && lines.first() == Header && lines.size() >= LineCount;
 }
 
 TextSet fromLines(const QStringList& lines, const QString& fileName) {
@@ -169,8 +170,15 @@ TextSet fromLines(const QStringList& lines, const QString& fileName) {
     for (const LineTarget& target : lineTargets)
         set.controls.append({target.window.toString(), target.control.toString(), target.property,
                              lines.value(target.line), target.column});
-    for (int slot = 1; slot <= TextSlots::Count; ++slot)
+    for (int slot = 1; slot <= TextSlots::OriginalCount; ++slot)
         set.slotTexts.insert(slot, lines.value(FirstSlotLine + slot - 1));
+    // An appended slot that an older file does not carry, or leaves empty, keeps the English text:
+    // an empty caption or hint would leave a control without any text.
+    const TextSet english = englishTexts();
+    for (int slot = TextSlots::OriginalCount + 1; slot <= TextSlots::Count; ++slot) {
+        const QString line = lines.value(FirstSlotLine + slot - 1);
+        set.slotTexts.insert(slot, line.isEmpty() ? english.slotTexts.value(slot) : line);
+    }
     return set;
 }
 

@@ -1,11 +1,18 @@
 #pragma once
 
-#include <QString>
-#include <array>
+#include "AccessibleNames.h"
 
-// Every text that the program places at run time: 60 numbered slots plus txtFractions. The slot
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <utility>
+
+// Every text that the program places at run time: numbered slots plus txtFractions. The slot
 // number is part of the language-file format (slot n is line 78 + n of a language file), so the
-// slots are one array indexed by number; the named accessors read it.
+// slots are one array indexed by number; the named accessors read it. Slots 1 to 60 are those of
+// the original 139-line files; slots from 61 on (the progress chart) were appended after them, so
+// that every older file stays valid and leaves them to English (see LanguageFile).
 #define QUENTARA_TEXT_SLOTS(X)                                                                                         \
     X(1, txtYourName)                                                                                                  \
     X(2, txtPleaseEnterName)                                                                                           \
@@ -63,7 +70,22 @@
     X(57, txtExerciseTypeHelp)                                                                                         \
     X(58, txtPlus)                                                                                                     \
     X(59, txtMinus)                                                                                                    \
-    X(60, txtExportCsv)
+    X(60, txtExportCsv)                                                                                                \
+    X(61, txtProgress)                                                                                                 \
+    X(62, txtProgressHint)                                                                                             \
+    X(63, txtMovingAverage)                                                                                            \
+    X(64, txtBestResult)                                                                                               \
+    X(65, txtLatestResult)                                                                                             \
+    X(66, txtCompareWith)                                                                                              \
+    X(67, txtNoComparison)                                                                                             \
+    X(68, txtSaveChart)                                                                                                \
+    X(69, txtPrintChart)                                                                                               \
+    X(70, txtPercentCorrect)                                                                                           \
+    X(71, txtNoResultsStored)                                                                                          \
+    X(72, txtChartLocale)                                                                                              \
+    X(73, txtChartDateFormat)                                                                                          \
+    X(74, txtCloseChart)                                                                                               \
+    X(75, txtResultsShown)
 
 enum class Slot : int {
 #define QUENTARA_SLOT_ENUM(number, name) name = number,
@@ -73,9 +95,11 @@ enum class Slot : int {
 
 class TextSlots {
 public:
-    static constexpr int Count = 60;
+    static constexpr int Count = 75;
+    // The slots of the original language-file format; later slots were appended after them.
+    static constexpr int OriginalCount = 60;
 
-    // Slot 1 to 60; any other number reads as empty and is not written.
+    // Slot 1 to Count; any other number reads as empty and is not written.
     QString text(int number) const { return valid(number) ? m_slots[static_cast<size_t>(number - 1)] : QString(); }
     QString text(Slot slot) const { return text(static_cast<int>(slot)); }
     void setText(int number, const QString& value) {
@@ -86,6 +110,17 @@ public:
 
     QString txtFractions() const { return m_fractions; }
     void setFractions(const QString& value) { m_fractions = value; }
+
+    // The accessible names of the interface language, kept for the windows that are made when they
+    // are needed (the progress chart); the long-lived windows get theirs when a set is applied.
+    // Empty when none is known for that control.
+    QString accessibleName(QStringView window, QStringView control) const {
+        for (const AccessibleName& entry : m_accessibleNames)
+            if (entry.window == window && entry.control == control)
+                return entry.name;
+        return QString();
+    }
+    void setAccessibleNames(QList<AccessibleName> names) { m_accessibleNames = std::move(names); }
 
 #define QUENTARA_SLOT_ACCESSOR(number, name)                                                                           \
     QString name() const {                                                                                             \
@@ -100,4 +135,5 @@ private:
     }
     std::array<QString, Count> m_slots;
     QString m_fractions;
+    QList<AccessibleName> m_accessibleNames;
 };

@@ -54,12 +54,14 @@ class TestLanguageFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void acceptsOnlyExactFiles_data();
-    void acceptsOnlyExactFiles();
+    void acceptsLanguageFilesOnly_data();
+    void acceptsLanguageFilesOnly();
     void mapsLinesToControls_data();
     void mapsLinesToControls();
     void mapsLinesToSlots_data();
     void mapsLinesToSlots();
+    void appendedSlotsFallBackToEnglish_data();
+    void appendedSlotsFallBackToEnglish();
     void readsEveryMeaningfulLineAndNoFreeLine();
     void commentLinesChangeNothing();
     void fillsTheControlsOfTheBuiltInSets();
@@ -74,7 +76,7 @@ private slots:
     void reportsUnreadableFile();
 };
 
-void TestLanguageFile::acceptsOnlyExactFiles_data() {
+void TestLanguageFile::acceptsLanguageFilesOnly_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("accepted");
 
@@ -84,9 +86,11 @@ void TestLanguageFile::acceptsOnlyExactFiles_data() {
     QTest::newRow("139 lines cr only") << numberedFile(139, "\r") << true;
     QTest::newRow("139 lines cr only no final break") << numberedFile(139, "\r", false) << true;
     QTest::newRow("138 lines") << numberedFile(138) << false;
-    QTest::newRow("140 lines") << numberedFile(140) << false;
-    QTest::newRow("empty line after last") << numberedFile(139) + "\r\n" << false;
-    QTest::newRow("lf cr is two line ends") << numberedFile(139, "\n\r") << false;
+    // Slots were appended after line 138: a file may carry some, all or more than this version reads.
+    QTest::newRow("140 lines") << numberedFile(140) << true;
+    QTest::newRow("every appended slot") << numberedFile(LanguageFile::KnownLineCount) << true;
+    QTest::newRow("more lines than known") << numberedFile(LanguageFile::KnownLineCount + 20) << true;
+    QTest::newRow("empty line after last") << numberedFile(139) + "\r\n" << true;
     QTest::newRow("header trailing blank") << numberedFile(139, "\r\n", true, header + " ") << false;
     QTest::newRow("header leading blank") << numberedFile(139, "\r\n", true, " " + header) << false;
     QTest::newRow("other version") << numberedFile(139, "\r\n", true, "** Language file Version 1.1 for Quentara **")
@@ -100,7 +104,7 @@ void TestLanguageFile::acceptsOnlyExactFiles_data() {
     QTest::newRow("nul after last line") << numberedFile(139) + QByteArray("\0L139\r\n", 7) << true;
 }
 
-void TestLanguageFile::acceptsOnlyExactFiles() {
+void TestLanguageFile::acceptsLanguageFilesOnly() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, accepted);
     QCOMPARE(LanguageFile::isAccepted(LanguageFile::parse(bytes)), accepted);
@@ -177,7 +181,39 @@ void TestLanguageFile::mapsLinesToSlots() {
     QFETCH(QString, text);
     const TextSet set = LanguageFile::fromLines(numberedLines(), QStringLiteral("x.lgqt"));
     QCOMPARE(set.slotTexts.value(slot), text);
-    QCOMPARE(set.slotTexts.size(), 60);
+    QCOMPARE(set.slotTexts.size(), TextSlots::Count);
+}
+
+void TestLanguageFile::appendedSlotsFallBackToEnglish_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    // slots 61, 66, 67 and 74: the first appended slot and three after it
+    QTest::addColumn<QStringList>("texts");
+    const TextSet english = englishTexts();
+    const auto englishOf = [&english](int slot) { return english.slotTexts.value(slot); };
+    QTest::newRow("original 139 lines") << numberedFile(139)
+                                        << QStringList{englishOf(61), englishOf(66), englishOf(67), englishOf(74)};
+    QTest::newRow("every appended line") << numberedFile(LanguageFile::KnownLineCount)
+                                         << QStringList{"L139", "L144", "L145", "L152"};
+    QTest::newRow("the first six appended lines")
+        << numberedFile(145) << QStringList{"L139", "L144", englishOf(67), englishOf(74)};
+    QTest::newRow("an empty appended line")
+        << numberedFile(153).replace("L144\r\n", "\r\n") << QStringList{"L139", englishOf(66), "L145", "L152"};
+    QTest::newRow("lines after the last known slot are not read")
+        << numberedFile(LanguageFile::KnownLineCount + 3) << QStringList{"L139", "L144", "L145", "L152"};
+}
+
+void TestLanguageFile::appendedSlotsFallBackToEnglish() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, texts);
+    const QStringList lines = LanguageFile::parse(bytes);
+    QVERIFY(LanguageFile::isAccepted(lines));
+    const TextSet set = LanguageFile::fromLines(lines, QStringLiteral("x.lgqt"));
+    QCOMPARE((QStringList{set.slotTexts.value(61), set.slotTexts.value(66), set.slotTexts.value(67),
+                          set.slotTexts.value(74)}),
+             texts);
+    // The original slots come from their lines whatever follows them.
+    QCOMPARE(set.slotTexts.value(60), QStringLiteral("L138"));
+    QCOMPARE(set.slotTexts.size(), TextSlots::Count);
 }
 
 void TestLanguageFile::readsEveryMeaningfulLineAndNoFreeLine() {
@@ -279,8 +315,10 @@ void TestLanguageFile::boundsWhatItKeeps_data() {
     QTest::addColumn<qsizetype>("lineCount");
     QTest::addColumn<qsizetype>("longest");
 
-    QTest::newRow("many empty lines") << QByteArray(500000, '\n') << qsizetype(140) << qsizetype(0);
-    QTest::newRow("many cr lf lines") << QByteArray("x\r\n").repeated(100000) << qsizetype(140) << qsizetype(1);
+    const auto known = qsizetype(LanguageFile::KnownLineCount);
+    QTest::newRow("many empty lines") << QByteArray(500000, '\n') << known << qsizetype(0);
+    QTest::newRow("many cr lf lines") << QByteArray("x\r\n").repeated(100000) << known << qsizetype(1);
+    QTest::newRow("lf cr is two line ends") << numberedFile(60, "\n\r") << qsizetype(120) << qsizetype(header.size());
     QTest::newRow("one long line") << QByteArray(100000, 'x') << qsizetype(1) << LanguageFile::MaxLineLength;
     QTest::newRow("line at the limit") << QByteArray(LanguageFile::MaxLineLength, 'x') + "\r\ny" << qsizetype(2)
                                        << LanguageFile::MaxLineLength;

@@ -49,14 +49,14 @@ private:
 void TestLanguageFileFuzz::check(const QByteArray& bytes) {
     QCOMPARE(Windows1252::decode(bytes).size(), bytes.size());
     const QStringList lines = LanguageFile::parse(bytes);
-    QVERIFY(lines.size() <= LanguageFile::LineCount + 1);
+    QVERIFY(lines.size() <= LanguageFile::KnownLineCount);
     for (const QString& line : lines) {
         QVERIFY(line.size() <= LanguageFile::MaxLineLength);
         QVERIFY(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')));
         QVERIFY(!line.contains(QChar(0)));
     }
     const TextSet set = LanguageFile::fromLines(lines, QStringLiteral("fuzz.lgqt"));
-    QCOMPARE(set.slotTexts.size(), 60);
+    QCOMPARE(set.slotTexts.size(), TextSlots::Count);
     for (const QString& name : {set.helpFile, set.praiseWave, set.reduceWave})
         QVERIFY(!name.startsWith(QLatin1Char('/')) && !name.split(QLatin1Char('/')).contains(QStringLiteral("..")));
     if (LanguageFile::isAccepted(lines))

@@ -85,7 +85,7 @@ for group in (sound_data, beep_data):
 
 # --- Help files -----------------------------------------------------------------------------------
 
-TOPICS = [1, 2, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 16]
+TOPICS = [1, 2, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 16, 17]
 # The help viewer finds a topic by exactly this anchor and takes the text up to the next one.
 ANCHOR = re.compile(r'<a\s+name="topic-(\d+)"\s*>\s*</a>', re.IGNORECASE)
 EXTERNAL = re.compile(r'<(img|link|script|style|iframe|object)\b|\bsrc\s*=|href\s*=\s*"(?!#)|'

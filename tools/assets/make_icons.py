@@ -398,6 +398,19 @@ def document_export(st):
             fat_arrow(st, 11.5, 22.8, 16.5, BLUE)]
 
 
+def progress_chart(st):
+    """A chart on paper: two axes, a rising line with dots and its dashed average."""
+    points = [(6.5, 16), (10, 12.5), (13.5, 14), (17, 8.5), (20, 6)]
+    items = [rect(2.5, 2.5, 19, 19, rx=1.5, **outline(st, PAPER)),
+             path("M5 5 V19 H20", **glyph(st, INK, 1.2)),
+             path("M6.5 15.5 L10 14.2 L13.5 13.2 L17 11.3 L20 9.5",
+                  stroke_dasharray="1.6,1.4", **glyph(st, AMBER, 1.2)),
+             path("M" + " L".join(f"{f(x)} {f(y)}" for x, y in points), **glyph(st, BLUE, 1.6))]
+    for x, y in points:
+        items.append(circle(x, y, 1.3, **outline(st, BLUE, stroke=BLUE, width=0.6)))
+    return items
+
+
 def bolt_points():
     return [(14.5, 1.8), (4.8, 13.6), (11.3, 13.6), (9.3, 22.2), (19.2, 9.8), (12.7, 9.8),
             (14.5, 1.8)][:-1]
@@ -640,6 +653,7 @@ def main():
         "print.svg": ("results table: print", svg(printer(on))),
         "export.svg": ("results table: save as text file", svg(document_export(on))),
         "close.svg": ("results table: close", svg(close_x(on))),
+        "chart.svg": ("results table and training record: progress chart", svg(progress_chart(on))),
         "app-icon.svg": ("program icon (abacus showing 1 + 1 = 2)", app_icon()),
         "splash.svg": ("splash and info picture, 273 x 233", splash()),
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark and prints one table of ratios to the reference programs: the start-up and
-# idle memory against a minimal Qt Widgets program, the results database against the sqlite3 shell.
-#   run_all.sh [BUILD_DIR] [--startup "runner options"] [--results "bench options"]
+# idle memory against a minimal Qt Widgets program, the results database against the sqlite3 shell,
+# the progress window against Qt Charts alone.
+#   run_all.sh [BUILD_DIR] [--startup "runner options"] [--results "bench options"] [--progress "bench options"]
 # e.g. run_all.sh build-bench --startup "--runs 31" --results "--full --samples 21" for a longer run.
 # The default run takes a few minutes. Each benchmark's own output is shown as it runs.
 set -euo pipefail
@@ -10,10 +11,12 @@ build_dir="$(cd "$here/../.." && pwd)/build-bench"
 if [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; then build_dir=$1; shift; fi
 startup_options=""
 results_options=""
+progress_options=""
 while [ $# -gt 0 ]; do
     case "$1" in
     --startup) startup_options=$2; shift 2 ;;
     --results) results_options=$2; shift 2 ;;
+    --progress) progress_options=$2; shift 2 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
     esac
 done
@@ -27,6 +30,10 @@ echo
 echo "== results database =="
 # shellcheck disable=SC2086
 "$here/run_results_bench.sh" "$build_dir" -- $results_options | tee -a "$log"
+echo
+echo "== progress window =="
+# shellcheck disable=SC2086
+"$here/run_progress_bench.sh" "$build_dir" -- $progress_options | tee -a "$log"
 
 echo
 echo "== Quentara against the references (ratio = Quentara / reference) =="
@@ -36,4 +43,5 @@ grep '^RESULT|' "$log" | awk -F'|' '
         printf "|%s|%s|%s|%s|%s|%s|\n", "------------------------------------------", "--------------", "--------------", "--------------", "-------------", "------------------"
     }
     { printf "| %-40s | %8.2f %-3s | %8.2f %-3s | %12.2f | %11.2f | %-16s |\n", $2, $4, $3, $5, $3, $6, $7, $8 }'
-echo "(start-up and memory: reference = an empty Qt Widgets MDI main window; database: reference = the sqlite3 shell)"
+echo "(start-up and memory: reference = an empty Qt Widgets MDI main window; database: reference = the sqlite3 shell;"
+echo " progress window: reference = Qt Charts alone drawing the same chart from memory)"

@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArrayView bytes(data, static_cast<qsizetype>(size));
     const QStringList lines = LanguageFile::parse(bytes);
-    if (lines.size() > LanguageFile::LineCount + 1)
+    if (lines.size() > LanguageFile::KnownLineCount)
         std::abort();
     for (const QString& line : lines) {
         if (line.size() > LanguageFile::MaxLineLength)

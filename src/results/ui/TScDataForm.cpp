@@ -3,15 +3,18 @@
 #include "RecordGridDelegate.h"
 #include "RecordNavigator.h"
 #include "ScoreQenFolderDialog.h"
+#include "TProgressForm.h"
 #include "language/TextSlots.h"
 #include "platform/Messages.h"
 #include "platform/ui/ProgramPictures.h"
 #include "platform/ui/StandardIcon.h"
 #include "results/BrowsedDatabase.h"
 #include "results/EngineErrorGuard.h"
+#include "results/ProgressSeriesBuilder.h"
 #include "results/RecordExport.h"
 #include "results/RecordFolderText.h"
 #include "results/ResultImport.h"
+#include "results/ResultsErrorCodes.h"
 #include "results/ResultsStore.h"
 
 #include <QAbstractButton>
@@ -126,8 +129,15 @@ TScDataForm::TScDataForm(ResultsStore& store, Messages& messages, const TextSlot
     upperLayout->setContentsMargins(6, 2, 6, 2);
     m_label1 = boldLabel(upper, "Label1");
     m_navigator1 = new RecordNavigator(QStringLiteral("DBNavigator1"), upper);
+    m_chartButton = new QToolButton(upper);
+    m_chartButton->setObjectName(QStringLiteral("ChartButton"));
+    m_chartButton->setIcon(ProgramPictures::icon(QStringLiteral("chart")));
+    m_chartButton->setAutoRaise(true);
+    m_chartButton->setFocusPolicy(Qt::StrongFocus);
+    m_chartButton->setProperty("helpTopic", 17);
     upperLayout->addWidget(m_label1);
     upperLayout->addStretch();
+    upperLayout->addWidget(m_chartButton);
     upperLayout->addWidget(m_navigator1);
     layout->addWidget(upper);
 
@@ -190,9 +200,10 @@ TScDataForm::TScDataForm(ResultsStore& store, Messages& messages, const TextSlot
     connect(m_localButton, &QToolButton::clicked, this, &TScDataForm::SpeedButton1Click);
     connect(m_import, &QToolButton::clicked, this, &TScDataForm::ToolButton3Click);
     connect(m_export, &QToolButton::clicked, this, &TScDataForm::ToolButton6Click);
+    connect(m_chartButton, &QToolButton::clicked, this, &TScDataForm::ChartButtonClick);
 
     // The keyboard reaches every control from top to bottom.
-    QList<QWidget*> order{m_folder, m_browse, m_localButton, m_import, m_export};
+    QList<QWidget*> order{m_folder, m_browse, m_localButton, m_import, m_export, m_chartButton};
     for (int button = RecordNavigator::First; button <= RecordNavigator::Delete; ++button)
         order.append(m_navigator1->button(static_cast<RecordNavigator::Button>(button)));
     order.append(m_grid1);
@@ -227,6 +238,7 @@ void TScDataForm::nameControls() {
     m_localButton->setAccessibleName(tr("Show the local database"));
     m_import->setAccessibleName(tr("Import the selected result into the local database"));
     m_export->setAccessibleName(tr("Export both tables as CSV files"));
+    m_chartButton->setAccessibleName(tr("Progress chart of the selected pair"));
     m_grid1->setAccessibleName(tr("Names and exercise types"));
     m_grid3->setAccessibleName(tr("Dates and results of the selected name"));
     m_navigator1->nameButtons(tr("name and exercise table"));
@@ -256,6 +268,8 @@ void TScDataForm::FormShow() {
     m_localButton->setToolTip(m_texts.txtResetSelection());
     m_grid1->setToolTip(m_texts.txtExerciseTypeHelp());
     m_export->setToolTip(m_texts.txtExportCsv());
+    m_chartButton->setToolTip(m_texts.txtProgressHint());
+    m_chartButton->setAccessibleName(m_texts.accessibleName(u"ScDataForm", u"ChartButton"));
     // The tables follow the database the store holds, which may have been reopened meanwhile.
     if (m_local)
         openTables();
@@ -327,6 +341,7 @@ void TScDataForm::selectResult(int row) {
 void TScDataForm::showResultsOfCurrentPair() {
     const int row = currentPair();
     DatabaseConnection* connection = source();
+    m_chartButton->setEnabled(row >= 0 && connection);
     if (row < 0 || !connection) {
         m_results.clear();
         return;
@@ -434,6 +449,24 @@ void TScDataForm::ToolButton3Click() {
     const ResultImport::Result imported{pair.value(1).toString(), pair.value(2).toString(), result.value(2).toString(),
                                         result.value(3)};
     runGuarded(m_messages, [&] { ResultImport::importResult(m_store.numbers(), imported); });
+}
+
+void TScDataForm::ChartButtonClick() {
+    const int row = currentPair();
+    if (row < 0 || !source())
+        return;
+    const QVariantList pair = m_pairs.row(row);
+    const QString key = pair.value(2).toString();
+    // The window asks for the database each time it reads, since the folder shown may change.
+    const auto connection = [this]() -> DatabaseConnection& {
+        if (DatabaseConnection* shown = source())
+            return *shown;
+        throw EngineError(ResultsErrorCodes::DatabaseNotOpen, QStringLiteral("The results database is not open."));
+    };
+    QStringList others;
+    if (!runGuarded(m_messages, [&] { others = ProgressSeriesBuilder::playersOf(connection(), key); }))
+        return;
+    TProgressForm::open(this, connection, pair.value(1).toString(), key, others, m_messages, m_texts);
 }
 
 void TScDataForm::ToolButton6Click() {

@@ -58,6 +58,8 @@ public slots:
     void SpeedButton1Click();
     void ToolButton3Click();
     void ToolButton6Click();
+    // Opens the progress window for the selected pair, with the other players of its key to compare with.
+    void ChartButtonClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -96,6 +98,7 @@ private:
     QToolButton* m_export = nullptr;
     QLabel* m_label1 = nullptr;
     QLabel* m_label2 = nullptr;
+    QToolButton* m_chartButton = nullptr;
     RecordNavigator* m_navigator1 = nullptr;
     RecordNavigator* m_navigator2 = nullptr;
     QTableView* m_grid1 = nullptr;

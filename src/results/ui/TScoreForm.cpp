@@ -1,6 +1,7 @@
 #include "TScoreForm.h"
 
 #include "RankingGridDelegate.h"
+#include "TProgressForm.h"
 #include "language/TextSlots.h"
 #include "platform/Clock.h"
 #include "platform/FileNames.h"
@@ -84,6 +85,9 @@ TScoreForm::TScoreForm(ResultsDatabase& database, Messages& messages, const Text
     m_exportButton =
         toolButton(m_toolBar, "ExportButton",
                    ProgramPictures::icon(QStringLiteral("export"), StandardIcon::lazy(QStyle::SP_DialogSaveButton)));
+    m_chartButton = toolButton(m_toolBar, "ChartButton", ProgramPictures::icon(QStringLiteral("chart")));
+    m_chartButton->setProperty("helpTopic", 17);
+    m_chartButton->setEnabled(false);
     m_comboBox = new QComboBox(m_toolBar);
     m_comboBox->setObjectName(QStringLiteral("ComboBox1"));
     m_comboBox->setProperty("helpTopic", 13);
@@ -110,6 +114,7 @@ TScoreForm::TScoreForm(ResultsDatabase& database, Messages& messages, const Text
 
     m_printAction = m_toolBar->addWidget(m_printButton);
     m_toolBar->addWidget(m_exportButton);
+    m_toolBar->addWidget(m_chartButton);
     m_toolBar->addWidget(m_comboBox);
     m_toolBar->addWidget(m_label2);
     m_toolBar->addWidget(m_dateEdit1);
@@ -149,6 +154,9 @@ TScoreForm::TScoreForm(ResultsDatabase& database, Messages& messages, const Text
 
     connect(m_printButton, &QToolButton::clicked, this, &TScoreForm::PrintButtonClick);
     connect(m_exportButton, &QToolButton::clicked, this, &TScoreForm::ExportButtonClick);
+    connect(m_chartButton, &QToolButton::clicked, this, &TScoreForm::ChartButtonClick);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TScoreForm::updateChartButton);
+    connect(&m_model, &QAbstractItemModel::modelReset, this, &TScoreForm::updateChartButton);
     connect(m_closeButton, &QToolButton::clicked, this, &TScoreForm::CloseButtonClick);
     connect(m_comboBox, &QComboBox::currentTextChanged, this, &TScoreForm::ComboBox1Change);
     connect(m_dateEdit1, &QDateEdit::dateChanged, this, &TScoreForm::DateEdit1Change);
@@ -229,6 +237,23 @@ void TScoreForm::OKClick() {
     // drill typed a moment too late; only an armed OK closes the window.
     if (m_okArmed)
         accept();
+}
+
+void TScoreForm::updateChartButton() {
+    const QModelIndex current = m_grid->currentIndex();
+    m_chartButton->setEnabled(current.isValid() && current.row() < m_model.rowCount());
+}
+
+void TScoreForm::ChartButtonClick() {
+    const QModelIndex current = m_grid->currentIndex();
+    if (!current.isValid() || current.row() >= m_model.rowCount())
+        return;
+    QStringList players;
+    for (const RankingRow& row : m_model.rows())
+        players.append(row.name);
+    TProgressForm::open(
+        this, [this]() -> DatabaseConnection& { return m_database.connection(); },
+        m_model.rows().at(current.row()).name, m_comboBox->currentText(), players, m_messages, m_texts);
 }
 
 void TScoreForm::CloseButtonClick() {

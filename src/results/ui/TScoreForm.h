@@ -63,6 +63,9 @@ public slots:
     void DateEdit1Change();
     void PrintButtonClick();
     void ExportButtonClick();
+    // Opens the progress window for the player of the selected row, with the other players of the
+    // ranking to compare with.
+    void ChartButtonClick();
     void CloseButtonClick();
     void Timer1Timer();
     void OKClick();
@@ -79,6 +82,8 @@ private:
     void FormResize();
     void FormClose();
     bool hasKey() const;
+    // The chart button works while a row of the ranking is selected.
+    void updateChartButton();
 
     ResultsDatabase& m_database;
     Messages& m_messages;
@@ -93,6 +98,7 @@ private:
     QToolButton* m_printButton = nullptr;
     QAction* m_printAction = nullptr;
     QToolButton* m_exportButton = nullptr;
+    QToolButton* m_chartButton = nullptr;
     QComboBox* m_comboBox = nullptr;
     QLabel* m_label2 = nullptr;
     QDateEdit* m_dateEdit1 = nullptr;

@@ -103,9 +103,12 @@ void InterfaceLanguage::applyTextSet(const TextSet& set, QAction* item) {
     loadLanguageWave(Wave::Reduce, set.reduceWave, set.reduceFallback);
     for (const ControlText& text : set.controls)
         m_controls.apply(text);
-    for (const AccessibleName& name : accessibleNames(set.settingsName == QLatin1String("Deutsch")))
+    QList<AccessibleName> names = accessibleNames(set.settingsName == QLatin1String("Deutsch"));
+    for (const AccessibleName& name : names)
         if (auto* widget = qobject_cast<QWidget*>(m_controls.find(name.window, name.control)))
             widget->setAccessibleName(name.name);
+    // The windows made when they are needed name their controls from here.
+    m_services.texts.setAccessibleNames(std::move(names));
     applySlots(set, m_services.texts);
     CopyDerivedTexts();
 }
@@ -163,6 +166,7 @@ void InterfaceLanguage::CopyDerivedTexts() {
     setHint(Main, u"ToolButton22", hintOf(Main, u"Noresultstable1"));
     if (const auto drill = exerciseTypeOf(m_services.session.exerciseType))
         setHint(Main, u"ToolButton13", newDrillHint(*drill, texts));
+    setHint(Score, u"ChartButton", texts.txtProgress() + QLatin1Char('|') + texts.txtProgressHint());
     setCaption(Score, u"", texts.txtResultsTable());
     setHint(Score, u"DBGrid1", texts.txtResultsTable());
     m_controls.apply(

@@ -42,6 +42,7 @@ constexpr Translation Translations[] = {
     {"TScDataForm", "Import the selected result into the local database",
      "Gewähltes Ergebnis in die lokale Datenbank importieren"},
     {"TScDataForm", "Export both tables as CSV files", "Beide Tabellen als CSV-Dateien exportieren"},
+    {"TScDataForm", "Progress chart of the selected pair", "Fortschritt des gewählten Paars"},
     {"TScDataForm", "Names and exercise types", "Namen und Übungsarten"},
     {"TScDataForm", "Dates and results of the selected name", "Daten und Ergebnisse des gewählten Namens"},
     {"TScDataForm", "name and exercise table", "Namens- und Übungstabelle"},

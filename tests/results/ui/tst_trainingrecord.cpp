@@ -10,8 +10,10 @@
 #include "results/ResultsStore.h"
 #include "results/ui/RecordNavigator.h"
 #include "results/ui/ResultsCommands.h"
+#include "results/ui/TProgressForm.h"
 #include "results/ui/TScDataForm.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -66,6 +68,7 @@ private slots:
     void titleClickOrdersThePairsUntilTheNextClick_data();
     void titleClickOrdersThePairsUntilTheNextClick();
     void lowerGridShowsTheResultsOfTheSelectedPair();
+    void chartButtonOpensTheSelectedPair();
     void deletingAPairDeletesItsResultsAndKeepsTheCounters();
     void anotherFolderOffersImportInsteadOfDelete();
     void importAddsUnderTheNextLocalNumbersEveryTime();
@@ -194,6 +197,28 @@ void TestTrainingRecord::lowerGridShowsTheResultsOfTheSelectedPair() {
     m_single->findChild<RecordNavigator*>(QStringLiteral("DBNavigator1"))->button(RecordNavigator::Last)->click();
     QCOMPARE(m_single->currentPair(), 2);
     QCOMPARE(column(m_single->results(), RecordTableModel::ResultScore), QStringList{"80"});
+}
+
+void TestTrainingRecord::chartButtonOpensTheSelectedPair() {
+    m_local->texts.setText(Slot::txtProgress, QStringLiteral("Progress"));
+    m_local->texts.setText(Slot::txtNoComparison, QStringLiteral("(nobody)"));
+    m_single->show();
+    auto* button = m_single->findChild<QToolButton*>(QStringLiteral("ChartButton"));
+    m_single->selectPair(-1);
+    QVERIFY(!button->isEnabled());
+    m_single->selectPair(0); // Cleo, Add-12 No10
+    QVERIFY(button->isEnabled());
+    button->click();
+    auto* progress = m_single->findChild<TProgressForm*>();
+    QVERIFY(progress);
+    QCOMPARE(progress->windowTitle(), QStringLiteral("Progress: Cleo - Add-12 No10"));
+    QCOMPARE(progress->series().points().size(), 2);
+    QCOMPARE(progress->series().points().last().score, 95);
+    // The other players of the key, not those of other keys.
+    auto* combo = progress->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->itemText(1), QStringLiteral("Ben"));
+    progress->close();
 }
 
 void TestTrainingRecord::deletingAPairDeletesItsResultsAndKeepsTheCounters() {

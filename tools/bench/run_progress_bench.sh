@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds and runs the progress-window benchmark (see progress/bench_progress.cpp): opening the chart
+# of a pair with 10,000 results against Qt Charts alone drawing the same chart.
+#   run_progress_bench.sh [BUILD_DIR] [-- bench options: --folder <parent> --samples N --keep]
+# Without a display it runs under its own Xvfb server, as the start-up benchmark does.
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+build_dir=${1:-"$source_dir/build-bench"}
+[ $# -gt 0 ] && shift
+[ "${1:-}" = "--" ] && shift
+cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DQUENTARA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build_dir" --target bench_progress -j"$(nproc)" >/dev/null
+bench=("$build_dir/tools/bench/progress/bench_progress" "$@")
+if [ -n "${DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-xcb}" = xcb ]; then
+    exec "${bench[@]}"
+fi
+export QT_QPA_PLATFORM=xcb
+exec xvfb-run -a -s "-screen 0 1280x1024x24" "${bench[@]}"
