@@ -5,13 +5,14 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config clang-format ccache
-    qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6sql6-sqlite libqt6svg6 qt6-qpa-plugins
+    qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6sql6-sqlite libqt6sql6-psql libqt6svg6 qt6-qpa-plugins
     libsodium-dev qt6-translations-l10n
 )
 if [ "${1:-}" = "--tests" ]; then
     # A sound server with a null output, so that one test can load and play the real sound files;
-    # the sqlite3 shell for the database benchmark.
-    packages+=(pulseaudio pulseaudio-utils sqlite3)
+    # the sqlite3 shell for the database benchmark; a PostgreSQL server (and psql) that the tests of
+    # the server back end start on a private socket.
+    packages+=(pulseaudio pulseaudio-utils sqlite3 postgresql)
 fi
 
 missing=()

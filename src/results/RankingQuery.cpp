@@ -9,7 +9,7 @@ QList<RankingRow> rank(DatabaseConnection& connection, const QString& exerciseKe
     const DatabaseConnection::Rows rows = connection.select(
         QStringLiteral("SELECT N.Name, D.Score, D.Datum FROM Namen N JOIN Dat D ON N.NameNr = D.NameNr "
                        "WHERE (N.Datei = :datei) AND (D.Datum >= :von) AND (D.Datum <= :bis) "
-                       "ORDER BY D.Score DESC"),
+                       "ORDER BY D.Score DESC NULLS LAST"),
         {{QStringLiteral(":datei"), exerciseKey},
          {QStringLiteral(":von"), StoredDateTime::startOfDay(from)},
          {QStringLiteral(":bis"), StoredDateTime::startOfDay(to)}});

@@ -7,10 +7,9 @@ namespace TrainingRecordQueries {
 DatabaseConnection::Rows pairs(DatabaseConnection& connection, PairOrder order) {
     switch (order) {
     case PairOrder::ByName:
-        return connection.select(QStringLiteral("SELECT NameNr, Name, Datei FROM Namen INDEXED BY Name ORDER BY Name"));
+        return connection.select(connection.sql(SqlDialect::Statement::PairsByName));
     case PairOrder::ByKey:
-        return connection.select(
-            QStringLiteral("SELECT NameNr, Name, Datei FROM Namen INDEXED BY Datei ORDER BY Datei"));
+        return connection.select(connection.sql(SqlDialect::Statement::PairsByKey));
     case PairOrder::ByNumber:
         break;
     }
@@ -18,8 +17,7 @@ DatabaseConnection::Rows pairs(DatabaseConnection& connection, PairOrder order) 
 }
 
 DatabaseConnection::Rows resultsOf(DatabaseConnection& connection, int nameNr) {
-    return connection.select(QStringLiteral("SELECT DatNr, NameNr, Datum, Score FROM Dat INDEXED BY NameNr "
-                                            "WHERE NameNr = :nameNr ORDER BY NameNr, Datum, DatNr"),
+    return connection.select(connection.sql(SqlDialect::Statement::ResultsOfPair),
                              {{QStringLiteral(":nameNr"), nameNr}});
 }
 
