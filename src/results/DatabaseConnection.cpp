@@ -157,8 +157,14 @@ void DatabaseConnection::tryExclusiveUseLock() {
     if (m_useLock == UseLock::Exclusive)
         return;
     // A session never conflicts with its own shared lock: this succeeds only when no other session
-    // holds the lock in any mode.
-    if (!lockCall(QStringLiteral("SELECT pg_try_advisory_lock(:key)")))
+    // holds the lock in any mode. An instance that has just closed the database keeps its lock until
+    // its server process has ended, a moment after: that moment is waited for.
+    bool taken = lockCall(QStringLiteral("SELECT pg_try_advisory_lock(:key)"));
+    for (int attempt = 0; !taken && attempt < ClosingSessionWaits; ++attempt) {
+        QThread::msleep(50);
+        taken = lockCall(QStringLiteral("SELECT pg_try_advisory_lock(:key)"));
+    }
+    if (!taken)
         throw EngineError(
             EngineError::DatabaseInUse,
             QStringLiteral("The results database on the server %1 is in use by another program.").arg(m_serverText));

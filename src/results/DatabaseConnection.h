@@ -90,6 +90,8 @@ public:
 
 private:
     enum class UseLock { None, Shared, Exclusive };
+    // Tries, 50 ms apart, before another session's use lock counts as held.
+    static constexpr int ClosingSessionWaits = 20;
 
     // PostgreSQL: connects and sets the session up (schema, lock timeout, the use lock when held).
     void connectToServer();

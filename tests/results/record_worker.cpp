@@ -73,8 +73,11 @@ int record(const QString& folder, int count, int keys, const QStringList& names)
         const int round = i / static_cast<int>(names.size());
         const QString key = QStringLiteral("Add-%1 No10").arg(round % keys + 1);
         const int datNr = recorder.recordResult(names.at(i % names.size()), key, i % 101);
-        if (datNr == 0)
+        if (datNr == 0) {
+            for (const FakeUserDialogs::Shown& shown : dialogs.messages)
+                std::fprintf(stderr, "%s\n", qPrintable(shown.text));
             return 3;
+        }
         std::printf("%d\n", datNr);
         std::fflush(stdout);
     }
