@@ -6,14 +6,15 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config clang-format ccache
     # Qt Charts needs the OpenGL development files, which qt6-charts-dev does not pull in itself.
-    qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6svg6 qt6-qpa-plugins
+    qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql libqt6svg6 qt6-qpa-plugins
     libsodium-dev qt6-translations-l10n
 )
 if [ "${1:-}" = "--tests" ]; then
     # A sound server with a null output, so that one test can load and play the real sound files;
     # the sqlite3 shell for the database benchmark; what builds and checks the Debian package
-    # (dpkg-shlibdeps and file for CPack, the validators of the desktop entry and the metainfo).
-    packages+=(pulseaudio pulseaudio-utils sqlite3 dpkg-dev file desktop-file-utils appstream)
+    # (dpkg-shlibdeps and file for CPack, the validators of the desktop entry and the metainfo); a
+    # PostgreSQL server (and psql) that the tests of the server back end start on a private socket.
+    packages+=(pulseaudio pulseaudio-utils sqlite3 dpkg-dev file desktop-file-utils appstream postgresql)
 fi
 
 missing=()

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// Where the results database lies: DataRoot, the folder that holds "ScoreQen". Settled once at
-// start-up from line 14 of the settings, and again by the network settings.
+// Where the results database lies: DataRoot, the folder that holds "ScoreQen", or the address of a
+// results server. Settled once at start-up from line 14 of the settings, and again by the network
+// settings.
 struct DataRootSetting {
     // The folder holding ScoreQen/, with a trailing "/".
     QString dataRoot;
@@ -16,9 +17,11 @@ struct DataRootSetting {
     // The start-up step: an empty line 14 means the program folder; line 14 is used when
     // line14 + "ScoreQen/NetDir/" exists (found without regard to case), otherwise the program folder
     // is, and line 14 is set to it. This also holds when line 14 names the program folder itself.
-    // Paths are joined by plain concatenation, as line 14 ends with its delimiter.
+    // Paths are joined by plain concatenation, as line 14 ends with its delimiter. A server address
+    // (postgresql://) in line 14 is used when the server can be reached with this login and holds
+    // the results schema; otherwise it counts as an unreachable folder.
     static DataRootSetting settle(const QString& line14, const QString& exeDir);
 
-    // DataRoot + "ScoreQen", the folder OpenResultsDatabase is given.
+    // DataRoot + "ScoreQen", the folder OpenResultsDatabase is given (not for a server address).
     QString databaseFolder() const { return dataRoot + QStringLiteral("ScoreQen"); }
 };

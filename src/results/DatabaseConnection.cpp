@@ -1,13 +1,22 @@
 #include "DatabaseConnection.h"
 
+#include "ControlFolderLock.h"
 #include "ResultsErrorCodes.h"
+#include "ServerAddress.h"
 #include "SqlErrors.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -56,6 +65,123 @@ DatabaseConnection::DatabaseConnection(const QHash<ResultsTable::Id, QString>& p
     }
 }
 
+DatabaseConnection::DatabaseConnection(const ServerAddress& address)
+    : m_name(uniqueConnectionName())
+    , m_folder(address.text())
+    , m_engine(Engine::PostgreSQL)
+    , m_address(address.text())
+    , m_serverText(QStringLiteral("%1 (database \"%2\")")
+                       .arg(address.hostText(), address.database().isEmpty() ? address.user() : address.database())) {
+    if (!address.valid())
+        throw EngineError(ResultsErrorCodes::AddressRefused, address.problem());
+    for (const ResultsTable::Id table : ResultsTable::all())
+        m_paths.insert(table, m_folder + QLatin1Char('#') + ResultsTable::tableName(table));
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+        throw EngineError(ResultsErrorCodes::ServerUnavailable,
+                          QStringLiteral("Qt's PostgreSQL driver (QPSQL, Debian package libqt6sql6-psql) is not "
+                                         "installed, so the results server %1 cannot be used.")
+                              .arg(m_serverText));
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+    // No password is set: libpq takes it from ~/.pgpass, PGPASSFILE or PGPASSWORD.
+    m_db.setDatabaseName(address.database());
+    m_db.setUserName(address.user());
+    m_db.setConnectOptions(address.connectOptions());
+    try {
+        connectToServer();
+    } catch (...) {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+        throw;
+    }
+}
+
+void DatabaseConnection::connectToServer() {
+    m_connecting = true;
+    const auto done = qScopeGuard([&] { m_connecting = false; });
+    if (!m_db.open()) {
+        const QString reason = SqlErrors::serverMessage(m_db.lastError());
+        m_db.close();
+        throw EngineError(ResultsErrorCodes::ServerUnavailable,
+                          QStringLiteral("The results server %1 could not be reached: %2").arg(m_serverText, reason));
+    }
+    m_lost = false;
+    // Every lock wait of this session ends after BusyTimeoutMs with 55P03, which is the busy case;
+    // notices ("already exists, skipping") are not for the user.
+    runOrThrow(QStringLiteral("SET lock_timeout = %1").arg(BusyTimeoutMs), {}, nullptr, nullptr);
+    runOrThrow(QStringLiteral("SET client_min_messages = warning"), {}, nullptr, nullptr);
+    runOrThrow(QStringLiteral("SET search_path = %1").arg(QLatin1String(SqlDialect::ServerSchema)), {}, nullptr,
+               nullptr);
+    if (m_useLock != UseLock::None) {
+        m_useLock = UseLock::None;
+        holdSharedUseLock();
+    }
+}
+
+void DatabaseConnection::reconnect() {
+    m_inTransaction = false;
+    m_db.close();
+    m_lost = true;
+    connectToServer();
+}
+
+EngineError DatabaseConnection::lostError(const QSqlError& error) const {
+    return EngineError(ResultsErrorCodes::ServerUnavailable,
+                       QStringLiteral("The connection to the results server %1 was lost: %2")
+                           .arg(m_serverText, SqlErrors::serverMessage(error)));
+}
+
+bool DatabaseConnection::lockCall(const QString& sql) {
+    Rows rows;
+    runOrThrow(sql, {{QStringLiteral(":key"), SqlDialect::InUseLockKey}}, &rows, nullptr);
+    return rows.value(0).value(0).toBool();
+}
+
+void DatabaseConnection::holdSharedUseLock() {
+    if (m_engine != Engine::PostgreSQL || m_useLock != UseLock::None)
+        return;
+    // Maintenance elsewhere holds it exclusively for a moment: wait a little, as for the control file.
+    QElapsedTimer waited;
+    waited.start();
+    while (!lockCall(QStringLiteral("SELECT pg_try_advisory_lock_shared(:key)"))) {
+        if (waited.elapsed() >= ControlFolderLock::ExclusiveWaitMs)
+            throw EngineError(
+                EngineError::DatabaseInUse,
+                QStringLiteral("The results server %1 is being maintained by another program.").arg(m_serverText));
+        QThread::msleep(50);
+    }
+    m_useLock = UseLock::Shared;
+}
+
+void DatabaseConnection::tryExclusiveUseLock() {
+    if (m_useLock == UseLock::Exclusive)
+        return;
+    // A session never conflicts with its own shared lock: this succeeds only when no other session
+    // holds the lock in any mode. An instance that has just closed the database keeps its lock until
+    // its server process has ended, a moment after: that moment is waited for.
+    bool taken = lockCall(QStringLiteral("SELECT pg_try_advisory_lock(:key)"));
+    for (int attempt = 0; !taken && attempt < ClosingSessionWaits; ++attempt) {
+        QThread::msleep(50);
+        taken = lockCall(QStringLiteral("SELECT pg_try_advisory_lock(:key)"));
+    }
+    if (!taken)
+        throw EngineError(
+            EngineError::DatabaseInUse,
+            QStringLiteral("The results database on the server %1 is in use by another program.").arg(m_serverText));
+    m_useLock = UseLock::Exclusive;
+}
+
+void DatabaseConnection::releaseExclusiveUseLock() {
+    if (m_useLock != UseLock::Exclusive)
+        return;
+    m_useLock = UseLock::Shared;
+    try {
+        lockCall(QStringLiteral("SELECT pg_advisory_unlock(:key)"));
+    } catch (const EngineError&) {
+        // A lost session has lost its locks with it; the next session takes the shared one again.
+    }
+}
+
 DatabaseConnection::~DatabaseConnection() {
     rollback();
     m_db.close();
@@ -78,7 +204,7 @@ void DatabaseConnection::selectEach(const QString& sql, const Bindings& values, 
         bool visited = false;
         error = runVisiting(
             sql, values,
-            [&](const QSqlQuery& row) {
+            [&](const Row& row) {
                 visited = true;
                 visit(row);
             },
@@ -98,7 +224,15 @@ int DatabaseConnection::execute(const QString& sql, const Bindings& values) {
 }
 
 void DatabaseConnection::begin() {
-    const QSqlError error = run(QStringLiteral("BEGIN IMMEDIATE"), {}, nullptr, nullptr);
+    if (m_engine == Engine::PostgreSQL && m_lost)
+        reconnect();
+    QSqlError error = run(sql(SqlDialect::Statement::BeginWrite), {}, nullptr, nullptr);
+    // A session that the server dropped while it was idle (a restart): nothing of this write has
+    // reached it yet, so a new session may begin it.
+    if (error.isValid() && m_engine == Engine::PostgreSQL && SqlErrors::isSessionLost(error)) {
+        reconnect();
+        error = run(sql(SqlDialect::Statement::BeginWrite), {}, nullptr, nullptr);
+    }
     if (error.isValid())
         throw engineError(error);
     m_inTransaction = true;
@@ -117,10 +251,15 @@ void DatabaseConnection::commit() {
     throw failed;
 }
 
+// Outside a write, a lost session is opened again and the statement made once more; inside one,
+// the loss ends the write.
+
 void DatabaseConnection::rollback() noexcept {
     if (!m_inTransaction)
         return;
     m_inTransaction = false;
+    if (m_engine == Engine::PostgreSQL && m_lost)
+        return; // the server has rolled the write back with the session
     run(QStringLiteral("ROLLBACK"), {}, nullptr, nullptr);
 }
 
@@ -129,6 +268,10 @@ void DatabaseConnection::runOrThrow(const QString& sql, const Bindings& values, 
     // Inside a write transaction every lock is already held; outside one a reader may meet a
     // writer's commit and waits a little longer.
     const int attempts = m_inTransaction ? 1 : QuietAttempts;
+    const bool server = m_engine == Engine::PostgreSQL;
+    if (server && m_lost && !m_inTransaction && !m_connecting)
+        reconnect();
+    bool reconnected = m_connecting;
     QSqlError error;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         if (rows)
@@ -136,13 +279,26 @@ void DatabaseConnection::runOrThrow(const QString& sql, const Bindings& values, 
         error = run(sql, values, rows, changed);
         if (!error.isValid())
             return;
-        if (!SqlErrors::isBusy(error))
+        if (server && SqlErrors::isSessionLost(error) && !m_inTransaction && !reconnected) {
+            reconnect();
+            reconnected = true;
+            continue;
+        }
+        if (!(server ? SqlErrors::isServerBusy(error) : SqlErrors::isBusy(error)))
             break;
     }
     throw engineError(error, file);
 }
 
 EngineError DatabaseConnection::engineError(const QSqlError& error, const QString& file) {
+    if (m_engine == Engine::PostgreSQL) {
+        if (SqlErrors::isSessionLost(error)) {
+            m_lost = true;
+            m_inTransaction = false;
+            return lostError(error);
+        }
+        return SqlErrors::toServerEngineError(error, m_serverText);
+    }
     // A damaged main file makes every statement fail, the attaching of another file included: which
     // file is damaged only a check of each one tells.
     constexpr int SqliteCorrupt = 11;
@@ -183,19 +339,75 @@ QString DatabaseConnection::placeOf(const QSqlError& error) {
     return m_folder;
 }
 
+QString DatabaseConnection::withValues(const QString& sql, const Bindings& values) const {
+    if (values.isEmpty())
+        return sql;
+    QString result;
+    result.reserve(sql.size() + 16 * values.size());
+    const qsizetype length = sql.size();
+    qsizetype i = 0;
+    while (i < length) {
+        const QChar c = sql.at(i);
+        // Quoted text and quoted names are copied as they are.
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const qsizetype end = sql.indexOf(c, i + 1);
+            const qsizetype stop = end < 0 ? length : end + 1;
+            result += QStringView(sql).mid(i, stop - i);
+            i = stop;
+            continue;
+        }
+        if (c == QLatin1Char(':') && i + 1 < length &&
+            (sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_')) &&
+            (i == 0 || sql.at(i - 1) != QLatin1Char(':'))) {
+            qsizetype end = i + 1;
+            while (end < length && (sql.at(end).isLetterOrNumber() || sql.at(end) == QLatin1Char('_')))
+                ++end;
+            const QStringView name = QStringView(sql).mid(i, end - i);
+            const auto bound =
+                std::find_if(values.begin(), values.end(),
+                             [&](const std::pair<QString, QVariant>& value) { return value.first == name; });
+            if (bound != values.end()) {
+                QSqlField field(QString(), bound->second.metaType());
+                field.setValue(bound->second);
+                if (bound->second.isNull())
+                    field.clear();
+                result += m_db.driver()->formatValue(field);
+                i = end;
+                continue;
+            }
+        }
+        result += c;
+        ++i;
+    }
+    return result;
+}
+
+QVariant DatabaseConnection::Row::value(int column) const {
+    QVariant value = m_query.value(column);
+    // A server's date and time reads as the stored text form on both engines.
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.isNull() ? QVariant(QMetaType::fromType<QString>())
+                              : QVariant(value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    return value;
+}
+
+int DatabaseConnection::Row::count() const {
+    return m_query.record().count();
+}
+
 QSqlError DatabaseConnection::run(const QString& sql, const Bindings& values, Rows* rows, int* changed) {
     if (!rows)
         return runVisiting(sql, values, {}, changed);
     return runVisiting(
         sql, values,
-        [rows, columns = -1](const QSqlQuery& query) mutable {
+        [rows, columns = -1](const Row& row) mutable {
             if (columns < 0)
-                columns = query.record().count();
-            QVariantList row;
-            row.reserve(columns);
+                columns = row.count();
+            QVariantList fields;
+            fields.reserve(columns);
             for (int column = 0; column < columns; ++column)
-                row.append(query.value(column));
-            rows->append(row);
+                fields.append(row.value(column));
+            rows->append(fields);
         },
         changed);
 }
@@ -203,21 +415,33 @@ QSqlError DatabaseConnection::run(const QString& sql, const Bindings& values, Ro
 QSqlError DatabaseConnection::runVisiting(const QString& sql, const Bindings& values, const RowVisitor& visit,
                                           int* changed) {
     QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        return query.lastError();
-    for (const auto& [name, value] : values)
-        query.bindValue(name, value);
-    if (!query.exec()) {
-        const QSqlError error = query.lastError();
-        query.finish();
-        return error;
+    if (m_engine == Engine::PostgreSQL) {
+        // Not forward-only: QPSQL then reads the whole answer at once instead of row by row.
+        if (!m_db.isOpen())
+            return QSqlError(QStringLiteral("no connection to the server"),
+                             QStringLiteral("no connection to the server"), QSqlError::ConnectionError);
+        if (!query.exec(withValues(sql, values))) {
+            const QSqlError error = query.lastError();
+            query.finish();
+            return error;
+        }
+    } else {
+        query.setForwardOnly(true);
+        if (!query.prepare(sql))
+            return query.lastError();
+        for (const auto& [name, value] : values)
+            query.bindValue(name, value);
+        if (!query.exec()) {
+            const QSqlError error = query.lastError();
+            query.finish();
+            return error;
+        }
     }
     if (changed)
         *changed = query.numRowsAffected();
     while (query.next()) {
         if (visit)
-            visit(query);
+            visit(Row(query));
     }
     const QSqlError error = query.lastError();
     query.finish();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ResultsTable.h"
+#include "SqlDialect.h"
 #include "platform/EngineError.h"
 
 #include <QHash>
@@ -12,12 +13,24 @@
 #include <utility>
 
 class QSqlQuery;
+class ServerAddress;
 
-// One SQLite connection to the four table files of a results-database folder: Namen.DB is the main
-// database, the others are attached, so the ranking join is plain SQL and one BEGIN IMMEDIATE locks
-// every file for a write. Every statement is prepared with its values bound, read to its end and
-// finished at once: a half-read statement would hold a read lock that blocks the COMMIT of every
-// other program instance.
+// One connection to a results database, on either engine.
+//
+// SQLite: the four table files of a results-database folder: Namen.DB is the main database, the
+// others are attached, so the ranking join is plain SQL and one BEGIN IMMEDIATE locks every file for
+// a write. Every statement is prepared with its values bound, read to its end and finished at once:
+// a half-read statement would hold a read lock that blocks the COMMIT of every other program
+// instance.
+//
+// PostgreSQL (QPSQL): one session on the server, its search path set to the schema of the four
+// tables, every lock wait cut short after BusyTimeoutMs (lock_timeout), so that a row lock held by
+// another instance is reported busy (SQLSTATE 55P03, code 10241) as SQLite's lock is. Values are
+// bound through the driver's own escaping, as Qt's placeholder emulation does, and each statement is
+// one round trip (QPSQL's server-side PREPARE costs three, and a statement prepared in a transaction
+// that then failed can no longer be deallocated). A session that the server lost (the server
+// stopped or restarted) is opened again before the next statement outside a write; inside a write
+// the loss is reported and the write is not repeated, since its COMMIT may or may not have arrived.
 class DatabaseConnection {
 public:
     using Bindings = QList<std::pair<QString, QVariant>>;
@@ -33,6 +46,10 @@ public:
     // Opens the table files at the given paths (a missing file is created empty by SQLite; read-only,
     // a missing file is an error). Refuses a file in write-ahead-log mode. Throws EngineError.
     explicit DatabaseConnection(const QHash<ResultsTable::Id, QString>& paths, Access access = Access::ReadWrite);
+    // Opens a session on the results server. Throws EngineError 20007 (naming the host and the
+    // server's or libpq's reason) when it cannot be reached or refuses the login, 20008 when the
+    // address is malformed or holds a password.
+    explicit DatabaseConnection(const ServerAddress& address);
     ~DatabaseConnection();
     DatabaseConnection(const DatabaseConnection&) = delete;
     DatabaseConnection& operator=(const DatabaseConnection&) = delete;
@@ -42,7 +59,18 @@ public:
     // Runs a statement and hands each row to `visit` as it is read, without gathering the rows: for
     // exports of a whole table. The statement keeps its read lock until its last row, so `visit`
     // should do little per row and must not keep the query. Throws EngineError.
-    using RowVisitor = std::function<void(const QSqlQuery& row)>;
+    class Row {
+    public:
+        explicit Row(const QSqlQuery& query)
+            : m_query(query) {}
+        // A value as select() gives it: a server's date and time as the stored text form.
+        QVariant value(int column) const;
+        int count() const;
+
+    private:
+        const QSqlQuery& m_query;
+    };
+    using RowVisitor = std::function<void(const Row& row)>;
     void selectEach(const QString& sql, const Bindings& values, const RowVisitor& visit);
     // Runs a statement that returns no rows; the result is the number of rows it changed. Throws EngineError.
     int execute(const QString& sql, const Bindings& values = {});
@@ -59,10 +87,41 @@ public:
 
     QString path(ResultsTable::Id table) const { return m_paths.value(table); }
 
-    // The folder of the table files, without a trailing "/".
+    // The folder of the table files, without a trailing "/"; on a server its address.
     QString folder() const { return m_folder; }
 
+    Engine engine() const { return m_engine; }
+    // The statement of the dialect table in this connection's engine.
+    QString sql(SqlDialect::Statement statement) const { return SqlDialect::sql(m_engine, statement); }
+
+    // PostgreSQL: the advisory lock by which running instances see each other (the control file's
+    // part for a folder). Shared while the database is open; held again after a new session.
+    // Throws EngineError 10248 when maintenance holds it exclusively for longer than
+    // ControlFolderLock::ExclusiveWaitMs.
+    void holdSharedUseLock();
+    // Takes the lock exclusively besides the shared one: only when no other session holds it.
+    // Throws EngineError 10248 when another instance has the database open.
+    void tryExclusiveUseLock();
+    void releaseExclusiveUseLock();
+    bool holdsUseLock() const { return m_useLock != UseLock::None; }
+
 private:
+    enum class UseLock { None, Shared, Exclusive };
+    // Tries, 50 ms apart, before another session's use lock counts as held.
+    static constexpr int ClosingSessionWaits = 20;
+
+    // PostgreSQL: connects and sets the session up (schema, lock timeout, the use lock when held).
+    void connectToServer();
+    // PostgreSQL: a new session in place of a lost one. Throws EngineError 20007 while the server
+    // cannot be reached.
+    void reconnect();
+    // PostgreSQL: the statement with every placeholder replaced by its value in the driver's form.
+    QString withValues(const QString& sql, const Bindings& values) const;
+    // The error of a lost session, naming the server and the reason.
+    EngineError lostError(const QSqlError& error) const;
+    // One advisory-lock call that answers true or false.
+    bool lockCall(const QString& sql);
+
     QSqlError run(const QString& sql, const Bindings& values, Rows* rows, int* changed);
     QSqlError runVisiting(const QString& sql, const Bindings& values, const RowVisitor& visit, int* changed);
     // `file` is the file the statement concerns, when it concerns one.
@@ -79,4 +138,11 @@ private:
     QSqlDatabase m_db;
     QHash<ResultsTable::Id, QString> m_paths;
     bool m_inTransaction = false;
+    Engine m_engine = Engine::SQLite;
+    // PostgreSQL: the address to connect to again, where the server is (for messages), the lock.
+    QString m_address;
+    QString m_serverText;
+    UseLock m_useLock = UseLock::None;
+    bool m_lost = false;
+    bool m_connecting = false;
 };

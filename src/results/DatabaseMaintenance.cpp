@@ -4,6 +4,8 @@
 #include "ResultsDatabase.h"
 #include "platform/EngineError.h"
 
+#include <QScopeGuard>
+
 namespace {
 constexpr int SqliteCorrupt = 11;
 
@@ -41,8 +43,21 @@ int DatabaseMaintenance::discardedIndexSets(ResultsTable::Id table) const {
 DatabaseMaintenance::Outcome DatabaseMaintenance::RestructureDatabase() {
     m_discarded[0] = m_discarded[1] = 0;
     DatabaseConnection& connection = m_database.connection();
+    const bool server = connection.engine() == Engine::PostgreSQL;
     try {
         const ExclusiveUse exclusive(m_database);
+        // No other instance uses the server database now, but the server's own autovacuum or an
+        // administrator's session may hold a table for a moment: the rebuild waits for them.
+        if (server)
+            connection.execute(QStringLiteral("SET lock_timeout = %1").arg(ServerLockWaitMs));
+        const auto patience = qScopeGuard([&] {
+            if (server)
+                try {
+                    connection.execute(QStringLiteral("SET lock_timeout = %1").arg(DatabaseConnection::BusyTimeoutMs));
+                } catch (const EngineError&) {
+                    // a lost session; the next one starts with the short timeout anyway
+                }
+        });
         for (const ResultsTable::Id table : {ResultsTable::Namen, ResultsTable::Dat}) {
             m_rebuildAttempt = 0;
             if (!IndexCreate(connection, table))
@@ -60,14 +75,15 @@ DatabaseMaintenance::Outcome DatabaseMaintenance::RestructureDatabase() {
 }
 
 bool DatabaseMaintenance::IndexCreate(DatabaseConnection& connection, ResultsTable::Id table) {
-    const QString schema = ResultsTable::schemaName(table);
+    const Engine engine = connection.engine();
     for (;;) {
         try {
             // A discarded index is created anew from the schema; an existing one is rebuilt.
-            for (const QString& statement : ResultsTable::createStatements(table))
+            for (const QString& statement : SqlDialect::createStatements(engine, table))
                 connection.execute(statement);
             for (const QString& index : indexNames(table))
-                connection.execute(QStringLiteral("REINDEX %1.%2").arg(schema, index));
+                connection.execute(connection.sql(SqlDialect::Statement::ReindexIndex)
+                                       .arg(SqlDialect::qualifiedIndex(engine, table, index)));
             return true;
         } catch (const EngineError& error) {
             if (error.hasCode(EngineError::DatabaseInUse))
@@ -82,6 +98,13 @@ bool DatabaseMaintenance::IndexCreate(DatabaseConnection& connection, ResultsTab
 
 void DatabaseMaintenance::discardIndexes(DatabaseConnection& connection, ResultsTable::Id table) {
     ++m_discarded[table == ResultsTable::Namen ? 0 : 1];
+    if (connection.engine() == Engine::PostgreSQL) {
+        // The server drops an index without reading it.
+        for (const QString& index : indexNames(table))
+            connection.execute(QStringLiteral("DROP INDEX IF EXISTS %1")
+                                   .arg(SqlDialect::qualifiedIndex(Engine::PostgreSQL, table, index)));
+        return;
+    }
     const QString schema = ResultsTable::schemaName(table);
     const int version =
         connection.select(QStringLiteral("PRAGMA %1.schema_version").arg(schema)).value(0).value(0).toInt();
@@ -101,10 +124,20 @@ void DatabaseMaintenance::discardIndexes(DatabaseConnection& connection, Results
 }
 
 void DatabaseMaintenance::TablePack(DatabaseConnection& connection, ResultsTable::Id table) {
-    connection.execute(QStringLiteral("VACUUM %1").arg(ResultsTable::schemaName(table)));
+    const Engine engine = connection.engine();
+    connection.execute(connection.sql(SqlDialect::Statement::PackTable)
+                           .arg(engine == Engine::SQLite ? ResultsTable::schemaName(table)
+                                                         : SqlDialect::qualifiedTable(engine, table)));
 }
 
 void DatabaseMaintenance::checkIntegrity(DatabaseConnection& connection) {
+    if (connection.engine() == Engine::PostgreSQL) {
+        // The server checks its own pages as it reads them (there is no integrity_check; amcheck is
+        // an extension not every server has): every table is read through once.
+        for (const ResultsTable::Id table : ResultsTable::all())
+            connection.select(QStringLiteral("SELECT COUNT(*) FROM %1").arg(ResultsTable::tableName(table)));
+        return;
+    }
     for (const ResultsTable::Id table : ResultsTable::all()) {
         const DatabaseConnection::Rows report =
             connection.select(QStringLiteral("PRAGMA %1.integrity_check").arg(ResultsTable::schemaName(table)));

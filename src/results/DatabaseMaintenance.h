@@ -13,7 +13,9 @@ class ResultsDatabase;
 // schema, at most three tries per table, after which the run ends silently. Then both table files
 // are rewritten without the room of deleted rows (VACUUM) and every file's integrity is checked.
 // The control file is held exclusively for the whole run, so that no other instance opens the
-// database meanwhile; a run that cannot take it changes nothing.
+// database meanwhile; a run that cannot take it changes nothing. On a results server the same runs
+// as REINDEX and VACUUM (FULL, ANALYZE) under the advisory lock taken exclusively, a discarded index
+// set is dropped and created anew, and each table is read through in place of the integrity check.
 class DatabaseMaintenance {
 public:
     enum class Outcome {
@@ -24,6 +26,9 @@ public:
 
     // Tries per table before the run ends silently.
     static constexpr int MaxRebuildAttempts = 3;
+    // On a server: how long a statement of the run waits for a table that a session other than the
+    // program's (autovacuum, an administrator) holds.
+    static constexpr int ServerLockWaitMs = 10000;
 
     explicit DatabaseMaintenance(ResultsDatabase& database);
 

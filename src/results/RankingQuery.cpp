@@ -3,8 +3,6 @@
 #include "DatabaseConnection.h"
 #include "StoredDateTime.h"
 
-#include <QSqlQuery>
-
 namespace RankingQuery {
 
 QList<RankingRow> rank(DatabaseConnection& connection, const QString& exerciseKey, const QDate& from, const QDate& to) {
@@ -13,11 +11,11 @@ QList<RankingRow> rank(DatabaseConnection& connection, const QString& exerciseKe
     connection.selectEach(
         QStringLiteral("SELECT N.Name, D.Score, D.Datum FROM Namen N JOIN Dat D ON N.NameNr = D.NameNr "
                        "WHERE (N.Datei = :datei) AND (D.Datum >= :von) AND (D.Datum <= :bis) "
-                       "ORDER BY D.Score DESC"),
+                       "ORDER BY D.Score DESC NULLS LAST"),
         {{QStringLiteral(":datei"), exerciseKey},
          {QStringLiteral(":von"), StoredDateTime::startOfDay(from)},
          {QStringLiteral(":bis"), StoredDateTime::startOfDay(to)}},
-        [&ranking](const QSqlQuery& row) {
+        [&ranking](const DatabaseConnection::Row& row) {
             const QVariant score = row.value(1);
             RankingRow ranked{
                 int(ranking.size()) + 1, row.value(0).toString(), score.isNull() ? QVariant() : score, {}, {}};

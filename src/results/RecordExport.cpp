@@ -3,8 +3,6 @@
 #include "CsvFile.h"
 #include "ExportedDates.h"
 
-#include <QSqlQuery>
-
 namespace RecordExport {
 
 namespace {
@@ -35,7 +33,7 @@ bool saveNamen(DatabaseConnection& connection, TrainingRecordQueries::PairOrder 
     if (!file.open(error))
         return false;
     file.addLine(namenHeader());
-    TrainingRecordQueries::eachPair(connection, order, [&](const QSqlQuery& row) {
+    TrainingRecordQueries::eachPair(connection, order, [&](const DatabaseConnection::Row& row) {
         addNumber(file, row.value(0));
         file.addField(row.value(1).toString());
         file.addField(row.value(2).toString());
@@ -50,7 +48,7 @@ bool saveDat(DatabaseConnection& connection, const QString& path, QString* error
         return false;
     file.addLine(datHeader());
     ExportedDates dates;
-    TrainingRecordQueries::eachResult(connection, [&](const QSqlQuery& row) {
+    TrainingRecordQueries::eachResult(connection, [&](const DatabaseConnection::Row& row) {
         addNumber(file, row.value(0));
         addNumber(file, row.value(1));
         file.addField(dates.text(row.value(2).toString()));

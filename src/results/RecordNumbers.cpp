@@ -2,6 +2,7 @@
 
 #include "ResultsDatabase.h"
 #include "ResultsTable.h"
+#include "SqlDialect.h"
 #include "WriteTransaction.h"
 #include "language/TextSlots.h"
 #include "platform/EngineError.h"
@@ -89,9 +90,10 @@ bool RecordNumbers::catchUp() {
                        const QString table = ResultsTable::tableName(counter);
                        const QString field =
                            counter == ResultsTable::NamenId ? QStringLiteral("ID1") : QStringLiteral("ID2");
-                       const QString highest = ResultsTable::highestNumberInUse(counter);
-                       if (connection.execute(QStringLiteral("UPDATE %1 SET %2 = MAX(COALESCE(%2, 0), %3)")
-                                                  .arg(table, field, highest)) == 0)
+                       const QString highest = SqlDialect::highestNumberInUse(connection.engine(), counter);
+                       if (connection.execute(
+                               QStringLiteral("UPDATE %1 SET %2 = %4(COALESCE(%2, 0), %3)")
+                                   .arg(table, field, highest, connection.sql(SqlDialect::Statement::Greatest))) == 0)
                            connection.execute(
                                QStringLiteral("INSERT INTO %1 (%2) SELECT %3").arg(table, field, highest));
                    }
@@ -103,14 +105,23 @@ bool RecordNumbers::catchUp() {
     }
 }
 
+void RecordNumbers::holdCounter(Counter counter) {
+    DatabaseConnection& connection = m_database.connection();
+    const QString hold = connection.sql(counter == Counter::NameNumbers ? SqlDialect::Statement::HoldNameCounter
+                                                                        : SqlDialect::Statement::HoldResultCounter);
+    if (!hold.isEmpty())
+        connection.select(hold);
+}
+
 int RecordNumbers::advance(Counter counter, int increment) {
     DatabaseConnection& connection = m_database.connection();
     const bool names = counter == Counter::NameNumbers;
+    // The counter row under its lock (SELECT ... FOR UPDATE on a server, where a lock held by
+    // another instance ends this attempt after the lock timeout as busy), then advanced.
+    holdCounter(counter);
     // The counter table holds one row; a file used as it is might hold none, and then the row is made.
-    const QString update = names ? QStringLiteral("UPDATE NamenID SET ID1 = COALESCE(ID1, 0) + :increment "
-                                                  "WHERE rowid = (SELECT MIN(rowid) FROM NamenID) RETURNING ID1")
-                                 : QStringLiteral("UPDATE DatId SET ID2 = COALESCE(ID2, 0) + :increment "
-                                                  "WHERE rowid = (SELECT MIN(rowid) FROM DatId) RETURNING ID2");
+    const QString update =
+        connection.sql(names ? SqlDialect::Statement::AdvanceNameCounter : SqlDialect::Statement::AdvanceResultCounter);
     const DatabaseConnection::Bindings values{{QStringLiteral(":increment"), increment}};
     const DatabaseConnection::Rows rows = connection.select(update, values);
     if (!rows.isEmpty())

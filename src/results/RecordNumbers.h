@@ -12,7 +12,8 @@ class WriteTransaction;
 // NextId: hands out record numbers from the counter tables while other instances use them too.
 // The counter is advanced inside the caller's write transaction, so a number is used up only by a
 // row that is committed with it; two instances never get the same number because a write needs
-// the immediate write lock that the other instance holds until its COMMIT.
+// the immediate write lock (SQLite) or the counter row's lock (a server) that the other instance
+// holds until its COMMIT.
 class RecordNumbers {
 public:
     enum class Counter { NameNumbers, ResultNumbers }; // NamenID.DB (ID1), DatId.DB (ID2)
@@ -47,6 +48,12 @@ public:
     // connection the counter is advanced in it and goes to the files with its COMMIT, and a busy
     // refusal is left to the enclosing writePatiently(); outside one NextId writes patiently itself.
     int nextId(Counter counter, int increment);
+
+    // Takes the counter's row for the rest of the caller's write transaction: on a server with
+    // SELECT ... FOR UPDATE (busy after the lock timeout while another instance holds it); with
+    // SQLite nothing, since BEGIN IMMEDIATE holds every file already. A lookup made after it sees
+    // every row that an instance holding the counter before has committed.
+    void holdCounter(Counter counter);
 
     // Moves both counters past the highest numbers their tables hold, for a counter that has fallen
     // behind its table (its file lost or put back from an old copy) and so hands out numbers in use.

@@ -8,10 +8,18 @@ namespace ResultImport {
 int importResult(RecordNumbers& numbers, const Result& result) {
     int datNr = 0;
     const RecordNumbers::WriteOutcome outcome = numbers.writePatiently([&](DatabaseConnection& connection) {
-        const DatabaseConnection::Rows pair =
-            connection.select(QStringLiteral("SELECT NameNr FROM Namen WHERE Datei = :datei AND Name = :name "
-                                             "ORDER BY NameNr LIMIT 1"),
-                              {{QStringLiteral(":datei"), result.exerciseKey}, {QStringLiteral(":name"), result.name}});
+        const auto findPair = [&] {
+            return connection.select(
+                QStringLiteral("SELECT NameNr FROM Namen WHERE Datei = :datei AND Name = :name "
+                               "ORDER BY NameNr LIMIT 1"),
+                {{QStringLiteral(":datei"), result.exerciseKey}, {QStringLiteral(":name"), result.name}});
+        };
+        DatabaseConnection::Rows pair = findPair();
+        if (pair.isEmpty() && connection.engine() == Engine::PostgreSQL) {
+            // Another instance may be adding the same pair: look again once the counter is held.
+            numbers.holdCounter(RecordNumbers::Counter::NameNumbers);
+            pair = findPair();
+        }
         int nameNr = pair.isEmpty() ? 0 : pair.first().value(0).toInt();
         if (nameNr == 0) {
             nameNr = numbers.nextId(RecordNumbers::Counter::NameNumbers, 1);

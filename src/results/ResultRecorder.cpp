@@ -3,6 +3,7 @@
 #include "RecordNumbers.h"
 #include "ResultsDatabase.h"
 #include "ResultsErrorCodes.h"
+#include "SqlErrors.h"
 #include "StoredDateTime.h"
 #include "platform/Clock.h"
 #include "platform/EngineError.h"
@@ -26,7 +27,14 @@ int ResultRecorder::recordResult(const QString& playerName, const QString& exerc
     try {
         return record(playerName, exerciseKey, percentage, &inserting);
     } catch (const EngineError& error) {
-        if (!inserting || !(error.hasCode(SqliteConstraintPrimaryKey) || error.hasCode(SqliteConstraint)))
+        if (error.hasCode(ResultsErrorCodes::ServerUnavailable)) {
+            // The server went away: say first what this means for the player's result.
+            QList<EngineError::Entry> entries{
+                {ResultsErrorCodes::ServerUnavailable, QStringLiteral("This result was not stored.")}};
+            entries += error.entries();
+            throw EngineError(entries);
+        }
+        if (!inserting || !SqlErrors::isKeyViolation(error))
             throw;
     }
     // A counter behind its table handed out a number that a row already has; nothing was written.
@@ -46,11 +54,21 @@ int ResultRecorder::record(const QString& playerName, const QString& exerciseKey
     int datNr = 0;
     const RecordNumbers::WriteOutcome outcome = m_numbers.writePatiently([&](DatabaseConnection& connection) {
         *inserting = false;
-        // Served by the DateiName index; BINARY comparison, so the match is exact and case-sensitive.
-        const DatabaseConnection::Rows pair =
-            connection.select(QStringLiteral("SELECT NameNr FROM Namen WHERE Datei = :datei AND Name = :name "
-                                             "ORDER BY NameNr LIMIT 1"),
-                              {{QStringLiteral(":datei"), key}, {QStringLiteral(":name"), name}});
+        // Served by the DateiName index; BINARY comparison (COLLATE "C" on a server), so the match is
+        // exact and case-sensitive.
+        const auto findPair = [&] {
+            return connection.select(QStringLiteral("SELECT NameNr FROM Namen WHERE Datei = :datei AND Name = :name "
+                                                    "ORDER BY NameNr LIMIT 1"),
+                                     {{QStringLiteral(":datei"), key}, {QStringLiteral(":name"), name}});
+        };
+        DatabaseConnection::Rows pair = findPair();
+        if (pair.isEmpty() && connection.engine() == Engine::PostgreSQL) {
+            // A server locks rows, not the database: another instance may be adding the same pair
+            // right now. Once this one holds the name counter, which that instance holds until its
+            // COMMIT, a second look sees its pair.
+            m_numbers.holdCounter(RecordNumbers::Counter::NameNumbers);
+            pair = findPair();
+        }
         int nameNr = 0;
         if (!pair.isEmpty()) {
             nameNr = pair.first().value(0).toInt();

@@ -34,10 +34,6 @@ public:
     void clearLastExerciseName() { m_lastExerciseName.clear(); }
 
 private:
-    // SQLite's constraint violation and its primary-key form.
-    static constexpr int SqliteConstraint = 19;
-    static constexpr int SqliteConstraintPrimaryKey = 1555;
-
     // *inserting tells whether a refusal came from adding a row with a new number.
     int record(const QString& playerName, const QString& exerciseKey, int percentage, bool* inserting);
 

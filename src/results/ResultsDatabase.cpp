@@ -2,6 +2,7 @@
 
 #include "RankingIndex.h"
 #include "ResultsErrorCodes.h"
+#include "ServerAddress.h"
 #include "StaleJournals.h"
 #include "platform/EngineError.h"
 #include "platform/FileNames.h"
@@ -57,6 +58,32 @@ void ResultsDatabase::openResultsDatabase(const QString& folder) {
     }
 }
 
+void ResultsDatabase::openServer(const QString& address) {
+    close();
+    m_wanted = address;
+    try {
+        m_connection = std::make_unique<DatabaseConnection>(ServerAddress(address));
+        const bool schema =
+            m_connection
+                ->select(QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_namespace WHERE nspname = :schema"),
+                         {{QStringLiteral(":schema"), QLatin1String(SqlDialect::ServerSchema)}})
+                .value(0)
+                .value(0)
+                .toInt() > 0;
+        if (!schema)
+            throw EngineError(ResultsErrorCodes::ServerSchemaMissing,
+                              QStringLiteral("The results server %1 holds no results database (schema \"%2\"); "
+                                             "choose it in the network settings to create one.")
+                                  .arg(address, QLatin1String(SqlDialect::ServerSchema)));
+        m_connection->holdSharedUseLock();
+        createMissingTables();
+        m_folder = address;
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
 void ResultsDatabase::close() {
     m_connection.reset();
     m_readOnly = false;
@@ -74,6 +101,10 @@ DatabaseConnection& ResultsDatabase::connection() {
 }
 
 void ResultsDatabase::tryExclusive() {
+    if (isServer()) {
+        m_connection->tryExclusiveUseLock();
+        return;
+    }
     if (!m_controlLock.isHeld())
         throw EngineError(
             EngineError::DatabaseInUse,
@@ -100,15 +131,20 @@ void ResultsDatabase::removeStaleJournalsWhenAlone() {
 }
 
 void ResultsDatabase::releaseExclusive() {
-    m_controlLock.releaseExclusive();
+    if (isServer())
+        m_connection->releaseExclusiveUseLock();
+    else
+        m_controlLock.releaseExclusive();
 }
 
 QList<ResultsTable::Id> ResultsDatabase::missingTables() {
     QList<ResultsTable::Id> missing;
+    const bool server = isServer();
     for (const ResultsTable::Id table : ResultsTable::all()) {
         const DatabaseConnection::Rows found = m_connection->select(
-            QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master WHERE type = 'table' AND name = :name")
-                .arg(ResultsTable::schemaName(table)),
+            server ? m_connection->sql(SqlDialect::Statement::CountTable)
+                   : QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master WHERE type = 'table' AND name = :name")
+                         .arg(ResultsTable::schemaName(table)),
             {{QStringLiteral(":name"), ResultsTable::tableName(table)}});
         if (found.value(0).value(0).toInt() == 0)
             missing.append(table);
@@ -120,15 +156,21 @@ QList<ResultsTable::Id> ResultsDatabase::missingTables() {
 // in it: an instance killed before its tables were committed leaves empty files behind, and another
 // instance may be creating the same tables at this moment. Hence one write transaction for all of
 // them, the tables looked for again once it holds the lock, IF NOT EXISTS in every statement, and
-// quiet retries while another instance holds the write lock.
+// quiet retries while another instance holds the write lock. On a server, instances that start at
+// the same moment take turns through a transaction-level advisory lock, since two sessions creating
+// the same table at once collide in the server's catalogue rather than wait for each other.
 void ResultsDatabase::createMissingTables() {
     if (missingTables().isEmpty())
         return;
+    const Engine engine = m_connection->engine();
     for (int attempt = 1;; ++attempt) {
         try {
             m_connection->begin();
+            if (engine == Engine::PostgreSQL)
+                m_connection->select(QStringLiteral("SELECT pg_advisory_xact_lock(:key)"),
+                                     {{QStringLiteral(":key"), SqlDialect::CreateLockKey}});
             for (const ResultsTable::Id table : missingTables())
-                for (const QString& statement : ResultsTable::createStatements(table))
+                for (const QString& statement : SqlDialect::createStatements(engine, table))
                     m_connection->execute(statement);
             m_connection->commit();
             return;

@@ -7,7 +7,8 @@
 #include <memory>
 
 // The results database of one folder, open for the whole run: the connection to its four table
-// files and the shared lock on its control file in NetDir/. Owned by the training-record side of
+// files and the shared lock on its control file in NetDir/; or the same four tables on a results
+// server, with a shared advisory lock in place of the control file. Owned by the training-record side of
 // the program; recording, the results table and maintenance all work through it.
 class ResultsDatabase {
 public:
@@ -24,12 +25,20 @@ public:
     // missing folder, a damaged or foreign file, a file in WAL mode, a database held exclusively by
     // maintenance); the database is then closed.
     void openResultsDatabase(const QString& folder);
+    // The same on a results server (a postgresql:// address): a session on it, the shared use lock
+    // held for as long as it is open (the control file's part), the missing tables created in its
+    // schema. Throws EngineError: 20007 unreachable or login refused, 20008 a malformed address,
+    // 20010 no schema (the network settings create it after txtCreateDirectories), 10248 while
+    // maintenance holds the server database.
+    void openServer(const QString& address);
     void close();
 
     bool isOpen() const { return m_connection != nullptr; }
     // The folder (or one of its table files) may not be written by this user: it is open read-only,
     // so that its results can be shown, and nothing can be recorded there.
     bool isReadOnly() const { return m_readOnly; }
+    // The database is on a results server rather than in a folder.
+    bool isServer() const { return m_connection && m_connection->engine() == Engine::PostgreSQL; }
     // The folder as found on disk, without a trailing "/"; empty while closed.
     QString folder() const { return m_folder; }
     // Throws EngineError 20002 while no folder is open.
@@ -40,7 +49,7 @@ public:
     // NetDir/ to coordinate through).
     void tryExclusive();
     void releaseExclusive();
-    bool holdsControlLock() const { return m_controlLock.isHeld(); }
+    bool holdsControlLock() const { return m_controlLock.isHeld() || (m_connection && m_connection->holdsUseLock()); }
 
 private:
     // The tables that are not in their files.

@@ -2,6 +2,7 @@
 
 #include "DataRootSetting.h"
 #include "EngineErrorGuard.h"
+#include "ServerAddress.h"
 
 ResultsStore::ResultsStore(Messages& messages, RandomSource& random, const TextSlots& texts, const Clock& clock,
                            const QString& exeDir)
@@ -24,7 +25,12 @@ QString ResultsStore::settle(const QString& line14) {
 }
 
 bool ResultsStore::open() {
-    return runGuarded(m_messages, [&] { m_database.openResultsDatabase(m_dataRoot + QStringLiteral("ScoreQen")); });
+    return runGuarded(m_messages, [&] {
+        if (ServerAddress::isAddress(m_dataRoot))
+            m_database.openServer(m_dataRoot);
+        else
+            m_database.openResultsDatabase(m_dataRoot + QStringLiteral("ScoreQen"));
+    });
 }
 
 void ResultsStore::close() {

@@ -30,13 +30,13 @@ public:
     // 14 is empty or its folder has no ScoreQen/NetDir/) and claims the private folder, which must
     // happen before the first table is opened. Returns what line 14 holds from now on.
     QString settle(const QString& line14);
-    // DataRoot, the folder that holds "ScoreQen", with a trailing "/".
+    // DataRoot, the folder that holds "ScoreQen", with a trailing "/"; or a results server's address.
     QString dataRoot() const { return m_dataRoot; }
     // The folder of line 14 was unreachable at start-up and the program folder is used instead.
     bool serverUnavailable() const { return m_serverUnavailable; }
 
-    // OpenResultsDatabase on DataRoot + "ScoreQen", creating missing tables. False, with the error
-    // shown and the database closed, on a storage error.
+    // OpenResultsDatabase on DataRoot + "ScoreQen" (or on the server DataRoot names), creating
+    // missing tables. False, with the error shown and the database closed, on a storage error.
     bool open();
     void close();
 

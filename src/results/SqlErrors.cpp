@@ -1,5 +1,8 @@
 #include "SqlErrors.h"
 
+#include "ResultsErrorCodes.h"
+
+#include <QRegularExpression>
 #include <QSqlError>
 
 namespace SqlErrors {
@@ -34,6 +37,71 @@ EngineError toEngineError(const QSqlError& error, const QString& place) {
             {EngineError::Entry{EngineError::LockedByAnotherUser, QStringLiteral("Record locked by another user.")},
              engineEntry});
     return EngineError({engineEntry});
+}
+
+QString sqlState(const QSqlError& error) {
+    return error.nativeErrorCode();
+}
+
+bool isServerBusy(const QSqlError& error) {
+    const QString state = sqlState(error);
+    return state == QLatin1String("55P03") || state == QLatin1String("40P01") || state == QLatin1String("40001");
+}
+
+bool isSessionLost(const QSqlError& error) {
+    const QString state = sqlState(error);
+    return state.isEmpty() || state.startsWith(QLatin1String("08")) || state == QLatin1String("57P01") ||
+           state == QLatin1String("57P02") || state == QLatin1String("57P03");
+}
+
+QString serverMessage(const QSqlError& error) {
+    QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+    // QPSQL appends "(SQLSTATE)" to libpq's message.
+    const QString state = sqlState(error);
+    if (!state.isEmpty() && text.endsWith(QStringLiteral("(%1)").arg(state)))
+        text.chop(state.size() + 2);
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString simplified = line.simplified();
+        if (!simplified.isEmpty())
+            lines.append(simplified);
+    }
+    return lines.join(QLatin1Char(' '));
+}
+
+EngineError toServerEngineError(const QSqlError& error, const QString& place) {
+    const QString state = sqlState(error);
+    bool numeric = false;
+    const int stateNumber = state.toInt(&numeric);
+    const int code = numeric && state.size() == 5 ? stateNumber : ResultsErrorCodes::ServerError;
+    QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+    if (!state.isEmpty() && text.endsWith(QStringLiteral("(%1)").arg(state)))
+        text.chop(state.size() + 2);
+    // libpq's message: "ERROR:  primary text", then "DETAIL:  ...", "HINT:  ..." lines.
+    QList<EngineError::Entry> entries;
+    if (isServerBusy(error))
+        entries.append({EngineError::LockedByAnotherUser, QStringLiteral("Record locked by another user.")});
+    QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString& line : lines)
+        line = line.simplified();
+    lines.removeAll(QString());
+    static const QRegularExpression severity(QStringLiteral("^(ERROR|FATAL|PANIC):\\s*"));
+    QString primary = lines.isEmpty() ? error.text() : lines.takeFirst();
+    primary.remove(severity);
+    if (!state.isEmpty())
+        primary += QStringLiteral(" (SQLSTATE %1)").arg(state);
+    entries.append({code, place.isEmpty() ? primary : place + QStringLiteral(": ") + primary});
+    for (const QString& line : lines)
+        entries.append({code, line});
+    return EngineError(entries);
+}
+
+bool isKeyViolation(const EngineError& error) {
+    constexpr int SqliteConstraint = 19;
+    constexpr int SqliteConstraintPrimaryKey = 1555;
+    constexpr int UniqueViolation = 23505;
+    return error.hasCode(SqliteConstraint) || error.hasCode(SqliteConstraintPrimaryKey) ||
+           error.hasCode(UniqueViolation);
 }
 
 } // namespace SqlErrors

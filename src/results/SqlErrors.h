@@ -18,4 +18,23 @@ int primaryCode(const QSqlError& error);
 // user" (10241), which is what the callers wait on.
 EngineError toEngineError(const QSqlError& error, const QString& place = QString());
 
+// PostgreSQL (QPSQL): the error's SQLSTATE ("55P03"); empty when the server sent none (the session
+// was lost before an answer came).
+QString sqlState(const QSqlError& error);
+// A lock wait cut short by lock_timeout (55P03), a deadlock (40P01) or a serialisation failure
+// (40001): another session holds what we need, and the write is made again.
+bool isServerBusy(const QSqlError& error);
+// The session is gone: no answer at all, a connection error (class 08) or the server shutting down
+// or restarting (57P01 to 57P03).
+bool isSessionLost(const QSqlError& error);
+// The engine error of a failed server statement: a busy one carries 10241 first; then the server's
+// message (after `place`) with the SQLSTATE, its DETAIL and HINT lines as further entries. The code
+// of these entries is the SQLSTATE where it is a plain number, else ResultsErrorCodes::ServerError.
+EngineError toServerEngineError(const QSqlError& error, const QString& place);
+// The server's or libpq's message without Qt's additions, its lines joined.
+QString serverMessage(const QSqlError& error);
+
+// A key violation on either engine (SQLite 19 and 1555, PostgreSQL 23505).
+bool isKeyViolation(const EngineError& error);
+
 } // namespace SqlErrors

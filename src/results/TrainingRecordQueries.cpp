@@ -5,12 +5,12 @@
 namespace TrainingRecordQueries {
 
 namespace {
-QString pairsQuery(PairOrder order) {
+QString pairsQuery(const DatabaseConnection& connection, PairOrder order) {
     switch (order) {
     case PairOrder::ByName:
-        return QStringLiteral("SELECT NameNr, Name, Datei FROM Namen INDEXED BY Name ORDER BY Name");
+        return connection.sql(SqlDialect::Statement::PairsByName);
     case PairOrder::ByKey:
-        return QStringLiteral("SELECT NameNr, Name, Datei FROM Namen INDEXED BY Datei ORDER BY Datei");
+        return connection.sql(SqlDialect::Statement::PairsByKey);
     case PairOrder::ByNumber:
         break;
     }
@@ -19,16 +19,15 @@ QString pairsQuery(PairOrder order) {
 } // namespace
 
 DatabaseConnection::Rows pairs(DatabaseConnection& connection, PairOrder order) {
-    return connection.select(pairsQuery(order));
+    return connection.select(pairsQuery(connection, order));
 }
 
 void eachPair(DatabaseConnection& connection, PairOrder order, const DatabaseConnection::RowVisitor& visit) {
-    connection.selectEach(pairsQuery(order), {}, visit);
+    connection.selectEach(pairsQuery(connection, order), {}, visit);
 }
 
 DatabaseConnection::Rows resultsOf(DatabaseConnection& connection, int nameNr) {
-    return connection.select(QStringLiteral("SELECT DatNr, NameNr, Datum, Score FROM Dat INDEXED BY NameNr "
-                                            "WHERE NameNr = :nameNr ORDER BY NameNr, Datum, Score, DatNr"),
+    return connection.select(connection.sql(SqlDialect::Statement::ResultsOfPair),
                              {{QStringLiteral(":nameNr"), nameNr}});
 }
 

@@ -61,6 +61,12 @@ void TestHelpDocument::searchFindsTopicsByTheirWords_data() {
                                                   << "FORGOTTEN Quentara.ini" << QList<int>{12} << QList<int>{4};
     QTest::newRow("English: reduce") << "QuentaraEn.hlp"
                                      << "reduce" << QList<int>{5} << QList<int>{14};
+    QTest::newRow("English: where a server's password comes from")
+        << "QuentaraEn.hlp"
+        << "PGPASSFILE .pgpass postgresql" << QList<int>{11} << QList<int>{12};
+    QTest::newRow("German: where a server's password comes from")
+        << "QuentaraDe.hlp"
+        << "PGPASSWORD .pgpass" << QList<int>{11} << QList<int>{12};
     QTest::newRow("German: Passwort") << "QuentaraDe.hlp"
                                       << "Passwort" << QList<int>{12} << QList<int>{2};
     QTest::newRow("German: umlaut") << "QuentaraDe.hlp" << QString::fromUtf8("kürzen") << QList<int>{5}

@@ -1,4 +1,5 @@
-// A second program instance for the tests that need several processes on one database folder.
+// A second program instance for the tests that need several processes on one database folder, or
+// on one results server: wherever <folder> is given, a postgresql:// address may stand instead.
 //
 //   results_record_worker record <folder> <count> <keys> <name>...
 //       waits for a line on stdin, then records <count> results, taking the names in turn and, after
@@ -32,6 +33,7 @@
 #include "results/RecordNumbers.h"
 #include "results/ResultRecorder.h"
 #include "results/ResultsDatabase.h"
+#include "results/ServerAddress.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -42,6 +44,13 @@
 #include <unistd.h>
 
 namespace {
+
+void openAt(ResultsDatabase& database, const QString& location) {
+    if (ServerAddress::isAddress(location))
+        database.openServer(location);
+    else
+        database.openResultsDatabase(location);
+}
 
 int record(const QString& folder, int count, int keys, const QStringList& names) {
     FakeSoundSystem sound;
@@ -54,7 +63,7 @@ int record(const QString& folder, int count, int keys, const QStringList& names)
     texts.setText(Slot::txtDatabaseBusyRetry, QStringLiteral("busy"));
     SystemClock clock;
     ResultsDatabase database;
-    database.openResultsDatabase(folder);
+    openAt(database, folder);
     RecordNumbers numbers(database, messages, random, texts);
     ResultRecorder recorder(database, numbers, clock);
 
@@ -64,8 +73,11 @@ int record(const QString& folder, int count, int keys, const QStringList& names)
         const int round = i / static_cast<int>(names.size());
         const QString key = QStringLiteral("Add-%1 No10").arg(round % keys + 1);
         const int datNr = recorder.recordResult(names.at(i % names.size()), key, i % 101);
-        if (datNr == 0)
+        if (datNr == 0) {
+            for (const FakeUserDialogs::Shown& shown : dialogs.messages)
+                std::fprintf(stderr, "%s\n", qPrintable(shown.text));
             return 3;
+        }
         std::printf("%d\n", datNr);
         std::fflush(stdout);
     }
@@ -94,7 +106,7 @@ int start(const QString& folder, int count, const QString& name) {
     std::fflush(stdout);
     std::string go;
     std::getline(std::cin, go);
-    database.openResultsDatabase(folder);
+    openAt(database, folder);
     for (int i = 0; i < count; ++i) {
         const int datNr = recorder.recordResult(name, QStringLiteral("Add-12 No10"), i % 101);
         if (datNr == 0)
@@ -143,8 +155,13 @@ int view(const QString& folder) {
 
 int hold(const QString& folder, int milliseconds) {
     ResultsDatabase database;
-    database.openResultsDatabase(folder);
+    openAt(database, folder);
     database.connection().begin();
+    // A server locks rows, not the database: the write holds both counters, as a recording does.
+    if (database.isServer()) {
+        database.connection().select(QStringLiteral("SELECT ID1 FROM NamenID FOR UPDATE"));
+        database.connection().select(QStringLiteral("SELECT ID2 FROM DatId FOR UPDATE"));
+    }
     std::printf("held\n");
     std::fflush(stdout);
     if (milliseconds < 0)

@@ -10,12 +10,14 @@ class TestResultRecorder : public QObject {
 private slots:
     void recordsPairsAndResults_data();
     void recordsPairsAndResults();
+    void storesLocalTimeOfRecording_data();
     void storesLocalTimeOfRecording();
     void remembersKeyBeforeTouchingTables();
 };
 
 // A recording is "name|key|percentage".
 void TestResultRecorder::recordsPairsAndResults_data() {
+    QTest::addColumn<Engine>("engine");
     QTest::addColumn<QStringList>("recordings");
     QTest::addColumn<QStringList>("pairs");   // NameNr Name Datei
     QTest::addColumn<QStringList>("results"); // DatNr NameNr Score
@@ -25,40 +27,48 @@ void TestResultRecorder::recordsPairsAndResults_data() {
     const QString timedOddTicks = ExerciseKey::build(QStringLiteral("Add"), 12, true, 105, 10);
     const QString longName = QString(60, QLatin1Char('x'));
 
-    QTest::newRow("first result") << QStringList{"Anna|" + plain + "|80"} << QStringList{"1 Anna Add-12 No10"}
-                                  << QStringList{"1 1 80"};
-    QTest::newRow("same player and key adds only a result")
-        << QStringList{"Anna|" + plain + "|80", "Anna|" + plain + "|90"} << QStringList{"1 Anna Add-12 No10"}
-        << QStringList{"1 1 80", "2 1 90"};
-    QTest::newRow("time limit on is another key")
-        << QStringList{"Anna|" + plain + "|80", "Anna|" + timed + "|70"}
-        << QStringList{"1 Anna Add-12 No10", "2 Anna Add-12 T10sec No10"} << QStringList{"1 1 80", "2 2 70"};
-    QTest::newRow("105 ticks share the key of 100")
-        << QStringList{"Anna|" + timed + "|70", "Anna|" + timedOddTicks + "|60"}
-        << QStringList{"1 Anna Add-12 T10sec No10"} << QStringList{"1 1 70", "2 1 60"};
-    QTest::newRow("score 0 is stored as 0")
-        << QStringList{"Anna|" + plain + "|0"} << QStringList{"1 Anna Add-12 No10"} << QStringList{"1 1 0"};
-    QTest::newRow("Anna and anna are two players")
-        << QStringList{"Anna|" + plain + "|80", "anna|" + plain + "|50", "Anna|" + plain + "|60"}
-        << QStringList{"1 Anna Add-12 No10", "2 anna Add-12 No10"} << QStringList{"1 1 80", "2 2 50", "3 1 60"};
-    QTest::newRow("names match exactly, blanks included")
-        << QStringList{"Anna|" + plain + "|80", "Anna |" + plain + "|50"}
-        << QStringList{"1 Anna Add-12 No10", "2 Anna  Add-12 No10"} << QStringList{"1 1 80", "2 2 50"};
-    QTest::newRow("multi-player round, one key")
-        << QStringList{"Anna|" + plain + "|80", "Ben|" + plain + "|100", "Cleo|" + plain + "|90"}
-        << QStringList{"1 Anna Add-12 No10", "2 Ben Add-12 No10", "3 Cleo Add-12 No10"}
-        << QStringList{"1 1 80", "2 2 100", "3 3 90"};
-    QTest::newRow("long name kept to its field, found again")
-        << QStringList{longName + "|" + plain + "|80", longName + "|" + plain + "|90"}
-        << QStringList{"1 " + longName.left(50) + " Add-12 No10"} << QStringList{"1 1 80", "2 1 90"};
+    struct Case {
+        const char* name;
+        QStringList recordings;
+        QStringList pairs;
+        QStringList results;
+    };
+    const Case cases[] = {
+        {"first result", QStringList{"Anna|" + plain + "|80"}, QStringList{"1 Anna Add-12 No10"},
+         QStringList{"1 1 80"}},
+        {"same player and key adds only a result", QStringList{"Anna|" + plain + "|80", "Anna|" + plain + "|90"},
+         QStringList{"1 Anna Add-12 No10"}, QStringList{"1 1 80", "2 1 90"}},
+        {"time limit on is another key", QStringList{"Anna|" + plain + "|80", "Anna|" + timed + "|70"},
+         QStringList{"1 Anna Add-12 No10", "2 Anna Add-12 T10sec No10"}, QStringList{"1 1 80", "2 2 70"}},
+        {"105 ticks share the key of 100", QStringList{"Anna|" + timed + "|70", "Anna|" + timedOddTicks + "|60"},
+         QStringList{"1 Anna Add-12 T10sec No10"}, QStringList{"1 1 70", "2 1 60"}},
+        {"score 0 is stored as 0", QStringList{"Anna|" + plain + "|0"}, QStringList{"1 Anna Add-12 No10"},
+         QStringList{"1 1 0"}},
+        {"Anna and anna are two players",
+         QStringList{"Anna|" + plain + "|80", "anna|" + plain + "|50", "Anna|" + plain + "|60"},
+         QStringList{"1 Anna Add-12 No10", "2 anna Add-12 No10"}, QStringList{"1 1 80", "2 2 50", "3 1 60"}},
+        {"names match exactly, blanks included", QStringList{"Anna|" + plain + "|80", "Anna |" + plain + "|50"},
+         QStringList{"1 Anna Add-12 No10", "2 Anna  Add-12 No10"}, QStringList{"1 1 80", "2 2 50"}},
+        {"multi-player round, one key",
+         QStringList{"Anna|" + plain + "|80", "Ben|" + plain + "|100", "Cleo|" + plain + "|90"},
+         QStringList{"1 Anna Add-12 No10", "2 Ben Add-12 No10", "3 Cleo Add-12 No10"},
+         QStringList{"1 1 80", "2 2 100", "3 3 90"}},
+        {"long name kept to its field, found again",
+         QStringList{longName + "|" + plain + "|80", longName + "|" + plain + "|90"},
+         QStringList{"1 " + longName.left(50) + " Add-12 No10"}, QStringList{"1 1 80", "2 1 90"}},
+    };
+    for (const auto& [engineName, engine] : BothEngines)
+        for (const Case& c : cases)
+            QTest::addRow("%s: %s", engineName, c.name) << engine << c.recordings << c.pairs << c.results;
 }
 
 void TestResultRecorder::recordsPairsAndResults() {
+    QFETCH(Engine, engine);
     QFETCH(QStringList, recordings);
     QFETCH(QStringList, pairs);
     QFETCH(QStringList, results);
 
-    ResultsTestBed bed;
+    ENGINE_BED(bed, engine)
     bed.open();
     int expectedDatNr = 0;
     QString lastKey;
@@ -76,8 +86,15 @@ void TestResultRecorder::recordsPairsAndResults() {
     QVERIFY(bed.dialogs.questions.isEmpty());
 }
 
+void TestResultRecorder::storesLocalTimeOfRecording_data() {
+    QTest::addColumn<Engine>("engine");
+    for (const auto& [engineName, engine] : BothEngines)
+        QTest::newRow(engineName) << engine;
+}
+
 void TestResultRecorder::storesLocalTimeOfRecording() {
-    ResultsTestBed bed;
+    QFETCH(Engine, engine);
+    ENGINE_BED(bed, engine)
     bed.open();
     bed.clock.current = QDateTime(QDate(2001, 3, 5), QTime(9, 7, 3));
     bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80);

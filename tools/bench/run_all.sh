@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs every benchmark and prints one table of ratios to the reference programs: the start-up and
 # idle memory against a minimal Qt Widgets program, the results database against the sqlite3 shell,
-# the progress window against Qt Charts alone.
+# the progress window against Qt Charts alone, the results server against SQLite files and psql.
 #   run_all.sh [BUILD_DIR] [--startup "runner options"] [--results "bench options"] [--progress "bench options"]
+#              [--server "bench options"]
 # e.g. run_all.sh build-bench --startup "--runs 31" --results "--full --samples 21" for a longer run.
+# The results server's benchmark runs on a private PostgreSQL server that it starts itself.
 # The default run takes a few minutes. Each benchmark's own output is shown as it runs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,11 +14,13 @@ if [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; then build_dir=$1; shift; fi
 startup_options=""
 results_options=""
 progress_options=""
+server_options=""
 while [ $# -gt 0 ]; do
     case "$1" in
     --startup) startup_options=$2; shift 2 ;;
     --results) results_options=$2; shift 2 ;;
     --progress) progress_options=$2; shift 2 ;;
+    --server) server_options=$2; shift 2 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
     esac
 done
@@ -36,6 +40,11 @@ echo "== progress window =="
 "$here/run_progress_bench.sh" "$build_dir" -- $progress_options | tee -a "$log"
 
 echo
+echo "== results server =="
+# shellcheck disable=SC2086
+"$here/run_server_bench.sh" "$build_dir" -- $server_options | tee -a "$log"
+
+echo
 echo "== Quentara against the references (ratio = Quentara / reference) =="
 grep '^RESULT|' "$log" | awk -F'|' '
     BEGIN {
@@ -44,4 +53,6 @@ grep '^RESULT|' "$log" | awk -F'|' '
     }
     { printf "| %-40s | %8.2f %-3s | %8.2f %-3s | %12.2f | %11.2f | %-16s |\n", $2, $4, $3, $5, $3, $6, $7, $8 }'
 echo "(start-up and memory: reference = an empty Qt Widgets MDI main window; database: reference = the sqlite3 shell;"
-echo " progress window: reference = Qt Charts alone drawing the same chart from memory)"
+echo " progress window: reference = Qt Charts alone drawing the same chart from memory;"
+echo " server recording: reference = SQLite files in a local folder, ratio = server / SQLite, higher is better;"
+echo " server ranking: reference = psql running the same query on the same server)"

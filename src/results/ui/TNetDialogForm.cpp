@@ -47,6 +47,8 @@ TNetDialogForm::TNetDialogForm(Messages& messages, const TextSlots& texts, const
     m_folder = new QLineEdit(this);
     m_folder->setObjectName(QStringLiteral("ComboEdit1"));
     m_folder->setAccessibleName(QStringLiteral("Folder that holds the ScoreQen database folder"));
+    // A results server is entered here too; its password never is (see help topic 11).
+    m_folder->setPlaceholderText(QStringLiteral("folder, or postgresql://user@host/database"));
     m_browse = new QToolButton(this);
     m_browse->setObjectName(QStringLiteral("ComboEdit1Button"));
     m_browse->setIcon(StandardIcon::lazy(QStyle::SP_DirOpenIcon));

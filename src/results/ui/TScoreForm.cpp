@@ -333,7 +333,8 @@ void TScoreForm::FormShow() {
     const BusyCursor busy;
     m_okArmed = false;
     m_timer->start();
-    if (!m_database.isOpen() || !FileNames::exists(m_database.folder() + QStringLiteral("/Namen.DB")))
+    if (!m_database.isOpen() ||
+        (!m_database.isServer() && !FileNames::exists(m_database.folder() + QStringLiteral("/Namen.DB"))))
         return;
     {
         const QSignalBlocker block(m_dateEdit2);

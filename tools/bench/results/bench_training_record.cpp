@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -74,7 +73,7 @@ int main(int argc, char* argv[]) {
 
         timer.restart();
         qint64 read = 0;
-        TrainingRecordQueries::eachResult(database.connection(), [&](const QSqlQuery&) { ++read; });
+        TrainingRecordQueries::eachResult(database.connection(), [&](const DatabaseConnection::Row&) { ++read; });
         const double reading = elapsedMs(timer);
 
         timer.restart();
