@@ -8,6 +8,7 @@
 //
 // Prints a table and one RESULT line for tools/bench/run_all.sh.
 
+#include "BenchSupport.h"
 #include "language/AccessibleNames.h"
 #include "language/EnglishTexts.h"
 #include "language/TextSet.h"
@@ -33,6 +34,10 @@
 #include <cmath>
 #include <cstdio>
 
+using BenchSupport::median;
+using BenchSupport::percentile90;
+using BenchSupport::SilentSound;
+
 namespace {
 
 constexpr int PairResults = 10000;
@@ -40,14 +45,6 @@ constexpr int Pairs = 2000;
 constexpr int OtherResults = 190000;
 constexpr int Width = 760;
 constexpr int Height = 520;
-
-// No sound and no dialogs: nothing in a benchmark run may ask anything.
-class SilentSound : public SoundSystem {
-public:
-    std::unique_ptr<WavePlayer> createPlayer() override { return nullptr; }
-    void playFile(const QString&) override {}
-    void beep(BeepKind) override {}
-};
 
 class SilentDialogs : public UserDialogs {
 public:
@@ -88,18 +85,6 @@ void fill(DatabaseConnection& connection) {
 
 double elapsedMs(const QElapsedTimer& timer) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-double median(QList<double> values) {
-    std::sort(values.begin(), values.end());
-    const qsizetype middle = values.size() / 2;
-    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
-}
-
-double percentile90(QList<double> values) {
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<qsizetype>(std::ceil(0.9 * static_cast<double>(values.size())));
-    return values.at(std::max<qsizetype>(1, rank) - 1);
 }
 
 // The program: the click's work and the window's first full picture.

@@ -13,6 +13,7 @@
 // database is built in a new folder below the parent (default: the system's temporary folder) and
 // removed afterwards unless --keep is given.
 
+#include "BenchSupport.h"
 #include "language/TextSlots.h"
 #include "platform/Clock.h"
 #include "platform/EngineError.h"
@@ -41,6 +42,10 @@
 #include <cstdio>
 #include <functional>
 
+using BenchSupport::median;
+using BenchSupport::percentile90;
+using BenchSupport::SilentSound;
+
 namespace {
 
 constexpr int Keys = 2000;
@@ -55,14 +60,6 @@ const char* const Drills[] = {"Add",      "Subtract",      "Multiply",      "Div
 QString keyOf(int k) {
     return QStringLiteral("%1-%2 No10").arg(QLatin1String(Drills[k % 10])).arg(k / 10 + 1);
 }
-
-// The benchmark answers no questions and shows no boxes; a message would mean a failed run.
-class SilentSound : public SoundSystem {
-public:
-    std::unique_ptr<WavePlayer> createPlayer() override { return nullptr; }
-    void playFile(const QString&) override {}
-    void beep(BeepKind) override {}
-};
 
 class FailingDialogs : public UserDialogs {
 public:
@@ -83,19 +80,6 @@ private:
 [[noreturn]] void failed(const QString& text) {
     std::fprintf(stderr, "results benchmark failed: %s\n", qPrintable(text));
     std::exit(1);
-}
-
-double median(QList<double> values) {
-    std::sort(values.begin(), values.end());
-    const qsizetype middle = values.size() / 2;
-    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
-}
-
-// Nearest rank: the smallest value with at least nine tenths of the values at or below it.
-double percentile90(QList<double> values) {
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<qsizetype>(std::ceil(0.9 * static_cast<double>(values.size())));
-    return values.at(std::max<qsizetype>(rank, 1) - 1);
 }
 
 double elapsedMs(const std::function<void()>& work) {

@@ -15,6 +15,7 @@
 //                [--results N] [--folder <parent>]
 //   bench_server record <location> <count> <name>     (one client; used by the benchmark itself)
 
+#include "BenchSupport.h"
 #include "language/TextSlots.h"
 #include "platform/Clock.h"
 #include "platform/EngineError.h"
@@ -45,14 +46,11 @@
 #include <string>
 #include <vector>
 
-namespace {
+using BenchSupport::median;
+using BenchSupport::percentile90;
+using BenchSupport::SilentSound;
 
-class SilentSound : public SoundSystem {
-public:
-    std::unique_ptr<WavePlayer> createPlayer() override { return nullptr; }
-    void playFile(const QString&) override {}
-    void beep(BeepKind) override {}
-};
+namespace {
 
 // A client goes on waiting whenever it is asked (as a teacher would answer Yes); other messages end
 // the run as failed.
@@ -76,18 +74,6 @@ public:
 [[noreturn]] void failed(const QString& text) {
     std::fprintf(stderr, "server benchmark failed: %s\n", qPrintable(text));
     std::exit(1);
-}
-
-double median(QList<double> values) {
-    std::sort(values.begin(), values.end());
-    const qsizetype middle = values.size() / 2;
-    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
-}
-
-double percentile90(QList<double> values) {
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<qsizetype>(std::ceil(0.9 * static_cast<double>(values.size())));
-    return values.at(std::max<qsizetype>(rank, 1) - 1);
 }
 
 void openAt(ResultsDatabase& database, const QString& location) {
