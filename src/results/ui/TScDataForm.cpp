@@ -23,8 +23,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTableView>
@@ -101,7 +103,10 @@ TScDataForm::TScDataForm(ResultsStore& store, Messages& messages, const TextSlot
     m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
     m_folder = new QLineEdit(m_toolBar);
     m_folder->setObjectName(QStringLiteral("ComboEdit1"));
-    m_folder->setFixedWidth(FolderWidth);
+    // The design's width where there is room; narrower rather than pushing the buttons beside it
+    // into the tool bar's overflow menu.
+    m_folder->setMaximumWidth(FolderWidth);
+    m_folder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_browse = new QToolButton(m_toolBar);
     m_browse->setObjectName(QStringLiteral("ComboEdit1Button"));
     m_browse->setIcon(StandardIcon::lazy(QStyle::SP_DirOpenIcon));
@@ -243,6 +248,17 @@ void TScDataForm::nameControls() {
     m_grid3->setAccessibleName(tr("Dates and results of the selected name"));
     m_navigator1->nameButtons(tr("name and exercise table"));
     m_navigator2->nameButtons(tr("date and result table"));
+}
+
+void TScDataForm::keyPressEvent(QKeyEvent* event) {
+    // Escape in a child window closes the child window; hiding only the form, as a dialog does,
+    // would leave its empty frame in the workspace.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_instance == Instance::Extra)
+        if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            child->close();
+            return;
+        }
+    QDialog::keyPressEvent(event);
 }
 
 void TScDataForm::closeEvent(QCloseEvent* event) {

@@ -67,6 +67,8 @@ protected:
     // captions and hints follow the next time the window is shown.
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Escape: the single window hides; a child window closes with its frame.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The names assistive technology gives the controls, in the interface language.

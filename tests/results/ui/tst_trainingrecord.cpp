@@ -64,6 +64,7 @@ private slots:
     void cleanup();
 
     void secondClickOpensChildWindowWithToolBar();
+    void extraWindowHasEveryToolAtHandAndEscapeClosesIt();
     void refusedWhileTheDatabaseIsNotLocal();
     void titleClickOrdersThePairsUntilTheNextClick_data();
     void titleClickOrdersThePairsUntilTheNextClick();
@@ -149,6 +150,26 @@ void TestTrainingRecord::secondClickOpensChildWindowWithToolBar() {
     QVERIFY(m_commands->UebungsdatenClick());
     QCOMPARE(m_workspace->subWindowList().size(), 2);
     QVERIFY(m_local->dialogs.messages.isEmpty());
+}
+
+// The child window as the command opens it: every control of its tool bar is on the bar (none
+// pushed into the bar's overflow menu), and Escape closes the child window, not only the form
+// inside it, which would leave an empty frame in the workspace.
+void TestTrainingRecord::extraWindowHasEveryToolAtHandAndEscapeClosesIt() {
+    m_workspace->resize(900, 700);
+    m_workspace->show();
+    QCOMPARE(m_commands->UebungsdatenClick(), nullptr);
+    TScDataForm* extra = m_commands->UebungsdatenClick();
+    QVERIFY(extra);
+    QVERIFY(QTest::qWaitForWindowExposed(m_workspace.get()));
+    for (const char* name : {"ComboEdit1", "ComboEdit1Button", "SpeedButton1", "ToolButton3", "ToolButton6"}) {
+        auto* control = extra->findChild<QWidget*>(QLatin1String(name));
+        QVERIFY2(control && control->isVisible(), name);
+        QVERIFY2(extra->rect().contains(QRect(control->mapTo(extra, QPoint(0, 0)), control->size())), name);
+    }
+    QTest::keyClick(extra->findChild<QTableView*>(QStringLiteral("DBGrid1")), Qt::Key_Escape);
+    QTRY_COMPARE(m_workspace->subWindowList().size(), 0);
+    QVERIFY(m_single->isVisible());
 }
 
 void TestTrainingRecord::refusedWhileTheDatabaseIsNotLocal() {
