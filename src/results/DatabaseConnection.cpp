@@ -202,13 +202,20 @@ void DatabaseConnection::selectEach(const QString& sql, const Bindings& values, 
     QSqlError error;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         bool visited = false;
-        error = runVisiting(
-            sql, values,
-            [&](const Row& row) {
+        // SQLite's rows are read straight from its handle; they are the exports' millions.
+        if (m_engine == Engine::SQLite && SqliteRowReader::canRead(m_db))
+            error = SqliteRowReader::run(m_db, sql, values, [&](const SqliteRowReader::Row& row) {
                 visited = true;
-                visit(row);
-            },
-            nullptr);
+                visit(Row(row));
+            });
+        else
+            error = runVisiting(
+                sql, values,
+                [&](const Row& row) {
+                    visited = true;
+                    visit(row);
+                },
+                nullptr);
         if (!error.isValid())
             return;
         if (visited || !SqlErrors::isBusy(error))
@@ -383,7 +390,9 @@ QString DatabaseConnection::withValues(const QString& sql, const Bindings& value
 }
 
 QVariant DatabaseConnection::Row::value(int column) const {
-    QVariant value = m_query.value(column);
+    if (m_direct)
+        return m_direct->value(column);
+    QVariant value = m_query->value(column);
     // A server's date and time reads as the stored text form on both engines.
     if (value.typeId() == QMetaType::QDateTime)
         return value.isNull() ? QVariant(QMetaType::fromType<QString>())
@@ -392,7 +401,7 @@ QVariant DatabaseConnection::Row::value(int column) const {
 }
 
 int DatabaseConnection::Row::count() const {
-    return m_query.record().count();
+    return m_direct ? m_direct->count() : m_query->record().count();
 }
 
 QSqlError DatabaseConnection::run(const QString& sql, const Bindings& values, Rows* rows, int* changed) {

@@ -2,6 +2,7 @@
 
 #include "ResultsTable.h"
 #include "SqlDialect.h"
+#include "SqliteRowReader.h"
 #include "platform/EngineError.h"
 
 #include <QHash>
@@ -62,13 +63,16 @@ public:
     class Row {
     public:
         explicit Row(const QSqlQuery& query)
-            : m_query(query) {}
+            : m_query(&query) {}
+        explicit Row(const SqliteRowReader::Row& row)
+            : m_direct(&row) {}
         // A value as select() gives it: a server's date and time as the stored text form.
         QVariant value(int column) const;
         int count() const;
 
     private:
-        const QSqlQuery& m_query;
+        const QSqlQuery* m_query = nullptr;
+        const SqliteRowReader::Row* m_direct = nullptr;
     };
     using RowVisitor = std::function<void(const Row& row)>;
     void selectEach(const QString& sql, const Bindings& values, const RowVisitor& visit);

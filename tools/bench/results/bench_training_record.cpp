@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 constexpr int Pairs = 5000;
@@ -77,12 +78,16 @@ int main(int argc, char* argv[]) {
         const double reading = elapsedMs(timer);
 
         timer.restart();
+        const std::clock_t exportCpuStart = std::clock();
         QString error;
         const bool saved =
             RecordExport::saveNamen(database.connection(), TrainingRecordQueries::PairOrder::ByNumber,
                                     root.path() + QStringLiteral("/Namen.csv"), &error) &&
             RecordExport::saveDat(database.connection(), root.path() + QStringLiteral("/Dat.csv"), &error);
         const double exporting = elapsedMs(timer);
+        // The processor time of the export as well: on a shared machine the wall time also counts
+        // the waits for other programs.
+        const double exportingCpu = 1000.0 * static_cast<double>(std::clock() - exportCpuStart) / CLOCKS_PER_SEC;
 
         database.connection().execute(QStringLiteral("DELETE FROM Dat WHERE DatNr % 10 = 0"));
         const qint64 before = QFileInfo(folder + QStringLiteral("/Dat.DB")).size();
@@ -94,6 +99,7 @@ int main(int argc, char* argv[]) {
         std::printf("\n%-52s %10s %10s\n", "operation", "ms", "target");
         std::printf("%-52s %10.1f %10s\n", "training record: pairs and the first pair's results", firstRows, "< 200");
         std::printf("%-52s %10.1f %10s\n", "export of both tables (query + two CSV files)", exporting, "< 3000");
+        std::printf("%-52s %10.1f %10s\n", "  processor time of the export", exportingCpu, "");
         std::printf("%-52s %10.1f %10s\n", "reading all results without writing them", reading, "");
         std::printf("%-52s %10.1f %10s\n", "maintenance after deleting 100,000 results", maintenance, "");
         std::printf("(%lld pairs, %lld results of the first pair; export %s; maintenance %s; Dat.DB %lld -> %lld "
