@@ -84,6 +84,13 @@ void ResultsDatabase::openServer(const QString& address) {
     }
 }
 
+void ResultsDatabase::openLocation(const QString& folderOrAddress) {
+    if (ServerAddress::isAddress(folderOrAddress))
+        openServer(folderOrAddress);
+    else
+        openResultsDatabase(folderOrAddress);
+}
+
 void ResultsDatabase::close() {
     m_connection.reset();
     m_readOnly = false;

@@ -31,6 +31,8 @@ public:
     // 20010 no schema (the network settings create it after txtCreateDirectories), 10248 while
     // maintenance holds the server database.
     void openServer(const QString& address);
+    // A results-database folder or a server address, whichever the text is.
+    void openLocation(const QString& folderOrAddress);
     void close();
 
     bool isOpen() const { return m_connection != nullptr; }

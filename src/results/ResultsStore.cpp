@@ -26,10 +26,8 @@ QString ResultsStore::settle(const QString& line14) {
 
 bool ResultsStore::open() {
     return runGuarded(m_messages, [&] {
-        if (ServerAddress::isAddress(m_dataRoot))
-            m_database.openServer(m_dataRoot);
-        else
-            m_database.openResultsDatabase(m_dataRoot + QStringLiteral("ScoreQen"));
+        m_database.openLocation(ServerAddress::isAddress(m_dataRoot) ? m_dataRoot
+                                                                     : m_dataRoot + QStringLiteral("ScoreQen"));
     });
 }
 

@@ -33,7 +33,6 @@
 #include "results/RecordNumbers.h"
 #include "results/ResultRecorder.h"
 #include "results/ResultsDatabase.h"
-#include "results/ServerAddress.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -44,13 +43,6 @@
 #include <unistd.h>
 
 namespace {
-
-void openAt(ResultsDatabase& database, const QString& location) {
-    if (ServerAddress::isAddress(location))
-        database.openServer(location);
-    else
-        database.openResultsDatabase(location);
-}
 
 int record(const QString& folder, int count, int keys, const QStringList& names) {
     FakeSoundSystem sound;
@@ -63,7 +55,7 @@ int record(const QString& folder, int count, int keys, const QStringList& names)
     texts.setText(Slot::txtDatabaseBusyRetry, QStringLiteral("busy"));
     SystemClock clock;
     ResultsDatabase database;
-    openAt(database, folder);
+    database.openLocation(folder);
     RecordNumbers numbers(database, messages, random, texts);
     ResultRecorder recorder(database, numbers, clock);
 
@@ -107,7 +99,7 @@ int start(const QString& folder, int count, const QString& name) {
     std::fflush(stdout);
     std::string go;
     std::getline(std::cin, go);
-    openAt(database, folder);
+    database.openLocation(folder);
     for (int i = 0; i < count; ++i) {
         const int datNr = recorder.recordResult(name, QStringLiteral("Add-12 No10"), i % 101);
         if (datNr == 0)
@@ -156,7 +148,7 @@ int view(const QString& folder) {
 
 int hold(const QString& folder, int milliseconds) {
     ResultsDatabase database;
-    openAt(database, folder);
+    database.openLocation(folder);
     database.connection().begin();
     // A server locks rows, not the database: the write holds both counters, as a recording does.
     if (database.isServer()) {

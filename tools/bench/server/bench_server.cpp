@@ -76,13 +76,6 @@ public:
     std::exit(1);
 }
 
-void openAt(ResultsDatabase& database, const QString& location) {
-    if (ServerAddress::isAddress(location))
-        database.openServer(location);
-    else
-        database.openResultsDatabase(location);
-}
-
 // One client: opens the database, says "ready", waits for a line, records, says "done <questions>".
 int recordClient(const QString& location, int count, const QString& name) {
     SilentSound sound;
@@ -93,7 +86,7 @@ int recordClient(const QString& location, int count, const QString& name) {
     TextSlots texts;
     SystemClock clock;
     ResultsDatabase database;
-    openAt(database, location);
+    database.openLocation(location);
     RecordNumbers numbers(database, messages, random, texts);
     ResultRecorder recorder(database, numbers, clock);
     std::printf("ready\n");
