@@ -22,14 +22,9 @@ cmake -S "$top" -B "$build" "${options[@]}" > /dev/null
 cmake --build "$build" --target format-check
 cmake --build "$build" -j"$(nproc)"
 
-# A PulseAudio server with a null sink gives the sound test a real audio output; where none can
-# be started, that test is skipped and says why.
-if command -v pulseaudio > /dev/null && ! pactl info > /dev/null 2>&1; then
-    pulseaudio --start --exit-idle-time=-1 --daemonize=yes > /dev/null 2>&1 || true
-fi
-if pactl info > /dev/null 2>&1 && ! pactl list short sinks 2>/dev/null | grep -q .; then
-    pactl load-module module-null-sink sink_name=quentara_null > /dev/null 2>&1 || true
-fi
+# A sound server with an output gives the sound test a real audio output; where none can be
+# started, that test is skipped and says why.
+"$top/tools/sound-server.sh"
 
 cd "$build"
 ctest --output-on-failure -j"$(nproc)"
