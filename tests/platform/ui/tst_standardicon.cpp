@@ -33,6 +33,9 @@ void TestStandardIcon::drawsWhatTheStyleDraws() {
     for (const int size : {16, 24, 32}) {
         for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
             QCOMPARE(late.pixmap(QSize(size, size), mode).toImage(), early.pixmap(QSize(size, size), mode).toImage());
+            // On a screen that scales by two.
+            QCOMPARE(late.pixmap(QSize(size, size), 2.0, mode).toImage(),
+                     early.pixmap(QSize(size, size), 2.0, mode).toImage());
             QCOMPARE(late.actualSize(QSize(size, size), mode), early.actualSize(QSize(size, size), mode));
             QImage byHand(size, size, QImage::Format_ARGB32_Premultiplied);
             byHand.fill(Qt::transparent);
