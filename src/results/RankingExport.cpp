@@ -5,16 +5,30 @@
 
 namespace RankingExport {
 
-// The rows go straight into the file's buffer: no list of lines and no document text is built.
+// The rows go straight into the file's buffer field by field: no list of lines, no document text
+// and no text per number or date is built.
 bool save(const QString& path, const QStringList& titles, const QList<RankingRow>& rows, QString* error) {
     CsvFile file(path);
     if (!file.open(error))
         return false;
     file.addLine(titles);
+    char16_t recorded[RankingModel::RecordedTextRoom];
     for (const RankingRow& row : rows) {
-        const QString score = row.score.isNull() ? QString() : row.score.toString();
-        file.addLine({QString::number(row.rank), row.name, score,
-                      RankingModel::formatRecorded(row.recordedDay, row.recordedTime)});
+        file.addNumber(row.rank);
+        file.addField(row.name);
+        // A whole-number score as its digits; anything else a stored row may hold as its text.
+        if (row.score.isNull())
+            file.addField({});
+        else if (row.score.typeId() == QMetaType::LongLong || row.score.typeId() == QMetaType::Int)
+            file.addNumber(row.score.toLongLong());
+        else
+            file.addField(row.score.toString());
+        const qsizetype length = RankingModel::writeRecorded(row.recordedDay, row.recordedTime, recorded);
+        if (length >= 0)
+            file.addField(QStringView(recorded, length));
+        else
+            file.addField(RankingModel::formatRecorded(row.recordedDay, row.recordedTime));
+        file.endLine();
     }
     return file.commit(error);
 }

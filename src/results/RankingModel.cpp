@@ -25,41 +25,60 @@ void RankingModel::clear() {
 }
 
 namespace {
-void appendTwoDigits(QString& text, int value) {
-    text += QLatin1Char(char('0' + value / 10 % 10));
-    text += QLatin1Char(char('0' + value % 10));
+char16_t* writeText(char16_t* out, const char* text) {
+    while (*text)
+        *out++ = static_cast<char16_t>(*text++);
+    return out;
+}
+
+char16_t* writeTwoDigits(char16_t* out, int value) {
+    *out++ = static_cast<char16_t>(u'0' + value / 10 % 10);
+    *out++ = static_cast<char16_t>(u'0' + value % 10);
+    return out;
 }
 } // namespace
 
-// The C locale's "ddd, dd. MMM. yyyy  hh:mm", written by hand: a locale's formatter reads its
-// pattern again for every call, which made up a sixth of a large export.
-QString RankingModel::formatRecorded(const QDate& day, const QTime& time) {
+// The C locale's "ddd, dd. MMM. yyyy  hh:mm", written by hand into a buffer: a locale's formatter
+// reads its pattern again for every call, and a text built piece by piece grows several times;
+// both made up a large share of a large export.
+qsizetype RankingModel::writeRecorded(const QDate& day, const QTime& time, char16_t* out) {
     static const char* const DayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     static const char* const MonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     if (!day.isValid())
-        return {};
-    const int year = day.year();
-    if (year < 1 || year > 9999) // outside what the stored form can hold; the locale knows the rest
-        return QLocale::c().toString(day, QStringLiteral("ddd, dd. MMM. yyyy")) + QStringLiteral("  ") +
-               QLocale::c().toString(time, QStringLiteral("hh:mm"));
-    QString text;
-    text.reserve(25);
-    text += QLatin1String(DayNames[day.dayOfWeek() - 1]);
-    text += QLatin1String(", ");
-    appendTwoDigits(text, day.day());
-    text += QLatin1String(". ");
-    text += QLatin1String(MonthNames[day.month() - 1]);
-    text += QLatin1String(". ");
-    appendTwoDigits(text, year / 100);
-    appendTwoDigits(text, year % 100);
-    text += QLatin1String("  ");
+        return 0;
+    int year = 0;
+    int month = 0;
+    int dayOfMonth = 0;
+    day.getDate(&year, &month, &dayOfMonth);
+    if (year < 1 || year > 9999)
+        return -1;
+    char16_t* const start = out;
+    out = writeText(out, DayNames[day.dayOfWeek() - 1]);
+    out = writeText(out, ", ");
+    out = writeTwoDigits(out, dayOfMonth);
+    out = writeText(out, ". ");
+    out = writeText(out, MonthNames[month - 1]);
+    out = writeText(out, ". ");
+    out = writeTwoDigits(out, year / 100);
+    out = writeTwoDigits(out, year % 100);
+    out = writeText(out, "  ");
     if (time.isValid()) {
-        appendTwoDigits(text, time.hour());
-        text += QLatin1Char(':');
-        appendTwoDigits(text, time.minute());
+        out = writeTwoDigits(out, time.hour());
+        *out++ = u':';
+        out = writeTwoDigits(out, time.minute());
     }
-    return text;
+    return out - start;
+}
+
+QString RankingModel::formatRecorded(const QDate& day, const QTime& time) {
+    char16_t text[RecordedTextRoom];
+    const qsizetype length = writeRecorded(day, time, text);
+    if (length >= 0)
+        return QString::fromUtf16(text, length);
+    // Outside what the stored form can hold; the locale knows the rest.
+    return QLocale::c().toString(day, QStringLiteral("ddd, dd. MMM. yyyy")) + QStringLiteral("  ") +
+           QLocale::c().toString(time, QStringLiteral("hh:mm"));
 }
 
 QStringList RankingModel::displayTexts(const RankingRow& row) {

@@ -29,6 +29,10 @@ public:
 
     // "Mon, 05. Mar. 2001  14:30": English day and month abbreviations whatever the system locale.
     static QString formatRecorded(const QDate& day, const QTime& time);
+    // The same text written into `out`, which has room for RecordedTextRoom characters: its
+    // length, 0 for a null day, or -1 for a year outside 1 to 9999, which only formatRecorded() writes.
+    static constexpr qsizetype RecordedTextRoom = 32;
+    static qsizetype writeRecorded(const QDate& day, const QTime& time, char16_t* out);
     // The texts of one row as the grid shows them, column by column.
     static QStringList displayTexts(const RankingRow& row);
 

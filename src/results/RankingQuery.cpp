@@ -16,11 +16,12 @@ QList<RankingRow> rank(DatabaseConnection& connection, const QString& exerciseKe
          {QStringLiteral(":von"), StoredDateTime::startOfDay(from)},
          {QStringLiteral(":bis"), StoredDateTime::startOfDay(to)}},
         [&ranking](const DatabaseConnection::Row& row) {
-            const QVariant score = row.value(1);
-            RankingRow ranked{
-                int(ranking.size()) + 1, row.value(0).toString(), score.isNull() ? QVariant() : score, {}, {}};
+            QVariant score = row.value(1);
+            if (score.isNull()) // a typed null from a driver becomes the one empty value
+                score = QVariant();
+            RankingRow ranked{int(ranking.size()) + 1, row.value(0).toString(), std::move(score), {}, {}};
             StoredDateTime::parse(row.value(2).toString(), &ranked.recordedDay, &ranked.recordedTime);
-            ranking.append(ranked);
+            ranking.append(std::move(ranked));
         });
     return ranking;
 }

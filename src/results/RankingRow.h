@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <QTypeInfo>
 #include <QVariant>
 
 // One row of a ranking: the position counted from 1, the player, the percentage (null when the
@@ -16,3 +17,6 @@ struct RankingRow {
     QDate recordedDay;
     QTime recordedTime;
 };
+
+// Moved as its bytes when a list of rows grows: a ranking of 100,000 rows grows its list many times.
+Q_DECLARE_TYPEINFO(RankingRow, Q_RELOCATABLE_TYPE);

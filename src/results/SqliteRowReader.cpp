@@ -47,9 +47,10 @@ QVariant SqliteRowReader::Row::value(int column) const {
     case SQLITE_NULL:
         return QVariant();
     default: {
-        const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(m_statement, column));
-        const int bytes = sqlite3_column_bytes16(m_statement, column);
-        return QVariant(QString::fromUtf16(text, bytes / 2));
+        // As stored, in UTF-8: SQLite's own conversion to UTF-16 took longer than reading the row.
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        const int bytes = sqlite3_column_bytes(m_statement, column);
+        return QVariant(QString::fromUtf8(text, bytes));
     }
     }
 }
