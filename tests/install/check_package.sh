@@ -74,7 +74,7 @@ for library in $(objdump -p "$program" | awk '$1 == "NEEDED" {print $2}'); do
     [ -n "$package" ] || fail "no installed package holds $library"
     [[ "$names" == *" $package "* ]] || fail "$library comes from $package, which Depends does not name"
 done
-for plugin in libqt6sql6-sqlite libqt6svg6; do
+for plugin in libqt6sql6-sqlite; do
     [[ "$names" == *" $plugin "* ]] || fail "Depends does not name $plugin (a plug-in Qt loads at run time)"
 done
 IFS=',' read -ra clauses <<< "$depends"

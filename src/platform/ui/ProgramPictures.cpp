@@ -1,6 +1,8 @@
 #include "ProgramPictures.h"
 
-#include <QFile>
+#include "PrerenderedIconEngine.h"
+
+#include <QDir>
 #include <QHash>
 
 namespace ProgramPictures {
@@ -9,14 +11,14 @@ QIcon icon(const QString& name) {
     return icon(name, QIcon());
 }
 
-// One icon per name for the whole run: an icon draws its SVG only when it is first painted at a
-// size and keeps the picture, so every window that shows the same name shares that drawing.
+// One icon per name for the whole run: an icon reads its picture only when it is first painted at a
+// size and keeps it, so every window that shows the same name shares that reading.
 QIcon icon(const QString& name, const QIcon& fallback) {
     static QHash<QString, QIcon> known;
     auto found = known.constFind(name);
     if (found == known.constEnd()) {
-        const QString path = QStringLiteral(":/images/%1.svg").arg(name);
-        found = known.insert(name, QFile::exists(path) ? QIcon(path) : QIcon());
+        const QString folder = QStringLiteral(":/images/%1").arg(name);
+        found = known.insert(name, QDir(folder).exists() ? QIcon(new PrerenderedIconEngine(folder)) : QIcon());
     }
     return found->isNull() ? fallback : *found;
 }

@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QString>
 
-// The program's own pictures (SVG), built into it by name: "icon-07", "stress-up", "print" ...
+// The program's own pictures, built into it by name: "icon-07", "stress-up", "print" ...
 // Each is loaded once and drawn only when first painted; later calls share it.
 namespace ProgramPictures {
 
