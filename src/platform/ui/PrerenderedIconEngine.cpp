@@ -1,6 +1,7 @@
 #include "PrerenderedIconEngine.h"
 
-#include <QDir>
+#include "ResourceFolder.h"
+
 #include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
@@ -27,14 +28,13 @@ PrerenderedIconEngine::PrerenderedIconEngine(const QString& folder)
 QList<PrerenderedIconEngine::File>& PrerenderedIconEngine::files() {
     if (!m_listed) {
         m_listed = true;
-        // Listed without a name filter: a filter is a pattern to compile, which cost more than the
-        // listing of the dozen files itself.
-        const QDir dir(m_folder);
-        for (const QString& name : dir.entryList(QDir::Files, QDir::NoSort)) {
+        // Listed straight from the resource tree: a QDir listing builds a pattern, file information
+        // and a hidden-file check for every entry, which cost more than reading the pictures.
+        for (const QString& name : ResourceFolder(m_folder).children()) {
             bool ok = false;
             const int bound = name.endsWith(QLatin1String(".png")) ? name.chopped(4).toInt(&ok) : 0;
             if (ok && bound > 0)
-                m_files.append({bound, dir.filePath(name), false});
+                m_files.append({bound, m_folder + QLatin1Char('/') + name, false});
         }
         std::sort(m_files.begin(), m_files.end(), [](const File& a, const File& b) { return a.bound < b.bound; });
     }

@@ -13,8 +13,8 @@
 // the selected look come from that file as from any icon of pixmaps.
 class PrerenderedIconEngine : public QIconEngine {
 public:
-    // `folder` is a folder holding the files, e.g. ":/images/print"; the icon is null without them.
-    // The folder is listed only when the picture is first needed.
+    // `folder` is a resource folder holding the files, e.g. ":/images/print". It is listed only when
+    // the picture is first needed.
     explicit PrerenderedIconEngine(const QString& folder);
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
@@ -24,7 +24,9 @@ public:
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
     QIconEngine* clone() const override { return new PrerenderedIconEngine(*this); }
     QString key() const override { return QStringLiteral("PrerenderedIconEngine"); }
-    bool isNull() override { return files().isEmpty(); }
+    // Not null until a listing of the folder finds no file: whoever makes the icon has seen that
+    // the folder exists, and asking must not cost a listing.
+    bool isNull() override { return m_listed && m_files.isEmpty(); }
 
 private:
     struct File {

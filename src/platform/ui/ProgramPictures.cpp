@@ -1,8 +1,8 @@
 #include "ProgramPictures.h"
 
 #include "PrerenderedIconEngine.h"
+#include "ResourceFolder.h"
 
-#include <QDir>
 #include <QHash>
 
 namespace ProgramPictures {
@@ -18,7 +18,7 @@ QIcon icon(const QString& name, const QIcon& fallback) {
     auto found = known.constFind(name);
     if (found == known.constEnd()) {
         const QString folder = QStringLiteral(":/images/%1").arg(name);
-        found = known.insert(name, QDir(folder).exists() ? QIcon(new PrerenderedIconEngine(folder)) : QIcon());
+        found = known.insert(name, ResourceFolder(folder).isDir() ? QIcon(new PrerenderedIconEngine(folder)) : QIcon());
     }
     return found->isNull() ? fallback : *found;
 }
