@@ -142,7 +142,9 @@ Parameter parameterOf(const QVariant& value) {
     case QMetaType::QDateTime: {
         // With its offset, so that the server reads the moment meant, whatever its time zone.
         const QDateTime moment = value.toDateTime();
-        parameter = {TimestampTz, moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODateWithMs).toUtf8()};
+        parameter.type = TimestampTz;
+        if (moment.isValid()) // else NULL
+            parameter.text = moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODateWithMs).toUtf8();
         break;
     }
     case QMetaType::QTime:
