@@ -5,18 +5,14 @@
 #include "ServerAddress.h"
 #include "SqlErrors.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
-#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -105,7 +101,16 @@ void DatabaseConnection::connectToServer() {
         throw EngineError(ResultsErrorCodes::ServerUnavailable,
                           QStringLiteral("The results server %1 could not be reached: %2").arg(m_serverText, reason));
     }
+    if (!PgStatement::canRun(m_db)) {
+        m_db.close();
+        throw EngineError(ResultsErrorCodes::ServerUnavailable,
+                          QStringLiteral("Qt's PostgreSQL driver gives no libpq connection to run statements on, so "
+                                         "the results server %1 cannot be used.")
+                              .arg(m_serverText));
+    }
     m_lost = false;
+    for (const QString& setting : PgStatement::missingSessionSettings(m_db))
+        runOrThrow(setting, {}, nullptr, nullptr);
     // Every lock wait of this session ends after BusyTimeoutMs with 55P03, which is the busy case;
     // notices ("already exists, skipping") are not for the user.
     runOrThrow(QStringLiteral("SET lock_timeout = %1").arg(BusyTimeoutMs), {}, nullptr, nullptr);
@@ -346,62 +351,20 @@ QString DatabaseConnection::placeOf(const QSqlError& error) {
     return m_folder;
 }
 
-QString DatabaseConnection::withValues(const QString& sql, const Bindings& values) const {
-    if (values.isEmpty())
-        return sql;
-    QString result;
-    result.reserve(sql.size() + 16 * values.size());
-    const qsizetype length = sql.size();
-    qsizetype i = 0;
-    while (i < length) {
-        const QChar c = sql.at(i);
-        // Quoted text and quoted names are copied as they are.
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            const qsizetype end = sql.indexOf(c, i + 1);
-            const qsizetype stop = end < 0 ? length : end + 1;
-            result += QStringView(sql).mid(i, stop - i);
-            i = stop;
-            continue;
-        }
-        if (c == QLatin1Char(':') && i + 1 < length &&
-            (sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_')) &&
-            (i == 0 || sql.at(i - 1) != QLatin1Char(':'))) {
-            qsizetype end = i + 1;
-            while (end < length && (sql.at(end).isLetterOrNumber() || sql.at(end) == QLatin1Char('_')))
-                ++end;
-            const QStringView name = QStringView(sql).mid(i, end - i);
-            const auto bound =
-                std::find_if(values.begin(), values.end(),
-                             [&](const std::pair<QString, QVariant>& value) { return value.first == name; });
-            if (bound != values.end()) {
-                QSqlField field(QString(), bound->second.metaType());
-                field.setValue(bound->second);
-                if (bound->second.isNull())
-                    field.clear();
-                result += m_db.driver()->formatValue(field);
-                i = end;
-                continue;
-            }
-        }
-        result += c;
-        ++i;
-    }
-    return result;
-}
-
 QVariant DatabaseConnection::Row::value(int column) const {
     if (m_direct)
         return m_direct->value(column);
-    QVariant value = m_query->value(column);
-    // A server's date and time reads as the stored text form on both engines.
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.isNull() ? QVariant(QMetaType::fromType<QString>())
-                              : QVariant(value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    return value;
+    if (m_server)
+        return m_server->value(column);
+    return m_query->value(column);
 }
 
 int DatabaseConnection::Row::count() const {
-    return m_direct ? m_direct->count() : m_query->record().count();
+    if (m_direct)
+        return m_direct->count();
+    if (m_server)
+        return m_server->count();
+    return m_query->record().count();
 }
 
 QSqlError DatabaseConnection::run(const QString& sql, const Bindings& values, Rows* rows, int* changed) {
@@ -423,28 +386,25 @@ QSqlError DatabaseConnection::run(const QString& sql, const Bindings& values, Ro
 
 QSqlError DatabaseConnection::runVisiting(const QString& sql, const Bindings& values, const RowVisitor& visit,
                                           int* changed) {
-    QSqlQuery query(m_db);
     if (m_engine == Engine::PostgreSQL) {
-        // Not forward-only: QPSQL then reads the whole answer at once instead of row by row.
         if (!m_db.isOpen())
             return QSqlError(QStringLiteral("no connection to the server"),
                              QStringLiteral("no connection to the server"), QSqlError::ConnectionError);
-        if (!query.exec(withValues(sql, values))) {
-            const QSqlError error = query.lastError();
-            query.finish();
-            return error;
-        }
-    } else {
-        query.setForwardOnly(true);
-        if (!query.prepare(sql))
-            return query.lastError();
-        for (const auto& [name, value] : values)
-            query.bindValue(name, value);
-        if (!query.exec()) {
-            const QSqlError error = query.lastError();
-            query.finish();
-            return error;
-        }
+        if (!visit)
+            return PgStatement::run(m_db, sql, values, {}, changed);
+        return PgStatement::run(
+            m_db, sql, values, [&visit](const PgStatement::Row& row) { visit(Row(row)); }, changed);
+    }
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        return query.lastError();
+    for (const auto& [name, value] : values)
+        query.bindValue(name, value);
+    if (!query.exec()) {
+        const QSqlError error = query.lastError();
+        query.finish();
+        return error;
     }
     if (changed)
         *changed = query.numRowsAffected();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PgStatement.h"
 #include "ResultsTable.h"
 #include "SqlDialect.h"
 #include "SqliteRowReader.h"
@@ -24,14 +25,15 @@ class ServerAddress;
 // a half-read statement would hold a read lock that blocks the COMMIT of every other program
 // instance.
 //
-// PostgreSQL (QPSQL): one session on the server, its search path set to the schema of the four
-// tables, every lock wait cut short after BusyTimeoutMs (lock_timeout), so that a row lock held by
-// another instance is reported busy (SQLSTATE 55P03, code 10241) as SQLite's lock is. Values are
-// bound through the driver's own escaping, as Qt's placeholder emulation does, and each statement is
-// one round trip (QPSQL's server-side PREPARE costs three, and a statement prepared in a transaction
-// that then failed can no longer be deallocated). A session that the server lost (the server
-// stopped or restarted) is opened again before the next statement outside a write; inside a write
-// the loss is reported and the write is not repeated, since its COMMIT may or may not have arrived.
+// PostgreSQL: one session on the server, opened by Qt's driver (QPSQL), its search path set to the
+// schema of the four tables, every lock wait cut short after BusyTimeoutMs (lock_timeout), so that a
+// row lock held by another instance is reported busy (SQLSTATE 55P03, code 10241) as SQLite's lock
+// is. Every statement, BEGIN, COMMIT and ROLLBACK included, runs through PgStatement on the session's
+// libpq connection: its values are sent as parameters apart from the text (one round trip, nothing
+// left prepared), and its rows are read straight from libpq's answer, a date and time as the stored
+// text form. A session that the server lost (the server stopped or restarted) is opened again before
+// the next statement outside a write; inside a write the loss is reported and the write is not
+// repeated, since its COMMIT may or may not have arrived.
 class DatabaseConnection {
 public:
     using Bindings = QList<std::pair<QString, QVariant>>;
@@ -66,6 +68,8 @@ public:
             : m_query(&query) {}
         explicit Row(const SqliteRowReader::Row& row)
             : m_direct(&row) {}
+        explicit Row(const PgStatement::Row& row)
+            : m_server(&row) {}
         // A value as select() gives it: a server's date and time as the stored text form.
         QVariant value(int column) const;
         int count() const;
@@ -73,6 +77,7 @@ public:
     private:
         const QSqlQuery* m_query = nullptr;
         const SqliteRowReader::Row* m_direct = nullptr;
+        const PgStatement::Row* m_server = nullptr;
     };
     using RowVisitor = std::function<void(const Row& row)>;
     void selectEach(const QString& sql, const Bindings& values, const RowVisitor& visit);
@@ -119,8 +124,6 @@ private:
     // PostgreSQL: a new session in place of a lost one. Throws EngineError 20007 while the server
     // cannot be reached.
     void reconnect();
-    // PostgreSQL: the statement with every placeholder replaced by its value in the driver's form.
-    QString withValues(const QString& sql, const Bindings& values) const;
     // The error of a lost session, naming the server and the reason.
     EngineError lostError(const QSqlError& error) const;
     // One advisory-lock call that answers true or false.

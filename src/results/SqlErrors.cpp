@@ -55,11 +55,7 @@ bool isSessionLost(const QSqlError& error) {
 }
 
 QString serverMessage(const QSqlError& error) {
-    QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
-    // QPSQL appends "(SQLSTATE)" to libpq's message.
-    const QString state = sqlState(error);
-    if (!state.isEmpty() && text.endsWith(QStringLiteral("(%1)").arg(state)))
-        text.chop(state.size() + 2);
+    const QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
     QStringList lines;
     for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QString simplified = line.simplified();
@@ -74,9 +70,7 @@ EngineError toServerEngineError(const QSqlError& error, const QString& place) {
     bool numeric = false;
     const int stateNumber = state.toInt(&numeric);
     const int code = numeric && state.size() == 5 ? stateNumber : ResultsErrorCodes::ServerError;
-    QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
-    if (!state.isEmpty() && text.endsWith(QStringLiteral("(%1)").arg(state)))
-        text.chop(state.size() + 2);
+    const QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
     // libpq's message: "ERROR:  primary text", then "DETAIL:  ...", "HINT:  ..." lines.
     QList<EngineError::Entry> entries;
     if (isServerBusy(error))

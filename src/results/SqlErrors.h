@@ -4,7 +4,8 @@
 
 class QSqlError;
 
-// Translates the errors of Qt's SQLite driver into the program's engine errors.
+// Translates the errors of Qt's SQLite driver, and of the statements on a results server
+// (PgStatement), into the program's engine errors.
 namespace SqlErrors {
 
 // SQLITE_BUSY or SQLITE_LOCKED: another connection holds a lock we need.
@@ -18,8 +19,8 @@ int primaryCode(const QSqlError& error);
 // user" (10241), which is what the callers wait on.
 EngineError toEngineError(const QSqlError& error, const QString& place = QString());
 
-// PostgreSQL (QPSQL): the error's SQLSTATE ("55P03"); empty when the server sent none (the session
-// was lost before an answer came).
+// PostgreSQL: the error's SQLSTATE ("55P03"); empty when the server sent none (the session was lost
+// before an answer came, or it could not be opened).
 QString sqlState(const QSqlError& error);
 // A lock wait cut short by lock_timeout (55P03), a deadlock (40P01) or a serialisation failure
 // (40001): another session holds what we need, and the write is made again.
@@ -31,7 +32,7 @@ bool isSessionLost(const QSqlError& error);
 // message (after `place`) with the SQLSTATE, its DETAIL and HINT lines as further entries. The code
 // of these entries is the SQLSTATE where it is a plain number, else ResultsErrorCodes::ServerError.
 EngineError toServerEngineError(const QSqlError& error, const QString& place);
-// The server's or libpq's message without Qt's additions, its lines joined.
+// The server's or libpq's message, its lines joined.
 QString serverMessage(const QSqlError& error);
 
 // A key violation on either engine (SQLite 19 and 1555, PostgreSQL 23505).
