@@ -21,9 +21,9 @@ install(FILES ${CMAKE_SOURCE_DIR}/assets/images/app-icon.svg
 # quentara_<version>_<arch>.deb. The libraries the executable links come from dpkg-shlibdeps; the
 # plug-ins that Qt loads at run time cannot be seen there and are named here: the SQLite driver
 # (libqt6sql6-sqlite). The program's pictures are PNG files drawn when it is built, so it needs no
-# SVG plug-in at run time. The X11 platform plug-in
-# is part of libqt6gui6 and the sound back ends of libqt6multimedia6, both found through the
-# libraries. Qt's German texts and the Wayland plug-in are recommended.
+# SVG plug-in at run time. The X11 platform plug-in is part of libqt6gui6 and the sound back ends
+# of libqt6multimedia6, both found through the libraries. Qt's German texts, the Wayland plug-in
+# and Qt's PostgreSQL driver (for a results server; it brings libpq) are recommended.
 set(QUENTARA_PACKAGE_MAINTAINER "Quentara developers <quentara@localhost>"
     CACHE STRING "The Maintainer field of the Debian package")
 set(CPACK_GENERATOR DEB)
@@ -42,6 +42,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland, libqt6sql6-psql")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -1,5 +1,6 @@
 #include "PgStatement.h"
 
+#include "LibPq.h"
 #include "NumberedPlaceholders.h"
 
 #include <QByteArrayView>
@@ -11,8 +12,6 @@
 #include <limits>
 #include <memory>
 #include <vector>
-
-#include <libpq-fe.h>
 
 namespace {
 
@@ -41,8 +40,15 @@ enum TypeOid : Oid {
 // "YYYY-MM-DD HH:MM:SS"
 constexpr int StoredFormLength = 19;
 
+// libpq's functions; every path to them has first had a connection from handleOf().
+const LibPq& pq() {
+    return *LibPq::functions();
+}
+
+// The connection, when the database is an open QPSQL connection and libpq's functions were found.
 PGconn* handleOf(const QSqlDatabase& database) {
-    if (!database.isValid() || database.driverName() != QLatin1String("QPSQL") || !database.driver())
+    if (!database.isValid() || database.driverName() != QLatin1String("QPSQL") || !database.driver() ||
+        !LibPq::functions())
         return nullptr;
     // Qt names the type as declared ("PGconn*") or, as Qt 6.4 does, as the compiler spells it.
     const QVariant handle = database.driver()->handle();
@@ -161,10 +167,10 @@ Parameter parameterOf(const QVariant& value) {
 
 // The server's whole message: "ERROR:  text", then "DETAIL:  ..." and "HINT:  ..." lines.
 QSqlError errorOf(PGconn* connection, const PGresult* result) {
-    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-    const char* message = result ? PQresultErrorMessage(result) : "";
+    const char* state = result ? pq().PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const char* message = result ? pq().PQresultErrorMessage(result) : "";
     if (!message || !*message)
-        message = PQerrorMessage(connection);
+        message = pq().PQerrorMessage(connection);
     return QSqlError(QStringLiteral("The server did not run the statement"), QString::fromUtf8(message),
                      state ? QSqlError::StatementError : QSqlError::ConnectionError, QString::fromLatin1(state));
 }
@@ -172,11 +178,11 @@ QSqlError errorOf(PGconn* connection, const PGresult* result) {
 } // namespace
 
 QVariant PgStatement::Row::value(int column) const {
-    const Oid type = PQftype(m_result, column);
-    if (PQgetisnull(m_result, m_row, column))
+    const Oid type = pq().PQftype(m_result, column);
+    if (pq().PQgetisnull(m_result, m_row, column))
         return QVariant(metaTypeOf(type));
-    const char* text = PQgetvalue(m_result, m_row, column);
-    const QByteArrayView bytes(text, PQgetlength(m_result, m_row, column));
+    const char* text = pq().PQgetvalue(m_result, m_row, column);
+    const QByteArrayView bytes(text, pq().PQgetlength(m_result, m_row, column));
     switch (type) {
     case Bool:
         return QVariant(bytes.startsWith('t'));
@@ -204,7 +210,7 @@ QVariant PgStatement::Row::value(int column) const {
     case Bytea: {
         size_t length = 0;
         const std::unique_ptr<unsigned char, void (*)(void*)> data(
-            PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &length), PQfreemem);
+            pq().PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &length), pq().PQfreemem);
         return QVariant(QByteArray(reinterpret_cast<const char*>(data.get()), static_cast<qsizetype>(length)));
     }
     default:
@@ -213,7 +219,7 @@ QVariant PgStatement::Row::value(int column) const {
 }
 
 int PgStatement::Row::count() const {
-    return PQnfields(m_result);
+    return pq().PQnfields(m_result);
 }
 
 bool PgStatement::canRun(const QSqlDatabase& database) {
@@ -225,9 +231,9 @@ QStringList PgStatement::missingSessionSettings(const QSqlDatabase& database) {
     if (!connection)
         return {};
     QStringList settings;
-    if (qstrcmp(pg_encoding_to_char(PQclientEncoding(connection)), "UTF8") != 0)
+    if (qstrcmp(pq().pg_encoding_to_char(pq().PQclientEncoding(connection)), "UTF8") != 0)
         settings.append(QStringLiteral("SET client_encoding = 'UTF8'"));
-    const char* dateStyle = PQparameterStatus(connection, "DateStyle");
+    const char* dateStyle = pq().PQparameterStatus(connection, "DateStyle");
     if (!dateStyle || qstrncmp(dateStyle, "ISO", 3) != 0)
         settings.append(QStringLiteral("SET DateStyle = 'ISO'"));
     return settings;
@@ -251,17 +257,17 @@ QSqlError PgStatement::run(const QSqlDatabase& database, const QString& sql, con
         texts.push_back(parameters.back().text.isNull() ? nullptr : parameters.back().text.constData());
     }
     const QByteArray text = statement.sql.toUtf8();
-    const std::unique_ptr<PGresult, void (*)(PGresult*)> result(PQexecParams(connection, text.constData(),
-                                                                             static_cast<int>(count), types.data(),
-                                                                             texts.data(), nullptr, nullptr, 0),
-                                                                PQclear);
-    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    const std::unique_ptr<PGresult, void (*)(PGresult*)> result(pq().PQexecParams(connection, text.constData(),
+                                                                                  static_cast<int>(count), types.data(),
+                                                                                  texts.data(), nullptr, nullptr, 0),
+                                                                pq().PQclear);
+    const ExecStatusType status = result ? pq().PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
         return errorOf(connection, result.get());
     if (changed)
-        *changed = QByteArrayView(PQcmdTuples(result.get())).toInt();
+        *changed = QByteArrayView(pq().PQcmdTuples(result.get())).toInt();
     if (visit) {
-        const int rows = PQntuples(result.get());
+        const int rows = pq().PQntuples(result.get());
         for (int row = 0; row < rows; ++row)
             visit(Row(result.get(), row));
     }
