@@ -52,6 +52,20 @@ bool isPrintableAscii(const QString& text) {
     return true;
 }
 
+// make() writes a salt of crypto_pwhash_SALTBYTES (16) and a hash of 32 bytes, each in base64
+// without padding: the last two '$'-separated parts. The library's decoder accepts shorter ones (a
+// line cut short by whole base64 groups still decodes), which no verifier of make() has.
+constexpr qsizetype SaltCharacters = 22;
+constexpr qsizetype HashCharacters = 43;
+static_assert(crypto_pwhash_SALTBYTES == 16);
+
+bool hasSaltAndHashOfMake(const QString& stored) {
+    const qsizetype hashStart = stored.lastIndexOf(QLatin1Char('$')) + 1;
+    const qsizetype saltStart = stored.lastIndexOf(QLatin1Char('$'), hashStart - 2) + 1;
+    return hashStart > 0 && saltStart > 0 && stored.size() - hashStart == HashCharacters &&
+           hashStart - 1 - saltStart == SaltCharacters;
+}
+
 } // namespace
 
 std::optional<QString> PasswordVerifier::make(const QString& password) {
@@ -67,7 +81,7 @@ std::optional<QString> PasswordVerifier::make(const QString& password) {
 
 bool PasswordVerifier::isVerifier(const QString& stored) {
     if (!sodiumReady() || stored.size() >= crypto_pwhash_STRBYTES || !isPrintableAscii(stored) ||
-        !stored.startsWith(QLatin1String(crypto_pwhash_argon2id_STRPREFIX)))
+        !stored.startsWith(QLatin1String(crypto_pwhash_argon2id_STRPREFIX)) || !hasSaltAndHashOfMake(stored))
         return false;
     const StoredText text(stored);
     // 0: an Argon2id string with exactly these costs; it also refuses a line whose costs would

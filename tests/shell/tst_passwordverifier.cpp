@@ -91,6 +91,10 @@ void TestPasswordVerifier::storedTextsThatAreNoVerifierMatchNothing_data() {
     QTest::newRow("the password in plain text") << "abc"
                                                 << "abc";
     QTest::newRow("cut short") << good.left(good.size() - 5) << "abc";
+    // Three characters fewer leave a hash of 40 characters, which still decodes (to 30 bytes).
+    QTest::newRow("hash cut short by whole groups") << good.left(good.size() - 3) << "abc";
+    QTest::newRow("salt cut short by whole groups")
+        << QString(good).remove(good.lastIndexOf(QLatin1Char('$')) - 2, 2) << "abc";
     QTest::newRow("a line break appended") << good + QStringLiteral("\r") << "abc";
     QTest::newRow("blank inside") << QString(good).replace(12, 1, QLatin1Char(' ')) << "abc";
     QTest::newRow("Argon2i instead of Argon2id")
