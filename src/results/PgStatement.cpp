@@ -58,33 +58,63 @@ PGconn* handleOf(const QSqlDatabase& database) {
     return *static_cast<PGconn* const*>(handle.constData());
 }
 
-QMetaType metaTypeOf(Oid type) {
+// How a column's value is read: one kind for each group of the server's types.
+enum class Kind { Bool, Int, Int64, Number, Date, Time, DateTime, Bytes, Text };
+
+Kind kindOf(Oid type) {
     switch (type) {
     case Bool:
-        return QMetaType::fromType<bool>();
+        return Kind::Bool;
     case Int2:
     case Int4:
     case RegProc:
     case ObjectId:
     case TransactionId:
     case CommandId:
-        return QMetaType::fromType<int>();
+        return Kind::Int;
     case Int8:
-        return QMetaType::fromType<qint64>();
+        return Kind::Int64;
     case Float4:
     case Float8:
     case Numeric:
-        return QMetaType::fromType<double>();
+        return Kind::Number;
     case Date:
-        return QMetaType::fromType<QDate>();
+        return Kind::Date;
     case Time:
     case TimeTz:
-        return QMetaType::fromType<QTime>();
+        return Kind::Time;
+    case Timestamp:
+    case TimestampTz:
+        return Kind::DateTime;
     case Bytea:
-        return QMetaType::fromType<QByteArray>();
-    default: // a date and time included: it reads as text
-        return QMetaType::fromType<QString>();
+        return Kind::Bytes;
+    default:
+        return Kind::Text;
     }
+}
+
+// The type of a NULL of that kind.
+QMetaType metaTypeOf(Kind kind) {
+    switch (kind) {
+    case Kind::Bool:
+        return QMetaType::fromType<bool>();
+    case Kind::Int:
+        return QMetaType::fromType<int>();
+    case Kind::Int64:
+        return QMetaType::fromType<qint64>();
+    case Kind::Number:
+        return QMetaType::fromType<double>();
+    case Kind::Date:
+        return QMetaType::fromType<QDate>();
+    case Kind::Time:
+        return QMetaType::fromType<QTime>();
+    case Kind::Bytes:
+        return QMetaType::fromType<QByteArray>();
+    case Kind::DateTime: // a date and time reads as the text of the stored form
+    case Kind::Text:
+        break;
+    }
+    return QMetaType::fromType<QString>();
 }
 
 QVariant numberOf(QByteArrayView text) {
@@ -178,44 +208,36 @@ QSqlError errorOf(PGconn* connection, const PGresult* result) {
 } // namespace
 
 QVariant PgStatement::Row::value(int column) const {
-    const Oid type = pq().PQftype(m_result, column);
+    const Kind kind = kindOf(pq().PQftype(m_result, column));
     if (pq().PQgetisnull(m_result, m_row, column))
-        return QVariant(metaTypeOf(type));
+        return QVariant(metaTypeOf(kind));
     const char* text = pq().PQgetvalue(m_result, m_row, column);
     const QByteArrayView bytes(text, pq().PQgetlength(m_result, m_row, column));
-    switch (type) {
-    case Bool:
+    switch (kind) {
+    case Kind::Bool:
         return QVariant(bytes.startsWith('t'));
-    case Int2:
-    case Int4:
-    case RegProc:
-    case ObjectId:
-    case TransactionId:
-    case CommandId:
+    case Kind::Int:
         return QVariant(bytes.toInt());
-    case Int8:
+    case Kind::Int64:
         return QVariant(static_cast<qint64>(bytes.toLongLong()));
-    case Float4:
-    case Float8:
-    case Numeric:
+    case Kind::Number:
         return numberOf(bytes);
-    case Date:
+    case Kind::Date:
         return QVariant(QDate::fromString(QString::fromLatin1(bytes), Qt::ISODate));
-    case Time:
-    case TimeTz:
+    case Kind::Time:
         return QVariant(QTime::fromString(QString::fromLatin1(bytes), Qt::ISODate));
-    case Timestamp:
-    case TimestampTz:
+    case Kind::DateTime:
         return QVariant(QString::fromLatin1(bytes.size() > StoredFormLength ? bytes.first(StoredFormLength) : bytes));
-    case Bytea: {
+    case Kind::Bytes: {
         size_t length = 0;
         const std::unique_ptr<unsigned char, void (*)(void*)> data(
             pq().PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &length), pq().PQfreemem);
         return QVariant(QByteArray(reinterpret_cast<const char*>(data.get()), static_cast<qsizetype>(length)));
     }
-    default:
-        return QVariant(QString::fromUtf8(bytes));
+    case Kind::Text:
+        break;
     }
+    return QVariant(QString::fromUtf8(bytes));
 }
 
 int PgStatement::Row::count() const {
