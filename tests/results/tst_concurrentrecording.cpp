@@ -1,3 +1,4 @@
+#include "ReleaseWorkers.h"
 #include "ResultsTestBed.h"
 
 #include <QFileInfo>
@@ -82,14 +83,7 @@ void TestConcurrentRecording::instancesRecordAtTheSameMoment() {
             startWorker(bed.databaseFolder(), EachRecords, Keys,
                         {QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Worker %1").arg(i)}));
     }
-    for (auto& worker : workers)
-        QVERIFY(worker->waitForStarted());
-    // QProcess writes only while waiting; without the flush each worker would start when the one
-    // before it has finished.
-    for (auto& worker : workers)
-        worker->write("go\n");
-    for (auto& worker : workers)
-        QVERIFY(worker->waitForBytesWritten());
+    QVERIFY(releaseWorkers(workers));
 
     QSet<int> reported;
     for (auto& worker : workers) {

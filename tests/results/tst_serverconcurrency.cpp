@@ -1,3 +1,4 @@
+#include "ReleaseWorkers.h"
 #include "ResultsTestBed.h"
 
 #include <QElapsedTimer>
@@ -45,12 +46,7 @@ std::unique_ptr<QProcess> TestServerConcurrency::startWorker(const QString& addr
 }
 
 void TestServerConcurrency::runWorkers(std::vector<std::unique_ptr<QProcess>>& workers, QSet<int>* reported) {
-    for (auto& worker : workers)
-        QVERIFY(worker->waitForStarted());
-    for (auto& worker : workers)
-        worker->write("go\n");
-    for (auto& worker : workers)
-        QVERIFY(worker->waitForBytesWritten());
+    QVERIFY(releaseWorkers(workers));
     for (auto& worker : workers) {
         QVERIFY(worker->waitForFinished(100000));
         QVERIFY2(worker->exitStatus() == QProcess::NormalExit && worker->exitCode() == 0,
@@ -135,12 +131,7 @@ void TestServerConcurrency::killedInTheMiddleOfATransactionLeavesNothing() {
 
     // Started beside the victim; it is killed while they all record.
     QSet<int> reported;
-    for (auto& worker : workers)
-        QVERIFY(worker->waitForStarted());
-    for (auto& worker : workers)
-        worker->write("go\n");
-    for (auto& worker : workers)
-        QVERIFY(worker->waitForBytesWritten());
+    QVERIFY(releaseWorkers(workers));
     QElapsedTimer waited;
     waited.start();
     while (bed.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE application_name = 'victim' "
