@@ -4,12 +4,8 @@
 #   run_progress_bench.sh [BUILD_DIR] [-- bench options: --folder <parent> --samples N --keep]
 # Without a display it runs under its own Xvfb server, as the start-up benchmark does.
 set -euo pipefail
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-build_dir="$source_dir/build-bench"
-if [ $# -gt 0 ] && [ "$1" != "--" ]; then build_dir=$1; shift; fi
-[ "${1:-}" = "--" ] && shift
-cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DQUENTARA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build_dir" --target bench_progress -j"$(nproc)" >/dev/null
+. "$(dirname "$0")/bench_setup.sh"
+build_bench bench_progress
 bench=("$build_dir/tools/bench/progress/bench_progress" "$@")
 if [ -n "${DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-xcb}" = xcb ]; then
     exec "${bench[@]}"

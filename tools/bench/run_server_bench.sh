@@ -3,13 +3,9 @@
 # server that it starts and stops itself, with fsync on as a real server has it.
 #   run_server_bench.sh [BUILD_DIR] [-- bench options: --samples N --clients N --records R --results N]
 set -eu
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-build_dir=${1:-"$source_dir/build-bench"}
-[ $# -gt 0 ] && shift
-[ "${1:-}" = "--" ] && shift
+. "$(dirname "$0")/bench_setup.sh"
 command -v psql >/dev/null || { echo "psql (Debian package postgresql) is needed as the reference" >&2; exit 1; }
-cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DQUENTARA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build_dir" --target bench_server -j"$(nproc)" >/dev/null
+build_bench bench_server
 state=$(mktemp -d)
 trap '"$source_dir/tests/results/server/pg_server.sh" stop "$state"; rm -rf "$state"' EXIT
 PG_SERVER_DURABLE=1 "$source_dir/tests/results/server/pg_server.sh" start "$state" >/dev/null

@@ -4,12 +4,8 @@
 #   run_startup_bench.sh [BUILD_DIR] [-- runner options: --runs N --warmup N --memory-runs N --timeout S]
 # Without a display it runs under its own Xvfb server.
 set -euo pipefail
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-build_dir="$source_dir/build-bench"
-if [ $# -gt 0 ] && [ "$1" != "--" ]; then build_dir=$1; shift; fi
-[ "${1:-}" = "--" ] && shift
-cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DQUENTARA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build_dir" --target bench_startup reference_window quentara -j"$(nproc)" >/dev/null
+. "$(dirname "$0")/bench_setup.sh"
+build_bench bench_startup reference_window quentara
 # A desktop has a sound server; without one the program's first start stops at its no-sound message.
 "$source_dir/tools/sound-server.sh"
 runner=("python3" "$source_dir/tools/bench/startup/startup_runner.py" "$build_dir" "$@")
