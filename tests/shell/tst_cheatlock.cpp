@@ -4,8 +4,11 @@
 #include "shell/PasswordVerifier.h"
 #include "shell/ui/Hints.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -46,6 +49,9 @@ private slots:
     void failedWriteIsToldAndTheLockSwitchesAllTheSame();
     void restartWhileLockedDisablesExactlyTheGuardedControls();
     void lockedUnfinishedDrillRefusesToClose();
+    void passwordDialogHasOnlyHelpAndCloseButtons();
+    void lockedBoxesRefuseAssistiveTechnology_data();
+    void lockedBoxesRefuseAssistiveTechnology();
 };
 
 void TestCheatLock::clickFollowsTheStateTable_data() {
@@ -287,6 +293,110 @@ void TestCheatLock::lockedUnfinishedDrillRefusesToClose() {
         QCOMPARE(shown.text, QStringLiteral("You are not allowed to abort the exercise before it is finished!"));
         QCOMPARE(shown.helpTopic, 12);
     }
+}
+
+namespace {
+// The box's interface that takes text, as a screen reader finds it: the box's own or its edit's.
+QAccessibleEditableTextInterface* editableTextOf(QAccessibleInterface* box) {
+    if (box->editableTextInterface())
+        return box->editableTextInterface();
+    for (int i = 0; i < box->childCount(); ++i)
+        if (QAccessibleInterface* child = box->child(i); child && child->editableTextInterface())
+            return child->editableTextInterface();
+    return nullptr;
+}
+
+QString shownText(QWidget* box) {
+    if (auto* combo = qobject_cast<QComboBox*>(box))
+        return combo->currentText();
+    return qobject_cast<WholeNumberSpinEdit*>(box)->text();
+}
+} // namespace
+
+void TestCheatLock::passwordDialogHasOnlyHelpAndCloseButtons() {
+    RunningProgram program(settingsWith(Locked, PasswordVerifier::make(Password).value()));
+    auto* dialog = program.form().findChild<TPasswordForm*>();
+    QVERIFY(dialog);
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    // The close box changes nothing, even with the right password typed.
+    const QStringList before = program.linesOnDisk();
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        if (auto* asking = qobject_cast<TPasswordForm*>(QApplication::activeModalWidget())) {
+            shown = true;
+            QTest::keyClicks(asking->findChild<QLineEdit*>(QStringLiteral("Edit1")), Password);
+            asking->close();
+        }
+    });
+    toolRowOf(program.form()).ToolButton15->click();
+    QVERIFY(shown);
+    QVERIFY(menuOf(program.form()).Mogelnverhindern1->isChecked());
+    QVERIFY(program.messageTexts().isEmpty());
+    QCOMPARE(program.linesOnDisk(), before);
+}
+
+void TestCheatLock::lockedBoxesRefuseAssistiveTechnology_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("range") << "RxSpinEdit1" << 2 << "1000";
+    QTest::newRow("tasks") << "RxSpinEdit2" << 3 << "2";
+    QTest::newRow("seconds") << "RxSpinEdit3" << 1 << "99";
+    QTest::newRow("players") << "ComboBox1" << 4 << "3";
+}
+
+void TestCheatLock::lockedBoxesRefuseAssistiveTechnology() {
+    // A screen reader or an automation tool writes into a box whatever its enabled state: the lock
+    // refuses the change itself, from any source.
+    QFETCH(QString, box);
+    QFETCH(int, line);
+    QFETCH(QString, written);
+    QStringList settings = settingsWith(Locked, PasswordVerifier::make(Password).value());
+    settings[1] = QStringLiteral("100");
+    settings[2] = QStringLiteral("12");
+    settings[3] = QStringLiteral("10");
+    settings[4] = QStringLiteral("1");
+    settings[9] = QStringLiteral("1");
+    RunningProgram program(settings);
+    TMainForm& form = program.form();
+    QWidget* control = named<QWidget>(form, qPrintable(box));
+    const QString before = shownText(control);
+    QVERIFY(!control->isEnabled());
+
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(face);
+    QAccessibleEditableTextInterface* editable = editableTextOf(face);
+    QVERIFY(editable);
+    editable->replaceText(0, before.size(), written);
+    QCOMPARE(shownText(control), before);
+    editable->insertText(0, QStringLiteral("9"));
+    QCOMPARE(shownText(control), before);
+    if (QAccessibleValueInterface* value = face->valueInterface())
+        value->setCurrentValue(written.toInt());
+    if (QAccessibleActionInterface* actions = face->actionInterface()) {
+        for (const QString& action : actions->actionNames())
+            if (action == QAccessibleActionInterface::increaseAction() ||
+                action == QAccessibleActionInterface::decreaseAction())
+                actions->doAction(action);
+    }
+    QCOMPARE(shownText(control), before);
+
+    const SessionSettings& session = form.session();
+    QCOMPARE(session.timeLimitTicks, 100);
+    QCOMPARE(session.numberRange, 12);
+    QCOMPARE(session.taskCount, 10);
+    QCOMPARE(session.playerCount, 1);
+    QVERIFY(form.close());
+    QCOMPARE(program.linesOnDisk().value(line), settings[line]);
+    // A drill opened now has the old number of players.
+    menuOf(form).Add1->trigger();
+    QCOMPARE(mdiAreaOf(form)->subWindowList().size(), 1);
 }
 
 QTEST_MAIN(TestCheatLock)

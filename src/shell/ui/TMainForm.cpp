@@ -13,7 +13,6 @@
 #include "TReadmeForm.h"
 #include "WholeNumberSpinEdit.h"
 #include "WindowCommands.h"
-#include "exercises/PlayerBox.h"
 #include "exercises/ui/ExerciseWindow.h"
 #include "exercises/ui/Launcher.h"
 #include "fractions/ui/FractionWindows.h"
@@ -26,7 +25,6 @@
 #include "results/ui/TScDataForm.h"
 #include "results/ui/TScoreForm.h"
 #include "shell/ProgramSounds.h"
-#include "shell/SpinEditRule.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,6 +45,7 @@
 TMainForm::TMainForm(MainFormServices services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(std::move(services))
+    , m_drillSettings(m_session, [this] { return m_lock && m_lock->isOn(); })
     , m_messages(m_services.sound, m_services.dialogs) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Quentara"));
@@ -138,7 +137,8 @@ void TMainForm::createLongLivedWindows() {
     m_scoreForm = std::make_unique<TScoreForm>(m_results->database(), m_messages, m_texts, m_services.clock, this);
 
     m_drillHost->setResultsTable([this](const QString& key, bool show) {
-        if (show)
+        // A program about to close does not open the table of the round that ended meanwhile.
+        if (show && !m_closingAfterRound)
             m_scoreForm->showAfterRound(key);
         else
             m_scoreForm->setUpAfterRound(key);
@@ -189,13 +189,9 @@ void TMainForm::connectHandlers() {
     m_toolRow.RxSpinEdit1->setRefusedKeyHandler(refused);
     m_toolRow.RxSpinEdit2->setRefusedKeyHandler(refused);
     m_toolRow.RxSpinEdit3->setRefusedKeyHandler(refused);
-    connect(m_toolRow.RxSpinEdit1, &WholeNumberSpinEdit::textChanged, this,
-            [this] { applySpinRule(m_toolRow.RxSpinEdit1, &m_session.numberRange, 1, std::nullopt); });
-    connect(m_toolRow.RxSpinEdit2, &WholeNumberSpinEdit::textChanged, this,
-            [this] { applySpinRule(m_toolRow.RxSpinEdit2, &m_session.taskCount, 1, std::nullopt); });
-    connect(m_toolRow.RxSpinEdit3, &WholeNumberSpinEdit::textChanged, this, [this] {
-        applySpinRule(m_toolRow.RxSpinEdit3, &m_session.timeLimitTicks, 10, SpinEditRule::MaximumSeconds);
-    });
+    connectSpinEdit(m_toolRow.RxSpinEdit1, DrillSettingsEdits::Box::NumberRange);
+    connectSpinEdit(m_toolRow.RxSpinEdit2, DrillSettingsEdits::Box::TaskCount);
+    connectSpinEdit(m_toolRow.RxSpinEdit3, DrillSettingsEdits::Box::Seconds);
 
     connect(m_menu.Close1, &QAction::triggered, this, &QWidget::close);
     // Commands that start, close or rearrange drills wait while a round is ending: its last sound,
@@ -249,13 +245,12 @@ void TMainForm::chooseDrill(ExerciseType type) {
     Hints::set(m_toolRow.ToolButton13, newDrillHint(type, m_texts));
 }
 
-void TMainForm::applySpinRule(WholeNumberSpinEdit* edit, qint32* target, qint32 factor, std::optional<qint32> maximum) {
-    const SpinEditRule rule = SpinEditRule::apply(edit->text(), maximum);
-    if (rule.replacement) {
-        edit->setText(*rule.replacement); // runs this rule again, which then finds the corrected value
-        return;
-    }
-    *target = rule.value * factor;
+void TMainForm::connectSpinEdit(WholeNumberSpinEdit* edit, DrillSettingsEdits::Box box) {
+    connect(edit, &WholeNumberSpinEdit::textChanged, this, [this, edit, box](const QString& text) {
+        // Showing the corrected or kept text comes back here once and is then taken as it is.
+        if (const std::optional<QString> shown = m_drillSettings.change(box, text))
+            edit->setText(*shown);
+    });
 }
 
 void TMainForm::ToggleLock() {
@@ -267,10 +262,8 @@ void TMainForm::ToolButton13Click() {
         m_menu.drillItem(*drill)->trigger();
 }
 void TMainForm::ComboBox1Change(const QString& text) {
-    const PlayerBoxChange change = playerBoxChanged(text, m_session.playerCount);
-    m_session.playerCount = change.playerCount;
-    if (change.text != text)
-        m_toolRow.ComboBox1->setEditText(change.text);
+    if (const std::optional<QString> shown = m_drillSettings.change(DrillSettingsEdits::Box::Players, text))
+        m_toolRow.ComboBox1->setEditText(*shown);
 }
 
 void TMainForm::Help2Click() {
@@ -377,6 +370,15 @@ bool TMainForm::askChildrenToClose() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    if (m_launcher->roundIsEnding()) {
+        // The drills do not close while the round's last sound plays; the close comes once the round
+        // has ranked and its result is stored, and no later command takes its place.
+        event->ignore();
+        m_closingAfterRound = true;
+        m_launcher->whenRoundEnded([this] { close(); }, Launcher::Waiting::Final);
+        return;
+    }
+    m_closingAfterRound = false;
     if (!askChildrenToClose()) {
         event->ignore();
         return;

@@ -7,6 +7,7 @@
 #include "exercises/SessionSettings.h"
 #include "language/TextSlots.h"
 #include "platform/Messages.h"
+#include "shell/DrillSettingsEdits.h"
 #include "shell/SettingsLines.h"
 
 #include <QMainWindow>
@@ -90,7 +91,7 @@ private:
     void chooseDrill(ExerciseType type);
     void showSessionInToolRow();
     void connectHandlers();
-    void applySpinRule(WholeNumberSpinEdit* edit, qint32* target, qint32 factor, std::optional<qint32> maximum);
+    void connectSpinEdit(WholeNumberSpinEdit* edit, DrillSettingsEdits::Box box);
     void updateWindowList();
     void returnFocusToDrill();
     bool askChildrenToClose();
@@ -98,6 +99,8 @@ private:
     MainFormServices m_services;
     SettingsLines m_settings;
     SessionSettings m_session;
+    // The tool row's boxes change the drill settings only through here, where the lock holds them.
+    DrillSettingsEdits m_drillSettings;
     TextSlots m_texts;
     Messages m_messages;
     ImageList m_images;
@@ -125,4 +128,6 @@ private:
     std::unique_ptr<TScoreForm> m_scoreForm;
 
     bool m_shown = false;
+    // The main window was closed while a round was ending; it closes when the round has ranked.
+    bool m_closingAfterRound = false;
 };

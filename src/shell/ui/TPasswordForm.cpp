@@ -44,7 +44,10 @@ QLabel* promptLabel(QWidget* parent, const char* name, const QRect& place) {
 } // namespace
 
 TPasswordForm::TPasswordForm(Messages& messages, const TextSlots& texts, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowContextHelpButtonHint)
+    // Only the help button and the close box, which means "no change" as Escape does. Without the
+    // close box the window manager is told nothing of the buttons and shows all of them.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowContextHelpButtonHint |
+                          Qt::WindowCloseButtonHint)
     , m_messages(messages)
     , m_texts(texts) {
     setObjectName(QStringLiteral("PasswordForm"));
