@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -69,6 +70,8 @@ private slots:
     void unreachableServerFolderFallsBackToTheProgramFolder_data();
     void unreachableServerFolderFallsBackToTheProgramFolder();
     void menuCommandWaitsForTheRoundToRank();
+    void closingDuringTheLastSoundClosesWhenTheRoundEnds_data();
+    void closingDuringTheLastSoundClosesWhenTheRoundEnds();
     void damagedDatabaseIsReportedOnceAtStartUp();
     void focusReturnsToTheAnswerBoxAfterAMenu_data();
     void focusReturnsToTheAnswerBoxAfterAMenu();
@@ -209,6 +212,77 @@ void TestDrillRound::menuCommandWaitsForTheRoundToRank() {
     // Afterwards a drill opens at once.
     menuOf(program.form()).Subtract1->trigger();
     QCOMPARE(area->subWindowList().size(), 4);
+}
+
+void TestDrillRound::closingDuringTheLastSoundClosesWhenTheRoundEnds_data() {
+    QTest::addColumn<bool>("viaMenu");
+    QTest::addColumn<bool>("drillPickedAfter");
+    QTest::newRow("window manager's close") << false << false;
+    QTest::newRow("Close in the Choice menu") << true << false;
+    QTest::newRow("a drill picked after the close") << false << true;
+}
+
+void TestDrillRound::closingDuringTheLastSoundClosesWhenTheRoundEnds() {
+    // A named drill of three tasks; the main window is closed while the last answer's sound plays.
+    QFETCH(bool, viaMenu);
+    QFETCH(bool, drillPickedAfter);
+    Program program({"English", "100", "12", "3", "1", "sound on", "stress off", "enter name on", "No TimeLimit", "1"});
+    program.dialogs.textAnswers = {QStringLiteral("Anna")};
+    toolRowOf(program.form()).ToolButton13->click();
+    auto* drill = qobject_cast<TExerciseForm*>(mdiAreaOf(program.form())->subWindowList().value(0)->widget());
+    QVERIFY(drill);
+    bool tableShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* table = qobject_cast<TScoreForm*>(QApplication::activeModalWidget())) {
+            tableShown = true;
+            table->close();
+        }
+    });
+    watch.start(20);
+    for (int task = 1; task <= 3; ++task) {
+        if (task == 3)
+            program.sound.holdBlockingPlays = true;
+        drill->findChild<QPushButton*>(QStringLiteral("newButton"))->click();
+        answer(drill);
+    }
+    QCOMPARE(program.sound.heldContinuations.size(), 1);
+
+    TMainForm& form = program.form();
+    if (viaMenu) {
+        menuOf(form).Close1->trigger();
+    } else {
+        QCloseEvent close;
+        QApplication::sendEvent(&form, &close);
+        QVERIFY(!close.isAccepted());
+    }
+    if (drillPickedAfter)
+        menuOf(form).Subtract1->trigger();
+    QVERIFY(form.isVisible());
+
+    program.sound.releaseHeld();
+    QTRY_VERIFY(!form.isVisible());
+    // The round was recorded and ranked; the results table of a program that closes is not shown.
+    QVERIFY(!tableShown);
+    QCOMPARE(mdiAreaOf(form)->subWindowList().size(), 1);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(program.folder.file(QStringLiteral("ScoreQen/Namen.DB")));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("SELECT Name, Datei FROM Namen")));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("Anna"));
+        QCOMPARE(query.value(1).toString(), QStringLiteral("Add-12 No3"));
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    // The settings were written at the close: the file had no line 16 before.
+    QFile written(program.folder.file(QStringLiteral("Quentara.ini")));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(written.readAll()).split(QStringLiteral("\r\n")).value(16),
+             QStringLiteral("Enable results"));
 }
 
 void TestDrillRound::focusReturnsToTheAnswerBoxAfterAMenu_data() {

@@ -138,16 +138,20 @@ void Launcher::roundEnding() {
     m_ending = true;
 }
 
-void Launcher::whenRoundEnded(std::function<void()> command) {
+void Launcher::whenRoundEnded(std::function<void()> command, Waiting waiting) {
     if (!m_ending) {
         command();
         return;
     }
+    if (m_waitingIsFinal)
+        return;
     m_waitingCommand = std::move(command);
+    m_waitingIsFinal = waiting == Waiting::Final;
 }
 
 void Launcher::roundEnded() {
     m_ending = false;
+    m_waitingIsFinal = false;
     if (!m_waitingCommand)
         return;
     // The command runs from the event loop, not from inside the drill that ended the round.

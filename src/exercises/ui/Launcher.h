@@ -45,9 +45,12 @@ public:
     // From the last answer of a round until the round has ranked: the last sound may still play, the
     // ranks are handed out, the results table may be up.
     bool roundIsEnding() const { return m_ending; }
+    // Whether a later command may take the place of one that waits.
+    enum class Waiting { Replaceable, Final };
     // Runs a command that starts, closes or rearranges drills: at once, or once the round that is
-    // ending has ranked. Only the last command given meanwhile runs, as only the last click counts.
-    void whenRoundEnded(std::function<void()> command);
+    // ending has ranked. Only the last command given meanwhile runs, as only the last click counts;
+    // but a final one (the program closing) is never replaced.
+    void whenRoundEnded(std::function<void()> command, Waiting waiting = Waiting::Replaceable);
 
 private slots:
     void subWindowActivated(QMdiSubWindow* window);
@@ -77,6 +80,7 @@ private:
     bool m_roundRunning = false;
     bool m_ending = false;
     std::function<void()> m_waitingCommand;
+    bool m_waitingIsFinal = false;
     // The child window whose activation was handled last.
     QPointer<QMdiSubWindow> m_lastActivated;
 };
