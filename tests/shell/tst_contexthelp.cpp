@@ -10,12 +10,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -39,6 +42,22 @@ void pressF1InModal(const char* objectName, const char* childName) {
         modal->close();
     });
 }
+
+// The program over fakes but with the real help window, its help files in the program folder.
+struct ProgramWithHelpWindow : FakePlatform {
+    TestFolder folder;
+    QtHelpSystem realHelp;
+    std::unique_ptr<StartUp> startUp;
+
+    ProgramWithHelpWindow() {
+        QDir().mkpath(folder.file(QStringLiteral("ScoreQen/NetDir")));
+        QFile::copy(sourceHelpFile("QuentaraEn.hlp"), folder.file(QStringLiteral("QuentaraEn.hlp")));
+        startUp = std::make_unique<StartUp>(
+            MainFormServices{sound, dialogs, realHelp, random, clock, ProgramFolders::portable(folder.path())});
+        startUp->start();
+    }
+    TMainForm& form() { return *startUp->mainForm(); }
+};
 
 // The topics left in the help window's list.
 QStringList visibleTopics(QListWidget* list) {
@@ -68,6 +87,11 @@ private slots:
     void helpWindowSearchFindsATopicByAWord_data();
     void helpWindowSearchFindsATopicByAWord();
     void helpWindowOpensAtATopic();
+    void escapeClosesTheHelpWindowAndGivesTheFocusBack_data();
+    void escapeClosesTheHelpWindowAndGivesTheFocusBack();
+    void helpFromThePasswordDialogLeavesBothUsable();
+    // Runs the event loop: last, so that the tests before it never see a quitting application.
+    void closingTheMainWindowEndsTheProgramWithTheHelpWindowOpen();
 };
 
 void TestContextHelp::f1AsksForTheNearestTopic_data() {
@@ -260,6 +284,79 @@ void TestContextHelp::helpWindowOpensAtATopic() {
     QCOMPARE(list->currentItem()->text(), QStringLiteral("Prevent cheating: the password lock"));
     QVERIFY(help.showContents(sourceHelpFile("QuentaraEn.hlp")));
     QCOMPARE(list->currentRow(), 0);
+}
+
+void TestContextHelp::escapeClosesTheHelpWindowAndGivesTheFocusBack_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("search field") << "SearchEdit";
+    QTest::newRow("topic list") << "TopicList";
+    QTest::newRow("help text") << "HelpBrowser";
+}
+
+void TestContextHelp::escapeClosesTheHelpWindowAndGivesTheFocusBack() {
+    QFETCH(QString, focus);
+    ProgramWithHelpWindow program;
+    TMainForm& form = program.form();
+    QApplication::setActiveWindow(&form);
+    QWidget* range = toolRowOf(form).RxSpinEdit1;
+    range->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), range);
+
+    QTest::keyClick(range, Qt::Key_F1);
+    HelpWindow* window = program.realHelp.window();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QApplication::setActiveWindow(window);
+    auto* target = window->findChild<QWidget*>(focus);
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+
+    QTest::keyClick(target, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), range);
+}
+
+void TestContextHelp::helpFromThePasswordDialogLeavesBothUsable() {
+    // F1 in the password dialog opens the help window; the pupil reads it and goes on typing the
+    // password, both through the window system, which holds back input from a window blocked by a
+    // modal one.
+    ProgramWithHelpWindow program;
+    QString typedInHelp;
+    QString typedInDialog;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TPasswordForm*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* edit1 = dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        QTest::keyClick(edit1, Qt::Key_F1);
+        if (HelpWindow* help = program.realHelp.window(); help && help->isVisible()) {
+            auto* search = help->findChild<QLineEdit*>(QStringLiteral("SearchEdit"));
+            search->setFocus();
+            QTest::keyClick(help->windowHandle(), 'p');
+            typedInHelp = search->text();
+        }
+        QTest::keyClick(dialog->windowHandle(), 'x');
+        typedInDialog = edit1->text();
+        dialog->reject();
+    });
+    toolRowOf(program.form()).ToolButton15->click();
+    QCOMPARE(typedInHelp, QStringLiteral("p"));
+    QCOMPARE(typedInDialog, QStringLiteral("x"));
+}
+
+void TestContextHelp::closingTheMainWindowEndsTheProgramWithTheHelpWindowOpen() {
+    ProgramWithHelpWindow program;
+    menuOf(program.form()).Help2->trigger();
+    QVERIFY(program.realHelp.window() && program.realHelp.window()->isVisible());
+    QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer::singleShot(0, [&] {
+        program.form().close();
+        // A program that does not end here would run on: end the loop and fail below.
+        if (lastWindowClosed.isEmpty())
+            QCoreApplication::exit(1);
+    });
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(lastWindowClosed.size(), 1);
 }
 
 QTEST_MAIN(TestContextHelp)

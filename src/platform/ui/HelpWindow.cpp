@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +17,8 @@ constexpr int TopicRole = Qt::UserRole;
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpWindow"));
+    // Closing the main window ends the program, whether or not help is still open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(900, 600);
 
     auto* side = new QWidget(this);
@@ -142,4 +145,21 @@ void HelpWindow::itemChosen(QListWidgetItem* item) {
             m_browser->setTextCursor(hit);
     }
     showTopic(topic);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void HelpWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    QWidget* back = m_returnFocus;
+    if (!back || !back->isVisible() || back->window() == this)
+        return;
+    back->window()->activateWindow();
+    back->setFocus(Qt::OtherFocusReason);
 }

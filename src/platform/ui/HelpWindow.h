@@ -2,6 +2,7 @@
 
 #include "platform/HelpDocument.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -12,7 +13,8 @@ class QTextBrowser;
 
 // The help window: a list of the document's topics with a search field above it, and the text of
 // the document beside them. Typing words into the search field leaves only the topics that hold
-// all of them in the list; choosing a topic shows it.
+// all of them in the list; choosing a topic shows it. Escape closes it, and the focus goes back to
+// the control it was asked for from. It never keeps the program running on its own.
 class HelpWindow : public QWidget {
     Q_OBJECT
 
@@ -25,6 +27,12 @@ public:
     void showTopic(int topic);
 
     QString currentFile() const { return m_fileName; }
+    // Where the focus goes when the window closes.
+    void setReturnFocus(QWidget* widget) { m_returnFocus = widget; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void applySearch();
@@ -36,4 +44,5 @@ private:
     QTextBrowser* m_browser = nullptr;
     HelpDocument m_document;
     QString m_fileName;
+    QPointer<QWidget> m_returnFocus;
 };

@@ -30,17 +30,22 @@ HelpWindow* QtHelpSystem::openWindow(const QString& helpFile) {
     HelpDocument document;
     if (!readDocument(helpFile, &document))
         return nullptr;
+    QWidget* cameFrom = QApplication::focusWidget();
     if (!m_window)
         m_window = new HelpWindow;
     m_window->setDocument(helpFile, document);
-    // Asked for from a modal dialog (the password dialog, a message box), the help window must be
-    // modal itself, or the dialog would keep it from taking any input.
+    // Asked for from a modal dialog (the password dialog, a message box), the help window becomes a
+    // window of that dialog: a modal dialog keeps every other window from taking input, but not its
+    // own, and the help window leaves the dialog usable beside it.
     QWidget* modal = QApplication::activeModalWidget();
-    const Qt::WindowModality modality = modal && modal != m_window ? Qt::ApplicationModal : Qt::NonModal;
-    if (m_window->windowModality() != modality) {
+    QWidget* owner = modal && !m_window->isAncestorOf(modal) && modal != m_window ? modal : nullptr;
+    if (m_window->parentWidget() != owner) {
+        m_window->setReturnFocus(nullptr);
         m_window->hide();
-        m_window->setWindowModality(modality);
+        m_window->setParent(owner, Qt::Window);
     }
+    if (cameFrom && cameFrom->window() != m_window)
+        m_window->setReturnFocus(cameFrom);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
