@@ -1,5 +1,7 @@
 #include "FakePlatform.h"
+#include "MainWindowControls.h"
 #include "TestFolder.h"
+#include "language/AccessibleNames.h"
 #include "language/EnglishTexts.h"
 #include "language/GermanTexts.h"
 #include "language/LanguageFile.h"
@@ -7,6 +9,8 @@
 #include "shell/ui/TMainForm.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QFile>
 #include <QTest>
 
 Q_DECLARE_METATYPE(TextSet)
@@ -19,6 +23,8 @@ class TestControlNames : public QObject {
 private slots:
     void everyNamedControlExists_data();
     void everyNamedControlExists();
+    void everyToolRowControlSaysWhatItIs_data();
+    void everyToolRowControlSaysWhatItIs();
 };
 
 void TestControlNames::everyNamedControlExists_data() {
@@ -64,6 +70,57 @@ void TestControlNames::everyNamedControlExists() {
         }
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    main.close();
+}
+
+namespace {
+// The tool row's controls; the gaps between them are plain widgets that do nothing.
+const QStringList ToolRowControls{"ToolButton13", "Image4",       "RxSpinEdit1",  "Image3",       "RxSpinEdit2",
+                                  "ToolButton5",  "RxSpinEdit3",  "Image2",       "ComboBox1",    "SpeedButton1",
+                                  "ToolButton7",  "ToolButton20", "ToolButton17", "ToolButton16", "ToolButton15",
+                                  "ToolButton22", "ToolButton9",  "ToolButton12"};
+} // namespace
+
+void TestControlNames::everyToolRowControlSaysWhatItIs_data() {
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("control");
+    for (const bool german : {false, true})
+        for (const QString& control : ToolRowControls)
+            QTest::addRow("%s %s", german ? "German" : "English", qPrintable(control)) << german << control;
+}
+
+void TestControlNames::everyToolRowControlSaysWhatItIs() {
+    // What a screen reader says of each control of the tool row: its name in the interface language,
+    // never its value in place of a name.
+    QFETCH(bool, german);
+    QFETCH(QString, control);
+    TestFolder folder;
+    QDir().mkpath(folder.file(QStringLiteral("ScoreQen/NetDir")));
+    QFile settings(folder.file(QStringLiteral("Quentara.ini")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(german ? "Deutsch\r\n" : "English\r\n");
+    settings.close();
+    FakePlatform platform;
+    StartUp startUp(platform.services(folder.path()));
+    startUp.start();
+    TMainForm& main = *startUp.mainForm();
+
+    QToolBar* row = MainWindowControls::toolRowOf(main).ToolBar1;
+    for (QWidget* child : row->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const bool gap = child->metaObject() == &QWidget::staticMetaObject;
+        if (!gap && !child->objectName().startsWith(QLatin1String("qt_")))
+            QVERIFY2(ToolRowControls.contains(child->objectName()), qPrintable(child->objectName()));
+    }
+
+    QString expected;
+    for (const AccessibleName& entry : accessibleNames(german))
+        if (entry.window == QLatin1String("MainForm") && entry.control == control)
+            expected = entry.name;
+    QVERIFY(!expected.isEmpty());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(row->findChild<QWidget*>(control));
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Name), expected);
+    QVERIFY(face->text(QAccessible::Name) != face->text(QAccessible::Value));
     main.close();
 }
 

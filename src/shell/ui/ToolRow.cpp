@@ -2,6 +2,7 @@
 
 #include "Hints.h"
 #include "ImageList.h"
+#include "PlayerCountBox.h"
 #include "WholeNumberSpinEdit.h"
 #include "platform/ui/ProgramPictures.h"
 
@@ -79,7 +80,7 @@ ToolRow ToolRow::build(QWidget* owner, const ImageList& images) {
     row.RxSpinEdit3 = spinEdit(bar, "RxSpinEdit3", QStringLiteral("10"), 6);
     gap(bar, "ToolButton4");
     row.Image2 = picture(bar, "Image2", QStringLiteral("players"), 20);
-    row.ComboBox1 = new QComboBox(bar);
+    row.ComboBox1 = new PlayerCountBox(bar);
     row.ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     row.ComboBox1->setEditable(true);
     row.ComboBox1->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
