@@ -342,6 +342,10 @@ void TestContextHelp::helpFromThePasswordDialogLeavesBothUsable() {
     toolRowOf(program.form()).ToolButton15->click();
     QCOMPARE(typedInHelp, QStringLiteral("p"));
     QCOMPARE(typedInDialog, QStringLiteral("x"));
+    // The dialog has gone; the help stays open on its own, as it must where the dialog is a message
+    // box deleted after it is closed.
+    QVERIFY(program.realHelp.window()->isVisible());
+    QVERIFY(!program.realHelp.window()->parentWidget());
 }
 
 void TestContextHelp::closingTheMainWindowEndsTheProgramWithTheHelpWindowOpen() {

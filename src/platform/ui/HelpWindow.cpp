@@ -163,3 +163,26 @@ void HelpWindow::hideEvent(QHideEvent* event) {
     back->window()->activateWindow();
     back->setFocus(Qt::OtherFocusReason);
 }
+
+void HelpWindow::setOwner(QWidget* owner) {
+    if (parentWidget() == owner)
+        return;
+    if (parentWidget())
+        parentWidget()->removeEventFilter(this);
+    m_returnFocus = nullptr;
+    hide();
+    setParent(owner, Qt::Window);
+    if (owner)
+        owner->installEventFilter(this);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Hide && isVisible()) {
+        // The dialog closes (a message box is then deleted): the help stays open where it is.
+        const QRect place = geometry();
+        setOwner(nullptr);
+        setGeometry(place);
+        show();
+    }
+    return QWidget::eventFilter(watched, event);
+}

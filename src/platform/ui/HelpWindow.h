@@ -29,10 +29,14 @@ public:
     QString currentFile() const { return m_fileName; }
     // Where the focus goes when the window closes.
     void setReturnFocus(QWidget* widget) { m_returnFocus = widget; }
+    // Makes the window one of this modal dialog's, or one of its own with none. A dialog blocks
+    // every window but its own; when the dialog goes, an open help window stays on its own.
+    void setOwner(QWidget* owner);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applySearch();

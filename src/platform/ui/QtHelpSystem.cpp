@@ -38,12 +38,7 @@ HelpWindow* QtHelpSystem::openWindow(const QString& helpFile) {
     // window of that dialog: a modal dialog keeps every other window from taking input, but not its
     // own, and the help window leaves the dialog usable beside it.
     QWidget* modal = QApplication::activeModalWidget();
-    QWidget* owner = modal && !m_window->isAncestorOf(modal) && modal != m_window ? modal : nullptr;
-    if (m_window->parentWidget() != owner) {
-        m_window->setReturnFocus(nullptr);
-        m_window->hide();
-        m_window->setParent(owner, Qt::Window);
-    }
+    m_window->setOwner(modal && !m_window->isAncestorOf(modal) && modal != m_window ? modal : nullptr);
     if (cameFrom && cameFrom->window() != m_window)
         m_window->setReturnFocus(cameFrom);
     m_window->show();
