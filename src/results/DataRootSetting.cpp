@@ -12,12 +12,14 @@ DataRootSetting DataRootSetting::settle(const QString& line14, const QString& ex
         // unreachable folder: txtServerUnavailable and the local database.
         try {
             if (ServerProbe::hasSchema(candidate))
-                return {candidate, candidate, false};
+                return {candidate, candidate, false, {}};
+            const ServerAddress server(candidate);
+            return {exeDir, exeDir, true, server.hostText() + QLatin1Char('/') + server.database()};
         } catch (const EngineError&) {
         }
-        return {exeDir, exeDir, true};
+        return {exeDir, exeDir, true, {}};
     }
     if (FileNames::isDirectory(candidate + QStringLiteral("ScoreQen/NetDir/")))
-        return {candidate, candidate, false};
-    return {exeDir, exeDir, true};
+        return {candidate, candidate, false, {}};
+    return {exeDir, exeDir, true, {}};
 }

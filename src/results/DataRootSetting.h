@@ -13,6 +13,9 @@ struct DataRootSetting {
     // The folder named by line 14 had no ScoreQen/NetDir/: the local database is used, and the
     // start-up shows txtServerUnavailable once the interface texts are in place.
     bool serverUnavailable = false;
+    // The server line 14 names was reached but holds no results tables: where it is, for the
+    // message (host, port and database; never a password). Empty in every other case.
+    QString serverWithoutTables;
 
     // The start-up step: an empty line 14 means the program folder; line 14 is used when
     // line14 + "ScoreQen/NetDir/" exists (found without regard to case), otherwise the program folder

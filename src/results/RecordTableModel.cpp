@@ -12,6 +12,15 @@ RecordTableModel::RecordTableModel(Kind kind, QObject* parent)
                    : QStringList{QStringLiteral("NameNo"), QStringLiteral("Datum"), QStringLiteral("Score %")};
 }
 
+int RecordTableModel::rowOf(const QVariant& number) const {
+    if (!number.isValid())
+        return -1;
+    for (qsizetype index = 0; index < m_rows.size(); ++index)
+        if (m_rows.at(index).value(0) == number)
+            return static_cast<int>(index);
+    return -1;
+}
+
 void RecordTableModel::setRows(DatabaseConnection::Rows rows) {
     beginResetModel();
     m_rows = std::move(rows);

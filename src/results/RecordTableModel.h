@@ -23,6 +23,8 @@ public:
     const DatabaseConnection::Rows& rows() const { return m_rows; }
     // The row's fields in query order; empty for a row that does not exist.
     QVariantList row(int index) const { return m_rows.value(index); }
+    // The row whose number (NameNr of a pair, DatNr of a result) is `number`; -1 when there is none.
+    int rowOf(const QVariant& number) const;
     void setTitles(const QStringList& titles);
 
     // "ddd dd. MMM yyyy, hh:mm" and five blanks, in the user's language; the stored text as it is

@@ -9,18 +9,32 @@
 #include "platform/EngineError.h"
 #include "platform/Messages.h"
 
+#include <QCoreApplication>
+
 ResultRecorder::ResultRecorder(ResultsDatabase& database, RecordNumbers& numbers, const Clock& clock)
     : m_database(database)
     , m_numbers(numbers)
     , m_clock(clock) {}
 
+EngineError ResultRecorder::readOnlyFolder(const QString& folder) {
+    return EngineError(
+        ResultsErrorCodes::FolderReadOnly,
+        QCoreApplication::translate("ResultRecorder",
+                                    "This result was not stored: the results folder \"%1\" is read-only for you.")
+            .arg(folder));
+}
+
+EngineError ResultRecorder::stayedBusy(const QString& folder) {
+    return EngineError(ResultsErrorCodes::ResultNotStored,
+                       QCoreApplication::translate(
+                           "ResultRecorder", "This result was not stored: the results database in \"%1\" stayed busy.")
+                           .arg(folder));
+}
+
 int ResultRecorder::recordResult(const QString& playerName, const QString& exerciseKey, int percentage) {
     m_lastExerciseName = exerciseKey;
     if (m_database.isOpen() && m_database.isReadOnly()) {
-        m_numbers.messages().failure(
-            EngineError(ResultsErrorCodes::FolderReadOnly,
-                        QStringLiteral("This result was not stored: the results folder \"%1\" is read-only for you.")
-                            .arg(m_database.folder())));
+        m_numbers.messages().failure(readOnlyFolder(m_database.folder()));
         return 0;
     }
     bool inserting = false;
@@ -30,7 +44,8 @@ int ResultRecorder::recordResult(const QString& playerName, const QString& exerc
         if (error.hasCode(ResultsErrorCodes::ServerUnavailable)) {
             // The server went away: say first what this means for the player's result.
             QList<EngineError::Entry> entries{
-                {ResultsErrorCodes::ServerUnavailable, QStringLiteral("This result was not stored.")}};
+                {ResultsErrorCodes::ServerUnavailable,
+                 QCoreApplication::translate("ResultRecorder", "This result was not stored.")}};
             entries += error.entries();
             throw EngineError(entries);
         }
@@ -52,6 +67,7 @@ int ResultRecorder::record(const QString& playerName, const QString& exerciseKey
     const QString key = exerciseKey.left(FieldLength);
 
     int datNr = 0;
+    int nameNr = 0;
     const RecordNumbers::WriteOutcome outcome = m_numbers.writePatiently([&](DatabaseConnection& connection) {
         *inserting = false;
         // Served by the DateiName index; BINARY comparison (COLLATE "C" on a server), so the match is
@@ -69,7 +85,7 @@ int ResultRecorder::record(const QString& playerName, const QString& exerciseKey
             m_numbers.holdCounter(RecordNumbers::Counter::NameNumbers);
             pair = findPair();
         }
-        int nameNr = 0;
+        nameNr = 0;
         if (!pair.isEmpty()) {
             nameNr = pair.first().value(0).toInt();
         } else {
@@ -98,9 +114,9 @@ int ResultRecorder::record(const QString& playerName, const QString& exerciseKey
         return true;
     });
     if (outcome == RecordNumbers::WriteOutcome::Cancelled)
-        m_numbers.messages().failure(
-            EngineError(ResultsErrorCodes::ResultNotStored,
-                        QStringLiteral("This result was not stored: the results database in \"%1\" stayed busy.")
-                            .arg(m_database.folder())));
-    return outcome == RecordNumbers::WriteOutcome::Committed ? datNr : 0;
+        m_numbers.messages().failure(stayedBusy(m_database.folder()));
+    if (outcome != RecordNumbers::WriteOutcome::Committed)
+        return 0;
+    m_lastPairNumber = nameNr;
+    return datNr;
 }

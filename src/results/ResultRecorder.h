@@ -5,6 +5,7 @@
 #include <QString>
 
 class Clock;
+class EngineError;
 class ResultsDatabase;
 
 // RecordResult: stores a named player's finished drill as one dated row of Dat.DB under the pair of
@@ -32,6 +33,12 @@ public:
     // The exercise key of the last recording, also of one that failed; empty at start.
     QString lastExerciseName() const { return m_lastExerciseName; }
     void clearLastExerciseName() { m_lastExerciseName.clear(); }
+    // The NameNr of the pair under which the last result was stored.
+    int lastPairNumber() const { return m_lastPairNumber; }
+
+    // The messages of a result that was not stored (codes 20006 and 20005), in the interface language.
+    static EngineError readOnlyFolder(const QString& folder);
+    static EngineError stayedBusy(const QString& folder);
 
 private:
     // *inserting tells whether a refusal came from adding a row with a new number.
@@ -41,4 +48,5 @@ private:
     RecordNumbers& m_numbers;
     const Clock& m_clock;
     QString m_lastExerciseName;
+    int m_lastPairNumber = 0;
 };

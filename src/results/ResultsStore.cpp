@@ -16,6 +16,7 @@ QString ResultsStore::settle(const QString& line14) {
     const DataRootSetting location = DataRootSetting::settle(line14, m_exeDir);
     m_dataRoot = location.dataRoot;
     m_serverUnavailable = location.serverUnavailable; // reported once the interface texts are in place
+    m_serverWithoutTables = location.serverWithoutTables;
     if (m_privateFolder.path().isEmpty()) {
         const QString privateFolder = PrivateFolder::choose(PrivateFolder::platformCandidates());
         if (!privateFolder.isEmpty())
@@ -36,7 +37,10 @@ void ResultsStore::close() {
 }
 
 void ResultsStore::RecordResult(const QString& name, const QString& exerciseKey, int percentage) {
-    runGuarded(m_messages, [&] { m_recorder.recordResult(name, exerciseKey, percentage); });
+    int datNr = 0;
+    runGuarded(m_messages, [&] { datNr = m_recorder.recordResult(name, exerciseKey, percentage); });
+    if (datNr > 0)
+        emit m_changes.resultRecorded(m_recorder.lastPairNumber(), datNr);
 }
 
 std::optional<DatabaseMaintenance::Outcome> ResultsStore::RestructureDatabase() {

@@ -2,6 +2,7 @@
 
 #include "DatabaseMaintenance.h"
 #include "PrivateFolder.h"
+#include "RecordChanges.h"
 #include "RecordNumbers.h"
 #include "ResultRecorder.h"
 #include "ResultsDatabase.h"
@@ -34,6 +35,8 @@ public:
     QString dataRoot() const { return m_dataRoot; }
     // The folder of line 14 was unreachable at start-up and the program folder is used instead.
     bool serverUnavailable() const { return m_serverUnavailable; }
+    // Line 14 named a server that was reached but holds no results tables: where it is; else empty.
+    QString serverWithoutTables() const { return m_serverWithoutTables; }
 
     // OpenResultsDatabase on DataRoot + "ScoreQen" (or on the server DataRoot names), creating
     // missing tables. False, with the error shown and the database closed, on a storage error.
@@ -54,6 +57,8 @@ public:
     // NextId and patient writes on the open database (deletions and imports of the training record).
     RecordNumbers& numbers() { return m_numbers; }
     QString exeDir() const { return m_exeDir; }
+    // Says when the rows of the open database change, for the windows that show them.
+    RecordChanges& changes() { return m_changes; }
     // The network settings choose another DataRoot; open() then opens the database there.
     void setDataRoot(const QString& dataRoot) { m_dataRoot = dataRoot; }
 
@@ -62,8 +67,10 @@ private:
     QString m_exeDir;
     QString m_dataRoot;
     bool m_serverUnavailable = false;
+    QString m_serverWithoutTables;
     PrivateFolder m_privateFolder;
     ResultsDatabase m_database;
     RecordNumbers m_numbers;
     ResultRecorder m_recorder;
+    RecordChanges m_changes;
 };

@@ -8,6 +8,7 @@
 #include "results/ResultsErrorCodes.h"
 #include "results/ResultsStore.h"
 #include "results/ServerAddress.h"
+#include "results/ServerUnavailableText.h"
 #include "results/SqlErrors.h"
 #include "results/TrainingRecordQueries.h"
 
@@ -39,6 +40,7 @@ private slots:
     void unreachableServerIsNamedWithTheReason();
     void networkSettingsTryTheAddressAtOnce();
     void startUpTakesAReachableServerOnly();
+    void startUpSaysWhyAServerWithoutTablesIsNotUsed();
     void storeRecordsOnTheServer();
 
 private:
@@ -490,6 +492,39 @@ void TestServerDatabase_::startUpTakesAReachableServerOnly() {
         DataRootSetting::settle(QStringLiteral("postgresql://quentara@/x?host=/nonexistent-quentara-socket"), exeDir);
     QVERIFY(unreachable.serverUnavailable);
     QCOMPARE(unreachable.dataRoot, exeDir);
+}
+
+// The server is reached but holds no results tables: the message's second line says so, names the
+// server and the way to create the tables; the first and last lines stay as they are.
+void TestServerDatabase_::startUpSaysWhyAServerWithoutTablesIsNotUsed() {
+    const QString exeDir = QStringLiteral("/opt/quentara/");
+    const QString message = QStringLiteral("The connection to the server database could not be established!\r\n"
+                                           "The local database will be used.");
+    const QString networkCommand = QStringLiteral("Options > Network settings");
+    TestServerDatabase fresh;
+    QVERIFY2(fresh.error().isEmpty(), qPrintable(fresh.error()));
+    FakeSoundSystem sound;
+    FakeUserDialogs dialogs;
+    Messages messages{sound, dialogs};
+    FakeRandomSource random;
+    FakeClock clock;
+    TextSlots texts;
+    ResultsStore store(messages, random, texts, clock, exeDir);
+    QCOMPARE(store.settle(fresh.address()), exeDir);
+    QVERIFY(store.serverUnavailable());
+    const QStringList lines = ServerUnavailableText::compose(message, store.serverWithoutTables(), networkCommand)
+                                  .split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), QStringLiteral("The connection to the server database could not be established!"));
+    QVERIFY2(lines.at(1).contains(fresh.name()) && lines.at(1).contains(TestServer::socketFolder()) &&
+                 lines.at(1).contains(QStringLiteral("no results tables")) && lines.at(1).contains(networkCommand),
+             qPrintable(lines.at(1)));
+    QCOMPARE(lines.at(2), QStringLiteral("The local database will be used."));
+
+    // A server that cannot be reached at all keeps the message as it is.
+    store.settle(QStringLiteral("postgresql://quentara@/x?host=/nonexistent-quentara-socket"));
+    QVERIFY(store.serverUnavailable());
+    QCOMPARE(ServerUnavailableText::compose(message, store.serverWithoutTables(), networkCommand), message);
 }
 
 void TestServerDatabase_::storeRecordsOnTheServer() {

@@ -1,8 +1,11 @@
 #include "FakePlatform.h"
 #include "MainWindowControls.h"
 #include "TestFolder.h"
+#include "platform/EngineError.h"
 #include "platform/WaveFormat.h"
 #include "platform/ui/QtUserDialogs.h"
+#include "results/ResultRecorder.h"
+#include "results/ResultsDatabase.h"
 #include "shell/ui/Hints.h"
 #include "shell/ui/InterfaceLanguage.h"
 #include "shell/ui/StartUp.h"
@@ -14,7 +17,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -106,6 +111,8 @@ private slots:
     void accessibleNamesSayWhatEachControlIs();
     void qtTextsFollowTheInterfaceLanguage_data();
     void qtTextsFollowTheInterfaceLanguage();
+    void programMessagesFollowTheInterfaceLanguage_data();
+    void programMessagesFollowTheInterfaceLanguage();
 
 private:
     QString m_startFolder = QDir::currentPath();
@@ -442,6 +449,54 @@ void TestInterfaceLanguage::qtTextsFollowTheInterfaceLanguage() {
     QCOMPARE(buttons, expected);
 
     QVERIFY(WaveFormat::inspect(folder.file(QStringLiteral("none.wav"))).error.contains(missingSound));
+    QVERIFY(run.form().close());
+}
+
+void TestInterfaceLanguage::programMessagesFollowTheInterfaceLanguage_data() {
+    QTest::addColumn<QString>("language");
+    // the import without a result, a result not stored in a read-only folder (20006) and one given
+    // up while the database stayed busy (20005)
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("German") << "Deutsch"
+                            << QStringList{
+                                   "Wählen Sie in der unteren Tabelle ein Ergebnis",
+                                   "Dieses Ergebnis wurde nicht gespeichert: Der Ergebnisordner \"/srv/x\"",
+                                   "Dieses Ergebnis wurde nicht gespeichert: Die Ergebnisdatenbank in \"/srv/x\""};
+    QTest::newRow("English") << "English"
+                             << QStringList{"Select a result in the lower table",
+                                            "This result was not stored: the results folder \"/srv/x\"",
+                                            "This result was not stored: the results database in \"/srv/x\""};
+}
+
+void TestInterfaceLanguage::programMessagesFollowTheInterfaceLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    TestFolder folder;
+    writeSettings(folder, {language});
+    Run run(folder);
+
+    // Another results folder with a pair that has no result, shown in the training record's extra window.
+    TestFolder other;
+    QDir().mkpath(other.file(QStringLiteral("ScoreQen/NetDir")));
+    {
+        ResultsDatabase database;
+        database.openResultsDatabase(other.file(QStringLiteral("ScoreQen")));
+        database.connection().execute(
+            QStringLiteral("INSERT INTO Namen (NameNr, Name, Datei) VALUES (1, 'Dora', 'Mul-12 No10')"));
+    }
+    toolRowOf(run.form()).ToolButton17->click();
+    toolRowOf(run.form()).ToolButton17->click();
+    auto* extra = run.form().findChild<QWidget*>(QStringLiteral("ScDataFormExtra"));
+    QVERIFY(extra);
+    extra->findChild<QLineEdit*>(QStringLiteral("ComboEdit1"))->setText(other.file(QStringLiteral("ScoreQen/")));
+    extra->findChild<QToolButton*>(QStringLiteral("ToolButton3"))->click();
+    QVERIFY2(!run.errors().isEmpty() && run.errors().last().startsWith(texts.at(0)),
+             qPrintable(run.errors().join('|')));
+
+    QVERIFY2(ResultRecorder::readOnlyFolder(QStringLiteral("/srv/x")).describe().startsWith(texts.at(1)),
+             qPrintable(ResultRecorder::readOnlyFolder(QStringLiteral("/srv/x")).describe()));
+    QVERIFY2(ResultRecorder::stayedBusy(QStringLiteral("/srv/x")).describe().startsWith(texts.at(2)),
+             qPrintable(ResultRecorder::stayedBusy(QStringLiteral("/srv/x")).describe()));
     QVERIFY(run.form().close());
 }
 

@@ -1,5 +1,6 @@
 #include "QtUserDialogs.h"
 
+#include "DialogInFront.h"
 #include "platform/MessageText.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ QWidget* QtUserDialogs::parent() const {
 
 void QtUserDialogs::showMessage(MessageKind kind, const QString& text, int helpTopic) {
     QMessageBox box(parent());
+    DialogInFront::prepare(box);
     box.setWindowTitle(QApplication::applicationName());
     box.setText(fitToScreen(text, &box));
     box.setIcon(kind == MessageKind::Error     ? QMessageBox::Critical
@@ -64,6 +66,7 @@ void QtUserDialogs::showMessage(MessageKind kind, const QString& text, int helpT
 bool QtUserDialogs::askYesCancel(const QString& text) {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), QString(),
                     QMessageBox::Yes | QMessageBox::Cancel, parent());
+    DialogInFront::prepare(box);
     box.setText(fitToScreen(text, &box));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
@@ -72,19 +75,24 @@ bool QtUserDialogs::askYesCancel(const QString& text) {
 bool QtUserDialogs::askYesNo(const QString& text) {
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(), QString(),
                     QMessageBox::Yes | QMessageBox::No, parent());
+    DialogInFront::prepare(box);
     box.setText(fitToScreen(text, &box));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 
 QString QtUserDialogs::askText(const QString& title, const QString& prompt, const QString& defaultText) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent(), title, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : defaultText;
+    QInputDialog dialog(parent());
+    DialogInFront::prepare(dialog);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : defaultText;
 }
 
 QString QtUserDialogs::askOpenFileName(const QString& folder, const QString& filter, const QString& defaultSuffix) {
     QFileDialog dialog(parent(), QString(), folder, filter);
+    DialogInFront::prepare(dialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix(defaultSuffix);
@@ -96,6 +104,7 @@ QString QtUserDialogs::askOpenFileName(const QString& folder, const QString& fil
 QString QtUserDialogs::askSaveFileName(const QString& defaultName, const QString& filter,
                                        const QString& defaultSuffix) {
     QFileDialog dialog(parent(), QString(), defaultName, filter);
+    DialogInFront::prepare(dialog);
     dialog.setProperty("helpTopic", 8); // the help topic on saving and printing
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

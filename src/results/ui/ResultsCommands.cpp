@@ -39,6 +39,8 @@ TScDataForm* ResultsCommands::UebungsdatenClick() {
     QMdiSubWindow* child = m_services.workspace.addSubWindow(extra);
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->setWindowIcon(extra->windowIcon());
+    // The frame would otherwise fit the form's smallest layout, which cuts off the path and columns.
+    child->resize(TScDataForm::designSize());
     child->show();
     return extra;
 }

@@ -2,6 +2,7 @@
 
 #include "language/TextSlots.h"
 #include "platform/Messages.h"
+#include "platform/ui/DialogInFront.h"
 #include "platform/ui/ProgramPictures.h"
 #include "platform/ui/StandardIcon.h"
 #include "results/EngineErrorGuard.h"
@@ -201,6 +202,7 @@ TProgressForm* TProgressForm::open(QWidget* opener, std::function<DatabaseConnec
     offered.removeDuplicates();
     offered.removeAll(player);
     auto* form = new TProgressForm(std::move(series), offered, std::move(loader), messages, texts, opener);
+    DialogInFront::prepare(*form);
     form->show();
     return form;
 }
@@ -344,6 +346,7 @@ bool TProgressForm::savePicture(const QString& path, QString* error) const {
 
 void TProgressForm::PrintButtonClick() {
     QPrintDialog dialog(&printer(), this);
+    DialogInFront::prepare(dialog);
     dialog.setProperty("helpTopic", 8);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange);
     if (dialog.exec() != QDialog::Accepted)

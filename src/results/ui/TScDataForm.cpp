@@ -206,6 +206,11 @@ TScDataForm::TScDataForm(ResultsStore& store, Messages& messages, const TextSlot
     connect(m_import, &QToolButton::clicked, this, &TScDataForm::ToolButton3Click);
     connect(m_export, &QToolButton::clicked, this, &TScDataForm::ToolButton6Click);
     connect(m_chartButton, &QToolButton::clicked, this, &TScDataForm::ChartButtonClick);
+    connect(&m_store.changes(), &RecordChanges::resultRecorded, this, &TScDataForm::showRecordedResult);
+    connect(&m_store.changes(), &RecordChanges::rowsChanged, this, [this](const QObject* source) {
+        if (source != this)
+            showChangedRows();
+    });
 
     // The keyboard reaches every control from top to bottom.
     QList<QWidget*> order{m_folder, m_browse, m_localButton, m_import, m_export, m_chartButton};
@@ -289,6 +294,8 @@ void TScDataForm::FormShow() {
     // The tables follow the database the store holds, which may have been reopened meanwhile.
     if (m_local)
         openTables();
+    // F1 at the start explains the pairs.
+    m_grid1->setFocus();
 }
 
 DatabaseConnection* TScDataForm::source() {
@@ -307,6 +314,7 @@ void TScDataForm::closeTables() {
 
 void TScDataForm::openTables() {
     const int keep = std::max(0, currentPair());
+    const QVariant keepNumber = m_pairs.row(currentPair()).value(0);
     closeTables();
     const QString text = m_folder->text();
     if (!RecordFolderText::namesDatabaseFolder(text))
@@ -325,7 +333,9 @@ void TScDataForm::openTables() {
         closeTables();
         return;
     }
-    selectPair(std::min(keep, m_pairs.rowCount() - 1));
+    // The current pair stays current where it still is; otherwise the row at its place.
+    const int found = m_pairs.rowOf(keepNumber);
+    selectPair(found >= 0 ? found : std::min(keep, m_pairs.rowCount() - 1));
 }
 
 int TScDataForm::currentPair() const {
@@ -368,6 +378,32 @@ void TScDataForm::showResultsOfCurrentPair() {
     selectResult(0);
 }
 
+void TScDataForm::showRecordedResult(int nameNr, int datNr) {
+    if (!m_local || !m_tablesOpen)
+        return;
+    if (m_instance == Instance::Extra) {
+        showChangedRows();
+        return;
+    }
+    openTables();
+    selectPair(m_pairs.rowOf(nameNr));
+    selectResult(m_results.rowOf(datNr));
+}
+
+void TScDataForm::showChangedRows() {
+    if (!m_local || !m_tablesOpen)
+        return;
+    const int keep = std::max(0, currentResult());
+    const QVariant keepNumber = m_results.row(currentResult()).value(0);
+    openTables();
+    const int found = m_results.rowOf(keepNumber);
+    selectResult(found >= 0 ? found : std::min(keep, m_results.rowCount() - 1));
+}
+
+void TScDataForm::tellOtherWindows() {
+    emit m_store.changes().rowsChanged(this);
+}
+
 void TScDataForm::navigate(QTableView* view, int button) {
     const int count = view->model()->rowCount();
     if (count == 0)
@@ -407,6 +443,7 @@ void TScDataForm::deletePair() {
     runGuarded(m_messages, [&] { TrainingRecordQueries::deletePair(m_store.numbers(), nameNr); });
     openTables();
     selectPair(std::min(row, m_pairs.rowCount() - 1));
+    tellOtherWindows();
 }
 
 void TScDataForm::deleteResult() {
@@ -419,6 +456,7 @@ void TScDataForm::deleteResult() {
     runGuarded(m_messages, [&] { TrainingRecordQueries::deleteResult(m_store.numbers(), datNr); });
     showResultsOfCurrentPair();
     selectResult(std::min(row, m_results.rowCount() - 1));
+    tellOtherWindows();
 }
 
 void TScDataForm::DBGrid1TitleClick(int column) {
@@ -457,14 +495,17 @@ void TScDataForm::ToolButton3Click() {
         return;
     if (pairRow < 0 || resultRow < 0) {
         // A pair without a result has no date to copy, and a result needs one.
-        m_messages.error(QStringLiteral("Select a result in the lower table to import it into the local database."));
+        m_messages.error(tr("Select a result in the lower table to import it into the local database."));
         return;
     }
     const QVariantList pair = m_pairs.row(pairRow);
     const QVariantList result = m_results.row(resultRow);
     const ResultImport::Result imported{pair.value(1).toString(), pair.value(2).toString(), result.value(2).toString(),
                                         result.value(3)};
-    runGuarded(m_messages, [&] { ResultImport::importResult(m_store.numbers(), imported); });
+    int datNr = 0;
+    runGuarded(m_messages, [&] { datNr = ResultImport::importResult(m_store.numbers(), imported); });
+    if (datNr > 0)
+        tellOtherWindows();
 }
 
 void TScDataForm::ChartButtonClick() {

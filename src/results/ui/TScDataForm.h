@@ -33,6 +33,9 @@ public:
                 QWidget* parent = nullptr);
     ~TScDataForm() override;
 
+    // The window's designed size, frame included: what a child window opens with.
+    static QSize designSize() { return {586, 433}; }
+
     bool isExtra() const { return m_instance == Instance::Extra; }
     // The tables are open: the folder text names a results folder and it could be read.
     bool tablesOpen() const { return m_tablesOpen; }
@@ -77,6 +80,14 @@ private:
     void deletePair();
     void deleteResult();
     void showResultsOfCurrentPair();
+    // A drill recorded a result: the single window shows its pair and the result as its current rows;
+    // an extra window on the local database shows the new rows and keeps its own current ones.
+    void showRecordedResult(int nameNr, int datNr);
+    // The rows of the local database changed behind this window: read again, keeping the current pair
+    // and result where they are still there.
+    void showChangedRows();
+    // The other windows on the local database show what this one has just changed there.
+    void tellOtherWindows();
     // The database the window shows; null while the tables are closed.
     DatabaseConnection* source();
     void ExportTable(ResultsTable::Id table);

@@ -52,6 +52,19 @@ constexpr Translation Translations[] = {
     {"RecordNavigator", "Next row of the %1", "Nächste Zeile der %1"},
     {"RecordNavigator", "Last row of the %1", "Letzte Zeile der %1"},
     {"RecordNavigator", "Delete the selected row of the %1", "Gewählte Zeile der %1 löschen"},
+    // Messages that no text slot holds.
+    {"TScDataForm", "Select a result in the lower table to import it into the local database.",
+     "Wählen Sie in der unteren Tabelle ein Ergebnis, um es in die lokale Datenbank zu importieren."},
+    {"ScoreQenFolderDialog", "Only a folder named ScoreQen holds results: choose a folder whose name ends in ScoreQen.",
+     "Nur ein Ordner namens ScoreQen enthält Ergebnisse: Wählen Sie einen Ordner, dessen Name auf ScoreQen endet."},
+    {"ResultRecorder", "This result was not stored.", "Dieses Ergebnis wurde nicht gespeichert."},
+    {"ResultRecorder", "This result was not stored: the results folder \"%1\" is read-only for you.",
+     "Dieses Ergebnis wurde nicht gespeichert: Der Ergebnisordner \"%1\" ist für Sie schreibgeschützt."},
+    {"ResultRecorder", "This result was not stored: the results database in \"%1\" stayed busy.",
+     "Dieses Ergebnis wurde nicht gespeichert: Die Ergebnisdatenbank in \"%1\" blieb durch andere Benutzer "
+     "besetzt."},
+    {"ServerUnavailableText", "The server %1 was reached but holds no results tables; use %2 to create them.",
+     "Der Server %1 wurde erreicht, enthält aber keine Ergebnistabellen; legen Sie sie unter %2 an."},
 };
 
 } // namespace

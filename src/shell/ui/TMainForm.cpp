@@ -20,6 +20,7 @@
 #include "platform/SoundSystem.h"
 #include "platform/ui/ProgramPictures.h"
 #include "results/ResultsStore.h"
+#include "results/ServerUnavailableText.h"
 #include "results/ui/ResultsCommands.h"
 #include "results/ui/TNetDialogForm.h"
 #include "results/ui/TScDataForm.h"
@@ -37,6 +38,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -152,8 +154,14 @@ void TMainForm::createLongLivedWindows() {
 
 void TMainForm::applyStartupLanguage() {
     m_language->applyStartupChoice();
-    if (m_results->serverUnavailable())
-        m_messages.error(m_texts.txtServerUnavailable());
+    if (!m_results->serverUnavailable())
+        return;
+    // The menu path as the menus show it now, in the interface language.
+    const auto shown = [](QString caption) { return caption.remove(QRegularExpression(QStringLiteral("&(?!&)"))); };
+    const QString networkCommand =
+        shown(m_menu.Options1->title()) + QStringLiteral(" > ") + shown(m_menu.Netz1->text());
+    m_messages.error(ServerUnavailableText::compose(m_texts.txtServerUnavailable(), m_results->serverWithoutTables(),
+                                                    networkCommand));
 }
 
 QString TMainForm::dataRoot() const {

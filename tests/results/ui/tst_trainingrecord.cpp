@@ -6,6 +6,7 @@
 #include "TestFolder.h"
 #include "language/TextSlots.h"
 #include "platform/Messages.h"
+#include "platform/ui/QtUserDialogs.h"
 #include "results/RecordExport.h"
 #include "results/ResultsStore.h"
 #include "results/ui/RecordNavigator.h"
@@ -13,7 +14,9 @@
 #include "results/ui/TProgressForm.h"
 #include "results/ui/TScDataForm.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -23,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -80,6 +84,12 @@ private slots:
     void maintenanceShowsTheRowsAgainBeforeItsMessage();
     void maintenanceRefusedWhileInUseOrNotLocal();
     void windowsShowTheirTextsWhole();
+    void recordedResultBecomesTheCurrentRows_data();
+    void recordedResultBecomesTheCurrentRows();
+    void rowsDeletedInOneWindowLeaveTheOthers();
+    void extraWindowOpensAtItsDesignedSize();
+    void focusStartsInTheUpperGrid();
+    void dialogsComeInFrontOfTheStayOnTopWindow();
 
 private:
     TScDataForm* openExtra(Program& program);
@@ -233,6 +243,8 @@ void TestTrainingRecord::chartButtonOpensTheSelectedPair() {
     auto* progress = m_single->findChild<TProgressForm*>();
     QVERIFY(progress);
     QCOMPARE(progress->windowTitle(), QStringLiteral("Progress: Cleo - Add-12 No10"));
+    // Opened from the window that stays on top, it is not hidden behind it.
+    QVERIFY(progress->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(progress->series().points().size(), 2);
     QCOMPARE(progress->series().points().last().score, 95);
     // The other players of the key, not those of other keys.
@@ -462,6 +474,128 @@ void TestTrainingRecord::windowsShowTheirTextsWhole() {
     auto* lower = m_single->findChild<QTableView*>(QStringLiteral("DBGrid3"));
     const QString date = m_single->results().index(0, RecordTableModel::ResultDate).data().toString();
     QVERIFY(lower->columnWidth(RecordTableModel::ResultDate) >= lower->fontMetrics().horizontalAdvance(date));
+}
+
+void TestTrainingRecord::recordedResultBecomesTheCurrentRows_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("pairCount");
+    QTest::newRow("new pair") << "Dora"
+                              << "Mul-12 No10" << 4;
+    QTest::newRow("known pair") << "Ben"
+                                << "Add-12 No10" << 3;
+}
+
+// A drill records while the training record is on the screen: the window shows the pair and its new
+// result as its current rows, as it does with the tables it shares with the recording.
+void TestTrainingRecord::recordedResultBecomesTheCurrentRows() {
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+    QFETCH(int, pairCount);
+    m_single->show();
+    m_single->selectPair(0); // Cleo
+    m_local->record(name, key, 42, QDateTime(QDate(2026, 3, 6), QTime(8, 0)));
+    QCOMPARE(m_single->pairs().rowCount(), pairCount);
+    QVERIFY(m_single->currentPair() >= 0);
+    const QVariantList pair = m_single->pairs().row(m_single->currentPair());
+    QCOMPARE(pair.value(1).toString(), name);
+    QCOMPARE(pair.value(2).toString(), key);
+    QVERIFY(m_single->currentResult() >= 0);
+    const QVariantList result = m_single->results().row(m_single->currentResult());
+    QCOMPARE(result.value(3).toInt(), 42);
+    QCOMPARE(result.value(0).toInt(), m_local->scalar(QStringLiteral("SELECT MAX(DatNr) FROM Dat")));
+    auto* upper = m_single->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    QCOMPARE(upper->currentIndex().row(), m_single->currentPair());
+}
+
+// Two windows on the local database: what one deletes is gone from the other, which keeps its own
+// current pair where that is still there.
+void TestTrainingRecord::rowsDeletedInOneWindowLeaveTheOthers() {
+    m_single->show();
+    m_single->selectPair(1); // Anna
+    TScDataForm* extra = openExtra(*m_local);
+    extra->selectPair(0); // Cleo
+    m_local->dialogs.answers = {true};
+    extra->findChild<RecordNavigator*>(QStringLiteral("DBNavigator1"))->button(RecordNavigator::Delete)->click();
+    QCOMPARE(column(m_single->pairs(), RecordTableModel::PairName), (QStringList{"Anna", "Ben"}));
+    QCOMPARE(m_single->pairs().row(m_single->currentPair()).value(1).toString(), QStringLiteral("Anna"));
+
+    extra->selectPair(0); // Anna, with one result
+    QCOMPARE(extra->results().rowCount(), 1);
+    m_local->dialogs.answers = {true};
+    m_single->findChild<RecordNavigator*>(QStringLiteral("DBNavigator2"))->button(RecordNavigator::Delete)->click();
+    QCOMPARE(extra->results().rowCount(), 0);
+    QCOMPARE(extra->pairs().row(extra->currentPair()).value(1).toString(), QStringLiteral("Anna"));
+}
+
+// The child window opens at the window's designed size, its folder field at its designed width, so
+// that the path and the columns show whole.
+void TestTrainingRecord::extraWindowOpensAtItsDesignedSize() {
+    m_workspace->resize(900, 700);
+    m_workspace->show();
+    QCOMPARE(m_commands->UebungsdatenClick(), nullptr);
+    TScDataForm* extra = m_commands->UebungsdatenClick();
+    QVERIFY(extra);
+    QVERIFY(QTest::qWaitForWindowExposed(m_workspace.get()));
+    QCOMPARE(extra->parentWidget()->size(), QSize(586, 433));
+    QCOMPARE(extra->findChild<QLineEdit*>(QStringLiteral("ComboEdit1"))->width(), 410);
+}
+
+// F1 at the start shows the help of the pairs, not that of the chart button.
+void TestTrainingRecord::focusStartsInTheUpperGrid() {
+    m_workspace->resize(900, 700);
+    m_workspace->show();
+    QCOMPARE(m_commands->UebungsdatenClick(), nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(m_single.get()));
+    QCOMPARE(m_single->focusWidget(), m_single->findChild<QTableView*>(QStringLiteral("DBGrid1")));
+    TScDataForm* extra = m_commands->UebungsdatenClick();
+    QVERIFY(extra);
+    QTRY_COMPARE(extra->focusWidget(), extra->findChild<QTableView*>(QStringLiteral("DBGrid1")));
+}
+
+// The folder dialog of the child window and a message box of the stay-on-top window: neither hides
+// behind the window that stays on top; each is in front and has the keyboard.
+void TestTrainingRecord::dialogsComeInFrontOfTheStayOnTopWindow() {
+    m_workspace->resize(900, 700);
+    m_workspace->show();
+    QCOMPARE(m_commands->UebungsdatenClick(), nullptr);
+    TScDataForm* extra = m_commands->UebungsdatenClick();
+    QVERIFY(extra);
+    QVERIFY(QTest::qWaitForWindowExposed(m_single.get()));
+
+    struct Seen {
+        bool staysOnTop = false;
+        bool active = false;
+        QWidget* opener = nullptr;
+    };
+    const auto inspectNextDialog = [](Seen& seen, const std::function<void(QWidget*)>& close) {
+        QTimer::singleShot(0, [&seen, close] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            static_cast<void>(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
+            seen = {dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint), dialog->isActiveWindow(),
+                    dialog->parentWidget()};
+            close(dialog);
+        });
+    };
+
+    Seen folder;
+    inspectNextDialog(folder, [](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+    extra->findChild<QToolButton*>(QStringLiteral("ComboEdit1Button"))->click();
+    QVERIFY(folder.staysOnTop);
+    QVERIFY(folder.active);
+    QCOMPARE(folder.opener, extra);
+
+    m_single->activateWindow();
+    QTRY_VERIFY(m_single->isActiveWindow());
+    QtUserDialogs dialogs;
+    Seen box;
+    inspectNextDialog(box, [](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->accept(); });
+    dialogs.showMessage(MessageKind::Information, QStringLiteral("Stored."));
+    QVERIFY(box.staysOnTop);
+    QVERIFY(box.active);
+    QCOMPARE(box.opener, m_single.get());
 }
 
 QTEST_MAIN(TestTrainingRecord)
