@@ -54,8 +54,11 @@ public:
     // NextId and patient writes on the open database (deletions and imports of the training record).
     RecordNumbers& numbers() { return m_numbers; }
     QString exeDir() const { return m_exeDir; }
-    // The network settings choose another DataRoot; open() then opens the database there.
-    void setDataRoot(const QString& dataRoot) { m_dataRoot = dataRoot; }
+    // The network settings choose another DataRoot (empty: the local database); open() then opens
+    // the database there.
+    void setDataRoot(const QString& dataRoot);
+    // What line 14 of the settings holds for DataRoot: empty for the local database.
+    QString line14() const;
 
 private:
     Messages& m_messages;
