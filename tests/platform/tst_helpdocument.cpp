@@ -124,6 +124,10 @@ void TestHelpDocument::helpExplainsWhatTheUserMeets_data() {
         << "QuentaraEn.hlp" << 10 << QStringList{"only with the local database", "results server"};
     QTest::newRow("German: only the local database in the training record")
         << "QuentaraDe.hlp" << 10 << QStringList{"nur mit der lokalen Datenbank", "Datenbankserver"};
+    QTest::newRow("English: the program's licence and where to report problems")
+        << "QuentaraEn.hlp" << 1 << QStringList{"GNU General Public License, version 3", "issue tracker"};
+    QTest::newRow("German: the program's licence and where to report problems")
+        << "QuentaraDe.hlp" << 1 << QStringList{"GNU General Public License, Version 3", "Issue-Tracker"};
     QTest::newRow("English: a copied program folder")
         << "QuentaraEn.hlp" << 1 << QStringList{"copy of the program folder", "its own results"};
     QTest::newRow("German: a copied program folder")
