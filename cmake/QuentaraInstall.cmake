@@ -2,8 +2,9 @@
 #
 # bin/quentara, its sounds, help, read-me and language files in share/quentara/ (found by the
 # program through QUENTARA_INSTALLED_DATA), the desktop entry, the icon at several sizes in the
-# hicolor theme and the AppStream metainfo. The installed program keeps each user's settings and
-# results in the user's data folder, so nothing of the results-database folder is installed.
+# hicolor theme and the AppStream metainfo with its screenshot. The installed program keeps each
+# user's settings and results in the user's data folder, so nothing of the results-database
+# folder is installed.
 
 install(TARGETS quentara RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 foreach(dir sounds help readme languages)
@@ -13,6 +14,8 @@ install(FILES ${CMAKE_SOURCE_DIR}/assets/desktop/${QUENTARA_DESKTOP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/desktop/${QUENTARA_DESKTOP_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The screenshot that the metainfo names.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/screenshots DESTINATION ${QUENTARA_INSTALL_DATADIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/images/app-icon.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${QUENTARA_DESKTOP_ID}.svg)

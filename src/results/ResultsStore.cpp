@@ -25,6 +25,14 @@ QString ResultsStore::settle(const QString& line14) {
     return location.line14;
 }
 
+void ResultsStore::setDataRoot(const QString& dataRoot) {
+    m_dataRoot = DataRootSetting::folderOf(dataRoot, m_exeDir);
+}
+
+QString ResultsStore::line14() const {
+    return DataRootSetting::lineFor(m_dataRoot, m_exeDir);
+}
+
 bool ResultsStore::open() {
     return runGuarded(m_messages, [&] {
         m_database.openLocation(ServerAddress::isAddress(m_dataRoot) ? m_dataRoot

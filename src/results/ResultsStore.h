@@ -59,8 +59,11 @@ public:
     QString exeDir() const { return m_exeDir; }
     // Says when the rows of the open database change, for the windows that show them.
     RecordChanges& changes() { return m_changes; }
-    // The network settings choose another DataRoot; open() then opens the database there.
-    void setDataRoot(const QString& dataRoot) { m_dataRoot = dataRoot; }
+    // The network settings choose another DataRoot (empty: the local database); open() then opens
+    // the database there.
+    void setDataRoot(const QString& dataRoot);
+    // What line 14 of the settings holds for DataRoot: empty for the local database.
+    QString line14() const;
 
 private:
     Messages& m_messages;

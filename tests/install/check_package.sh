@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack and checks it without installing it:
 #   - it holds exactly the program, its sounds, help, read-me and language files, the desktop
-#     entry, the metainfo and the icons; the desktop entry and metainfo validate, and the
-#     metainfo names the package's version as a release;
+#     entry, the metainfo with its screenshot and the icons; the desktop entry and metainfo
+#     validate, the metainfo names the package's version as a release and the program's licence,
+#     and the desktop entry names the program's window class;
 #   - every library the program links comes from a package that Depends names, Depends names the
 #     Qt plug-ins loaded at run time, and every package it names is installed here (Debian 12) in
 #     a version that satisfies it;
@@ -37,6 +38,7 @@ expected="$work/expected.txt"
     done
     echo "./usr/share/applications/$id.desktop"
     echo "./usr/share/metainfo/$id.metainfo.xml"
+    for file in "$source/assets/screenshots"/*; do echo "./usr/share/quentara/screenshots/$(basename "$file")"; done
     (cd "$source/assets/icons" && find hicolor -type f -printf './usr/share/icons/%p\n')
     echo "./usr/share/icons/hicolor/scalable/apps/$id.svg"
 } | sort > "$expected"
@@ -53,6 +55,11 @@ desktop-file-validate "$work/root/usr/share/applications/$id.desktop" || fail "d
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
 grep -q "<release version=\"$(dpkg-deb -f "$deb" Version)\"" "$work/root/usr/share/metainfo/$id.metainfo.xml" ||
     fail "the metainfo names no release of the package's version $(dpkg-deb -f "$deb" Version)"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$work/root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo names not the program's licence GPL-3.0-or-later"
+# Qt names the window class after the application: "Quentara".
+grep -qx "StartupWMClass=Quentara" "$work/root/usr/share/applications/$id.desktop" ||
+    fail "the desktop entry names not the program's window class Quentara"
 
 # Dependencies.
 program="$work/root/usr/bin/quentara"

@@ -23,6 +23,8 @@ private slots:
     void everyTopicOfTheProgramHasATitledText();
     void searchFindsTopicsByTheirWords_data();
     void searchFindsTopicsByTheirWords();
+    void helpExplainsWhatTheUserMeets_data();
+    void helpExplainsWhatTheUserMeets();
     void topicRunsToTheNextAnchor();
     void plainTextDecodesReferences();
 };
@@ -87,6 +89,61 @@ void TestHelpDocument::searchFindsTopicsByTheirWords() {
         QVERIFY2(found.contains(topic), qPrintable(QStringLiteral("topic %1 not found").arg(topic)));
     for (const int topic : mustNotFind)
         QVERIFY2(!found.contains(topic), qPrintable(QStringLiteral("topic %1 found").arg(topic)));
+}
+
+void TestHelpDocument::helpExplainsWhatTheUserMeets_data() {
+    // Where the program does something a user would not guess, the topic of the window concerned
+    // says so, in both languages; each phrase must stand in the topic's text (any case).
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QStringList>("phrases");
+
+    QTest::newRow("English: a player who closes an unfinished window")
+        << "QuentaraEn.hlp" << 4 << QStringList{"leaves the round", "no rank", "not recorded"};
+    QTest::newRow("German: a player who closes an unfinished window")
+        << "QuentaraDe.hlp" << 4 << QStringList{"scheidet aus der Runde aus", "keinen Rang", "nicht gespeichert"};
+    QTest::newRow("English: commands wait for the final sound")
+        << "QuentaraEn.hlp" << 4 << QStringList{"final sound", "wait", "only the last one runs", "result is stored"};
+    QTest::newRow("German: commands wait for the final sound")
+        << "QuentaraDe.hlp" << 4 << QStringList{"Schlusston", "warten", "nur der letzte", "Resultat wird gespeichert"};
+    QTest::newRow("English: the stored password and how to remove it")
+        << "QuentaraEn.hlp" << 12
+        << QStringList{"salted verifier", "Argon2id", "Empty the 13th and 14th lines", "Close Quentara"};
+    QTest::newRow("German: the stored password and how to remove it")
+        << "QuentaraDe.hlp" << 12
+        << QStringList{"gesalzenen Prüfwert", "Argon2id", "die 13. und die 14. Zeile", "Beenden Sie Quentara"};
+    QTest::newRow("English: spreadsheet formulas in CSV files")
+        << "QuentaraEn.hlp" << 8 << QStringList{"CSV", "formula", "apostrophe", "'=1+2"};
+    QTest::newRow("German: spreadsheet formulas in CSV files")
+        << "QuentaraDe.hlp" << 8 << QStringList{"CSV", "Formel", "Apostroph", "'=1+2"};
+    QTest::newRow("English: a results server instead of a folder")
+        << "QuentaraEn.hlp" << 11 << QStringList{"Instead of a folder", "PostgreSQL", "postgresql://"};
+    QTest::newRow("German: a results server instead of a folder")
+        << "QuentaraDe.hlp" << 11 << QStringList{"Statt eines Ordners", "PostgreSQL", "postgresql://"};
+    QTest::newRow("English: only the local database in the training record")
+        << "QuentaraEn.hlp" << 10 << QStringList{"only with the local database", "results server"};
+    QTest::newRow("German: only the local database in the training record")
+        << "QuentaraDe.hlp" << 10 << QStringList{"nur mit der lokalen Datenbank", "Datenbankserver"};
+    QTest::newRow("English: the program's licence and where to report problems")
+        << "QuentaraEn.hlp" << 1 << QStringList{"GNU General Public License, version 3", "issue tracker"};
+    QTest::newRow("German: the program's licence and where to report problems")
+        << "QuentaraDe.hlp" << 1 << QStringList{"GNU General Public License, Version 3", "Issue-Tracker"};
+    QTest::newRow("English: a copied program folder")
+        << "QuentaraEn.hlp" << 1 << QStringList{"copy of the program folder", "its own results"};
+    QTest::newRow("German: a copied program folder")
+        << "QuentaraDe.hlp" << 1 << QStringList{"Kopie des Programmordners", "eigenen Resultate"};
+}
+
+void TestHelpDocument::helpExplainsWhatTheUserMeets() {
+    QFETCH(QString, file);
+    QFETCH(int, topic);
+    QFETCH(QStringList, phrases);
+    const HelpDocument document = helpFile(file);
+    const HelpDocument::Topic* found = document.topic(topic);
+    QVERIFY(found);
+    for (const QString& phrase : phrases)
+        QVERIFY2(found->text.contains(phrase, Qt::CaseInsensitive),
+                 qPrintable(QStringLiteral("no \"%1\"").arg(phrase)));
 }
 
 void TestHelpDocument::topicRunsToTheNextAnchor() {

@@ -482,7 +482,8 @@ void TestServerDatabase_::startUpTakesAReachableServerOnly() {
     QVERIFY2(fresh.error().isEmpty(), qPrintable(fresh.error()));
     const DataRootSetting noSchema = DataRootSetting::settle(fresh.address(), exeDir);
     QVERIFY(noSchema.serverUnavailable);
-    QCOMPARE(noSchema.line14, exeDir);
+    QCOMPARE(noSchema.dataRoot, exeDir);
+    QCOMPARE(noSchema.line14, QString()); // the local database
     ServerProbe::createSchema(fresh.address());
     const DataRootSetting reached = DataRootSetting::settle(fresh.address(), exeDir);
     QVERIFY(!reached.serverUnavailable);

@@ -3,6 +3,7 @@
 #include "results/PrivateFolder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTest>
 
@@ -12,6 +13,8 @@ class TestStartupFolders : public QObject {
 private slots:
     void settlesDataRoot_data();
     void settlesDataRoot();
+    void copiedProgramFolderUsesItsOwnDatabase_data();
+    void copiedProgramFolderUsesItsOwnDatabase();
     void choosesPrivateFolder_data();
     void choosesPrivateFolder();
 };
@@ -53,9 +56,105 @@ void TestStartupFolders::settlesDataRoot() {
     const QString exeDir = folder.file(QStringLiteral("program/"));
     const DataRootSetting setting = DataRootSetting::settle(line14.isEmpty() ? QString() : folder.file(line14), exeDir);
     QCOMPARE(setting.dataRoot, folder.file(dataRoot));
-    QCOMPARE(setting.line14, folder.file(dataRoot));
+    // The local database is kept as an empty line, so that the line still means it in a copy.
+    QCOMPARE(setting.line14, dataRoot == QLatin1String("program/") ? QString() : folder.file(dataRoot));
     QCOMPARE(setting.serverUnavailable, serverUnavailable);
     QCOMPARE(setting.databaseFolder(), folder.file(dataRoot) + QStringLiteral("ScoreQen"));
+}
+
+namespace {
+
+// Line 14 of the settings file in folder, as the program writes it (CR LF after every line).
+void writeSettings(const QString& folder, const QString& line14) {
+    QStringList lines(18);
+    lines[14] = line14;
+    QFile file(folder + QStringLiteral("Quentara.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+}
+
+QString settingsLine14(const QString& folder) {
+    QFile file(folder + QStringLiteral("Quentara.ini"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("(no settings file)");
+    return QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n")).value(14);
+}
+
+void copyFolder(const QString& from, const QString& to) {
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QVERIFY(QDir().mkpath(to));
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        if (it.fileInfo().isDir())
+            QVERIFY(QDir().mkpath(target));
+        else
+            QVERIFY(QFile::copy(source, target));
+    }
+}
+
+} // namespace
+
+void TestStartupFolders::copiedProgramFolderUsesItsOwnDatabase_data() {
+    // "original/" is a program folder with its results database; it is copied to "copy/" and the
+    // copy starts. written: how the original's settings name its database folder ("now" as the
+    // start-up step writes it, "older" as the absolute path of the original, as older versions
+    // wrote it). shared: a shared folder "server/" that the original's settings name instead, with
+    // a settings file of its own ("none", or "own" when it is itself a program folder whose line 14
+    // names no folder). originalKept: the original folder still exists when the copy starts.
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("shared");
+    QTest::addColumn<bool>("originalKept");
+    QTest::addColumn<QString>("dataRoot");
+    QTest::addColumn<bool>("serverUnavailable");
+
+    QTest::newRow("local database, written now") << "now"
+                                                 << "" << true << "copy/" << false;
+    QTest::newRow("local database, written now, original removed") << "now"
+                                                                   << "" << false << "copy/" << false;
+    QTest::newRow("local database, written by an older version") << "older"
+                                                                 << "" << true << "copy/" << false;
+    QTest::newRow("shared folder kept") << "now"
+                                        << "none" << true << "server/" << false;
+    QTest::newRow("shared folder holding its own settings kept") << "now"
+                                                                 << "own" << true << "server/" << false;
+}
+
+void TestStartupFolders::copiedProgramFolderUsesItsOwnDatabase() {
+    QFETCH(QString, written);
+    QFETCH(QString, shared);
+    QFETCH(bool, originalKept);
+    QFETCH(QString, dataRoot);
+    QFETCH(bool, serverUnavailable);
+
+    TestFolder folder;
+    const QString original = folder.file(QStringLiteral("original/"));
+    const QString copy = folder.file(QStringLiteral("copy/"));
+    const QString server = folder.file(QStringLiteral("server/"));
+    QVERIFY(QDir().mkpath(original + QStringLiteral("ScoreQen/NetDir")));
+    QString line14;
+    if (!shared.isEmpty()) {
+        QVERIFY(QDir().mkpath(server + QStringLiteral("ScoreQen/NetDir")));
+        if (shared == QLatin1String("own"))
+            writeSettings(server, QString());
+        line14 = DataRootSetting::settle(server, original).line14;
+        QCOMPARE(line14, server);
+    } else if (written == QLatin1String("now")) {
+        line14 = DataRootSetting::settle(QString(), original).line14;
+    } else {
+        line14 = original;
+    }
+    writeSettings(original, line14);
+
+    copyFolder(original, copy);
+    if (!originalKept)
+        QVERIFY(QDir(original).removeRecursively());
+    const DataRootSetting setting = DataRootSetting::settle(settingsLine14(copy), copy);
+    QCOMPARE(setting.dataRoot, folder.file(dataRoot));
+    QCOMPARE(setting.databaseFolder(), folder.file(dataRoot) + QStringLiteral("ScoreQen"));
+    QCOMPARE(setting.serverUnavailable, serverUnavailable);
+    // What the copy writes back keeps naming its own database, wherever it is copied next.
+    QCOMPARE(setting.line14, dataRoot == QLatin1String("copy/") ? QString() : folder.file(dataRoot));
 }
 
 void TestStartupFolders::choosesPrivateFolder_data() {

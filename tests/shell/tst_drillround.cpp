@@ -151,11 +151,12 @@ void TestDrillRound::unreachableServerFolderFallsBackToTheProgramFolder() {
     const QString serverUnavailable = program.form().texts().txtServerUnavailable();
     QCOMPARE(program.messages().contains(serverUnavailable), reported);
     QCOMPARE(program.form().dataRoot(), program.folder.path());
-    QCOMPARE(program.form().settingsLines().line(14), program.folder.path());
+    // The local database is kept as an empty line 14, which a copy of the folder reads as its own.
+    QCOMPARE(program.form().settingsLines().line(14), QString());
     QVERIFY(program.form().close());
     QFile written(program.folder.file(QStringLiteral("Quentara.ini")));
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(written.readAll()).split(QStringLiteral("\r\n")).at(14), program.folder.path());
+    QCOMPARE(QString::fromUtf8(written.readAll()).split(QStringLiteral("\r\n")).at(14), QString());
 }
 
 void TestDrillRound::damagedDatabaseIsReportedOnceAtStartUp() {

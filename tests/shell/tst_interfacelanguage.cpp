@@ -135,8 +135,8 @@ void TestInterfaceLanguage::firstStartIsEnglishAndWritesEveryLine() {
         QVERIFY(run.errors().isEmpty());
         QVERIFY(run.form().close());
     }
-    const QStringList expected{"English",        "100", "12", "10", "1", "sound on", "stress off",  "enter name off",
-                               "No TimeLimit",   "1",   "",   "",   "",  "",         folder.path(), "Sound available",
+    const QStringList expected{"English",        "100", "12", "10", "1", "sound on", "stress off", "enter name off",
+                               "No TimeLimit",   "1",   "",   "",   "",  "",         "",           "Sound available",
                                "Enable results", ""};
     QCOMPARE(readSettings(folder), expected);
 }
@@ -306,8 +306,7 @@ void TestInterfaceLanguage::windowsSettingsComeBackByteForByte() {
     QDir::setCurrent(folder.path());
     const QByteArray windowsFile = "Fran\xe7"
                                    "ais.lgqt\r\n100\r\n12\r\n10\r\n1\r\nsound on\r\nstress off\r\n"
-                                   "enter name off\r\nNo TimeLimit\r\n1\r\n\r\n\r\n\r\n\r\n" +
-                                   folder.path().toUtf8() +
+                                   "enter name off\r\nNo TimeLimit\r\n1\r\n\r\n\r\n\r\n\r\n"
                                    "\r\nSound available\r\nEnable results\r\n\r\n\xe9t\xe9\r\nna\xefve caf\xe9\r\n";
     {
         QFile file(folder.file(QStringLiteral("Quentara.ini")));

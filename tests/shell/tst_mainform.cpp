@@ -116,8 +116,8 @@ void TestMainForm::firstStartShowsDefaultsAndWritesThemAtClose() {
     QVERIFY(f.dialogs.messages.isEmpty());
 
     QVERIFY(form.close());
-    const QStringList expected{QString(),        "100", "12", "10", "1", "sound on", "stress off",    "enter name off",
-                               "No TimeLimit",   "1",   "",   "",   "",  "",         f.folder.path(), "Sound available",
+    const QStringList expected{QString(),        "100", "12", "10", "1", "sound on", "stress off", "enter name off",
+                               "No TimeLimit",   "1",   "",   "",   "",  "",         "",           "Sound available",
                                "Enable results", ""};
     QStringList written = f.writtenLines();
     QCOMPARE(written, expected);

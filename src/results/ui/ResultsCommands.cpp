@@ -89,7 +89,7 @@ void ResultsCommands::Netz1Click() {
     }
     const NetworkSettings::Outcome outcome =
         NetworkSettings(m_services.messages, m_services.texts).acceptFolder(chosen, m_services.line14());
-    m_services.setLine14(outcome.line14);
     m_services.store.setDataRoot(outcome.dataRoot);
+    m_services.setLine14(m_services.store.line14());
     m_services.store.open();
 }

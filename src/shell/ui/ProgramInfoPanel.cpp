@@ -3,6 +3,7 @@
 #include "ImageList.h"
 #include "platform/ui/ProgramPictures.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -44,13 +45,24 @@ ProgramInfoPanel::ProgramInfoPanel(QWidget* parent)
     version->setFont(QFont(QStringLiteral("Arial"), 10));
     layout->addWidget(version, 2, 1);
 
-    const QStringList maker{QStringLiteral("Quentara developers"), QStringLiteral("Mental arithmetic for schools"),
-                            QStringLiteral("Free to use in class and at home"),
-                            QStringLiteral("Feedback: quentara@example.org")};
-    int row = 3;
-    for (const QString& line : maker) {
-        auto* label = new QLabel(line, this);
-        label->setObjectName(QStringLiteral("Maker%1").arg(row - 2));
-        layout->addWidget(label, row++, 1);
+    for (int line = 1; line <= 4; ++line) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Maker%1").arg(line));
+        layout->addWidget(label, line + 2, 1);
+        m_makerLines.append(label);
     }
+    showMakerLines();
+}
+
+void ProgramInfoPanel::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        showMakerLines();
+}
+
+void ProgramInfoPanel::showMakerLines() {
+    const QStringList lines{tr("Made by the Quentara project"), tr("Mental arithmetic for schools"),
+                            tr("Licence: GNU GPL 3.0 or later"), tr("Problems: Quentara's issue tracker")};
+    for (qsizetype i = 0; i < m_makerLines.size(); ++i)
+        m_makerLines.at(i)->setText(lines.at(i));
 }

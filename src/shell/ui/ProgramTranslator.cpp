@@ -47,6 +47,11 @@ constexpr Translation Translations[] = {
     {"TScDataForm", "Dates and results of the selected name", "Daten und Ergebnisse des gewählten Namens"},
     {"TScDataForm", "name and exercise table", "Namens- und Übungstabelle"},
     {"TScDataForm", "date and result table", "Datums- und Ergebnistabelle"},
+    // The info window's lines below the program's name and version.
+    {"ProgramInfoPanel", "Made by the Quentara project", "Vom Projekt Quentara"},
+    {"ProgramInfoPanel", "Mental arithmetic for schools", "Kopfrechnen für die Schule"},
+    {"ProgramInfoPanel", "Licence: GNU GPL 3.0 or later", "Lizenz: GNU GPL 3.0 oder neuer"},
+    {"ProgramInfoPanel", "Problems: Quentara's issue tracker", "Probleme: Issue-Tracker von Quentara"},
     {"RecordNavigator", "First row of the %1", "Erste Zeile der %1"},
     {"RecordNavigator", "Prior row of the %1", "Vorherige Zeile der %1"},
     {"RecordNavigator", "Next row of the %1", "Nächste Zeile der %1"},

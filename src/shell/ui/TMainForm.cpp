@@ -19,6 +19,7 @@
 #include "platform/HelpSystem.h"
 #include "platform/SoundSystem.h"
 #include "platform/ui/ProgramPictures.h"
+#include "results/DataRootSetting.h"
 #include "results/ResultsStore.h"
 #include "results/ServerUnavailableText.h"
 #include "results/ui/ResultsCommands.h"
@@ -43,6 +44,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <string_view>
 
 TMainForm::TMainForm(MainFormServices services, QWidget* parent)
     : QMainWindow(parent)
@@ -123,6 +125,8 @@ void TMainForm::FormCreate() {
     m_sounds->LoadWave(Wave::Whistle, programFolder() + QStringLiteral("Pfiff.wav"));
     m_sounds->LoadWave(Wave::Correct, programFolder() + QStringLiteral("ok.wav"));
 
+    static_assert(SettingsLines::DataRoot == DataRootSetting::SettingsLine &&
+                  std::string_view(SettingsLines::FileName) == DataRootSetting::SettingsFileName);
     m_settings.setLine(SettingsLines::DataRoot, m_results->settle(m_settings.line(SettingsLines::DataRoot)));
 }
 

@@ -134,7 +134,7 @@ void TestNetworkSettings::localAndOkTakesTheProgramFolderWithoutAQuestion() {
         press(dialog, "OK");
     });
     QCOMPARE(m_store->dataRoot(), m_program->path());
-    QCOMPARE(m_line14, m_program->path());
+    QCOMPARE(m_line14, QString()); // the local database
     QVERIFY(m_dialogs->questions.isEmpty());
     QVERIFY(m_dialogs->messages.isEmpty());
     QVERIFY(m_store->database().isOpen());
@@ -169,7 +169,7 @@ void TestNetworkSettings::scoreQenWithoutNetDirCannotBeCreated() {
     QCOMPARE(m_dialogs->messages.first().kind, MessageKind::Error);
     QVERIFY(!QFileInfo::exists(m_server->path() + QStringLiteral("scoreqen/NetDir")));
     QCOMPARE(m_store->dataRoot(), m_program->path());
-    QCOMPARE(m_line14, m_program->path());
+    QCOMPARE(m_line14, QString()); // the local database
     QCOMPARE(m_store->database().folder(), m_program->path() + QStringLiteral("ScoreQen"));
 }
 
@@ -182,7 +182,7 @@ void TestNetworkSettings::noKeepsTheFolderLastAccepted() {
     QCOMPARE(m_dialogs->questions.size(), 1);
     QVERIFY(!QFileInfo::exists(m_server->path() + QStringLiteral("ScoreQen")));
     QCOMPARE(m_store->dataRoot(), m_program->path());
-    QCOMPARE(m_line14, m_program->path());
+    QCOMPARE(m_line14, QString()); // the local database
 }
 
 void TestNetworkSettings::typedFolderGetsItsDelimiter() {
@@ -205,7 +205,7 @@ void TestNetworkSettings::folderThatDoesNotExistIsRefused() {
     QCOMPARE(m_dialogs->messages.first().text, QStringLiteral("invalid"));
     QCOMPARE(m_sound.beeps.first(), BeepKind::Error);
     QCOMPARE(m_store->dataRoot(), m_program->path());
-    QCOMPARE(m_line14, m_program->path());
+    QCOMPARE(m_line14, QString()); // the local database
 }
 
 void TestNetworkSettings::cancelReopensTheDatabaseInTheSameFolder() {
@@ -215,7 +215,7 @@ void TestNetworkSettings::cancelReopensTheDatabaseInTheSameFolder() {
         press(dialog, "Cancel");
     });
     QCOMPARE(m_store->dataRoot(), m_program->path());
-    QCOMPARE(m_line14, m_program->path());
+    QCOMPARE(m_line14, QString()); // the local database
     QVERIFY(m_dialogs->questions.isEmpty());
     QVERIFY(m_store->database().isOpen());
     QCOMPARE(m_store->database().folder(), m_program->path() + QStringLiteral("ScoreQen"));
@@ -249,7 +249,7 @@ void TestNetworkSettings::registryErrorEndsTheSettingsWithDataRootUnchanged() {
     QCOMPARE(m_dialogs->messages.first().kind, MessageKind::Error);
     QVERIFY(m_dialogs->messages.first().text.contains(QStringLiteral("EnableOpLocks")));
     QCOMPARE(m_store->dataRoot(), m_program->path());
-    QCOMPARE(m_line14, m_program->path());
+    QCOMPARE(m_line14, QString());          // the local database
     QVERIFY(!m_store->database().isOpen()); // the remaining steps did not run
     QCOMPARE(m_windows.restartOffers, 0);
 

@@ -109,8 +109,10 @@ def main():
     args = parser.parse_args()
 
     program_folder = os.path.join(args.build, "Quentara")
+    # Built outside the program folder; each copy of the folder gets it beside the program.
+    bench_program = os.path.join(args.build, "bench", "bench_startup")
     reference = [os.path.abspath(os.path.join(args.build, "tools", "bench", "startup", "reference_window"))]
-    for needed in (os.path.join(program_folder, "bench_startup"), reference[0]):
+    for needed in (bench_program, reference[0]):
         if not os.access(needed, os.X_OK):
             sys.exit("missing {} (build the targets bench_startup and reference_window)".format(needed))
 
@@ -121,6 +123,7 @@ def main():
             folder = os.path.join(work, name)
             shutil.rmtree(folder, ignore_errors=True)
             shutil.copytree(program_folder, folder)
+            shutil.copy2(bench_program, folder)
             if os.path.exists(os.path.join(folder, SETTINGS_FILE)):
                 os.remove(os.path.join(folder, SETTINGS_FILE))
             return folder
