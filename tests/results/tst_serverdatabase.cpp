@@ -511,7 +511,7 @@ void TestServerDatabase_::startUpSaysWhyAServerWithoutTablesIsNotUsed() {
     FakeClock clock;
     TextSlots texts;
     ResultsStore store(messages, random, texts, clock, exeDir);
-    QCOMPARE(store.settle(fresh.address()), exeDir);
+    QCOMPARE(store.settle(fresh.address()), QString()); // the local database
     QVERIFY(store.serverUnavailable());
     const QStringList lines = ServerUnavailableText::compose(message, store.serverWithoutTables(), networkCommand)
                                   .split(QStringLiteral("\r\n"));
