@@ -1,5 +1,6 @@
 #include "Windows1252.h"
 
+#include <QStringDecoder>
 #include <array>
 
 namespace Windows1252 {
@@ -27,6 +28,14 @@ QString decode(QByteArrayView bytes) {
     QChar* out = text.data();
     for (const char byte : bytes)
         *out++ = QChar(toUnicode(static_cast<unsigned char>(byte)));
+    return text;
+}
+
+QString decodeText(QByteArrayView bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return decode(bytes);
     return text;
 }
 

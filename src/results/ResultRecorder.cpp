@@ -9,6 +9,8 @@
 #include "platform/EngineError.h"
 #include "platform/Messages.h"
 
+#include <QCoreApplication>
+
 ResultRecorder::ResultRecorder(ResultsDatabase& database, RecordNumbers& numbers, const Clock& clock)
     : m_database(database)
     , m_numbers(numbers)
@@ -16,6 +18,12 @@ ResultRecorder::ResultRecorder(ResultsDatabase& database, RecordNumbers& numbers
 
 int ResultRecorder::recordResult(const QString& playerName, const QString& exerciseKey, int percentage) {
     m_lastExerciseName = exerciseKey;
+    if (!m_database.isOpen())
+        throw EngineError(
+            ResultsErrorCodes::DatabaseNotOpen,
+            QCoreApplication::translate("ResultRecorder",
+                                        "This result was not stored: the results database in \"%1\" is not open.")
+                .arg(m_database.location()));
     if (m_database.isOpen() && m_database.isReadOnly()) {
         m_numbers.messages().failure(
             EngineError(ResultsErrorCodes::FolderReadOnly,

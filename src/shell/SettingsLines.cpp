@@ -3,8 +3,6 @@
 #include "language/Windows1252.h"
 #include "platform/TextLines.h"
 
-#include <QStringDecoder>
-
 #include <limits>
 
 bool parseWholeNumber(const QString& text, qint32* value) {
@@ -37,18 +35,6 @@ SettingsLines::SettingsLines() {
         m_lines.append(QString());
 }
 
-namespace {
-
-QString decodeLine(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        return Windows1252::decode(bytes);
-    return text;
-}
-
-} // namespace
-
 void SettingsLines::load(const QString& path) {
     QList<QByteArray> read;
     if (!TextLines::readBytes(path, &read))
@@ -56,7 +42,7 @@ void SettingsLines::load(const QString& path) {
     m_readBytes = read;
     m_readTexts.clear();
     for (QByteArray& bytes : m_readBytes) {
-        QString text = decodeLine(bytes);
+        QString text = Windows1252::decodeText(bytes);
         if (text.size() > MaxLineLength) {
             // Longer than any value the program uses: the rest is dropped, also from the file.
             text.truncate(MaxLineLength);

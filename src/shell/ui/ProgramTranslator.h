@@ -3,8 +3,8 @@
 #include <QTranslator>
 
 // German for the few texts that do not come from the text sets: the reasons a wave file cannot be
-// played, the file type of language files, and the names the drill windows and the training record
-// give their controls for assistive technology.
+// played, the file type of language files, the names the drill windows and the training record
+// give their controls for assistive technology, and the results database's own messages.
 class ProgramTranslator : public QTranslator {
     Q_OBJECT
 
