@@ -32,7 +32,7 @@ QString decode(QByteArrayView bytes) {
     return text;
 }
 
-QString decodeUtf8OrLegacy(QByteArrayView bytes) {
+QString decodeText(QByteArrayView bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())

@@ -11,8 +11,8 @@ namespace Windows1252 {
 // them, so that decoding never fails and never changes the length of a text.
 QString decode(QByteArrayView bytes);
 
-// UTF-8 when the bytes are valid UTF-8, else Windows-1252: the settings file is written as UTF-8,
-// older ones were written in the system code page.
-QString decodeUtf8OrLegacy(QByteArrayView bytes);
+// Text from a file or field that may come from Windows: UTF-8 when the bytes are valid UTF-8,
+// else Windows-1252.
+QString decodeText(QByteArrayView bytes);
 
 } // namespace Windows1252

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ProgressIndicator.h"
+
 #include <QString>
+#include <memory>
 
 enum class MessageKind { Error, Warning, Information };
 
@@ -24,4 +27,19 @@ public:
     // A file dialog to choose a file to write, asking before overwriting; empty means cancelled.
     virtual QString askSaveFileName(const QString& defaultName, const QString& filter,
                                     const QString& defaultSuffix) = 0;
+    // A window with the text and a Cancel button that stays while the program works or waits, for
+    // as long as the returned object lives; `total` 0 shows no share, only that the program is busy.
+    // Dialogs without windows (a command-line tool's) show nothing, and nothing is ever cancelled.
+    virtual std::unique_ptr<ProgressIndicator> showProgress(const QString& text, qint64 total) {
+        Q_UNUSED(text)
+        Q_UNUSED(total)
+        return std::make_unique<NoProgressWindow>();
+    }
+
+private:
+    class NoProgressWindow : public ProgressIndicator {
+    public:
+        void setDone(qint64) override {}
+        bool cancelled() const override { return false; }
+    };
 };

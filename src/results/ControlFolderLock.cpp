@@ -60,6 +60,19 @@ bool ControlFolderLock::acquireShared(const QString& controlFolder) {
     return true;
 }
 
+bool ControlFolderLock::heldExclusively(const QString& controlFolder) {
+    if (!FileNames::isDirectory(controlFolder))
+        return false;
+    const QString path =
+        FileNames::resolve(FileNames::withTrailingSlash(FileNames::resolve(controlFolder)) + QLatin1String(FileName));
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd); // gives back the shared lock taken, if any
+    return held;
+}
+
 void ControlFolderLock::tryExclusive() {
     if (m_fd < 0 || m_exclusive)
         return;

@@ -31,6 +31,10 @@ public:
     void releaseExclusive();
     void release();
 
+    // Another instance holds the control file in `controlFolder` exclusively (maintenance) at this
+    // moment; asks without waiting and keeps no lock.
+    static bool heldExclusively(const QString& controlFolder);
+
     bool isHeld() const { return m_fd >= 0; }
     bool isExclusive() const { return m_exclusive; }
     QString filePath() const { return m_path; }

@@ -59,6 +59,6 @@ bool DataRootSetting::namesFormerProgramFolder(const QString& folder) {
     if (!TextLines::readBytes(FileNames::resolve(folder + QLatin1String(SettingsFileName)), &lines) ||
         lines.size() <= SettingsLine)
         return false;
-    const QString named = Windows1252::decodeUtf8OrLegacy(lines.at(SettingsLine));
+    const QString named = Windows1252::decodeText(lines.at(SettingsLine));
     return !named.isEmpty() && !ServerAddress::isAddress(named) && sameFolder(named, folder);
 }

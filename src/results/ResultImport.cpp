@@ -2,47 +2,160 @@
 
 #include "DatabaseConnection.h"
 #include "RecordNumbers.h"
+#include "ResultRecorder.h"
+#include "StoredDateTime.h"
+#include "language/Windows1252.h"
+#include "platform/ProgressIndicator.h"
+
+#include <QHash>
 
 namespace ResultImport {
 
+namespace {
+
+// The pair's local NameNr, added under the next number when it is new; 0 when no number could be had.
+int localPair(DatabaseConnection& connection, RecordNumbers& numbers, const QString& name, const QString& key) {
+    const auto findPair = [&] {
+        return connection.select(
+            QStringLiteral("SELECT NameNr FROM Namen WHERE Datei = :datei AND Name = :name ORDER BY NameNr LIMIT 1"),
+            {{QStringLiteral(":datei"), key}, {QStringLiteral(":name"), name}});
+    };
+    DatabaseConnection::Rows pair = findPair();
+    if (pair.isEmpty() && connection.engine() == Engine::PostgreSQL) {
+        // Another instance may be adding the same pair: look again once the counter is held.
+        numbers.holdCounter(RecordNumbers::Counter::NameNumbers);
+        pair = findPair();
+    }
+    if (!pair.isEmpty())
+        return pair.first().value(0).toInt();
+    const int nameNr = numbers.nextId(RecordNumbers::Counter::NameNumbers, 1);
+    if (nameNr != 0)
+        connection.execute(
+            QStringLiteral("INSERT INTO Namen (NameNr, Name, Datei) VALUES (:nameNr, :name, :datei)"),
+            {{QStringLiteral(":nameNr"), nameNr}, {QStringLiteral(":name"), name}, {QStringLiteral(":datei"), key}});
+    return nameNr;
+}
+
+void insertResult(DatabaseConnection& connection, int datNr, int nameNr, const Result& result) {
+    connection.execute(
+        QStringLiteral("INSERT INTO Dat (DatNr, NameNr, Datum, Score) VALUES (:datNr, :nameNr, :datum, :score)"),
+        {{QStringLiteral(":datNr"), datNr},
+         {QStringLiteral(":nameNr"), nameNr},
+         {QStringLiteral(":datum"), result.storedDate},
+         {QStringLiteral(":score"), result.score.isNull() ? QVariant(QMetaType(QMetaType::Int)) : result.score}});
+}
+
+// A text field read as its bytes: a folder from Windows may hold Windows-1252 where SQLite expects
+// UTF-8. Cut to the field's length, as a recording cuts it.
+QString decodedText(const QVariant& bytes) {
+    return Windows1252::decodeText(bytes.toByteArray()).left(ResultRecorder::FieldLength);
+}
+
+} // namespace
+
+bool isValid(const Result& result) {
+    if (result.name.trimmed().isEmpty() || result.exerciseKey.trimmed().isEmpty())
+        return false;
+    QDate day;
+    QTime time;
+    if (!StoredDateTime::parse(result.storedDate, &day, &time))
+        return false;
+    if (result.score.isNull())
+        return true;
+    bool whole = false;
+    const qlonglong score = result.score.toLongLong(&whole);
+    return whole && score >= 0 && score <= 100 && result.score.toString().trimmed() == QString::number(score);
+}
+
 int importResult(RecordNumbers& numbers, const Result& result) {
+    if (!isValid(result))
+        return 0;
     int datNr = 0;
     const RecordNumbers::WriteOutcome outcome = numbers.writePatiently([&](DatabaseConnection& connection) {
-        const auto findPair = [&] {
-            return connection.select(
-                QStringLiteral("SELECT NameNr FROM Namen WHERE Datei = :datei AND Name = :name "
-                               "ORDER BY NameNr LIMIT 1"),
-                {{QStringLiteral(":datei"), result.exerciseKey}, {QStringLiteral(":name"), result.name}});
-        };
-        DatabaseConnection::Rows pair = findPair();
-        if (pair.isEmpty() && connection.engine() == Engine::PostgreSQL) {
-            // Another instance may be adding the same pair: look again once the counter is held.
-            numbers.holdCounter(RecordNumbers::Counter::NameNumbers);
-            pair = findPair();
-        }
-        int nameNr = pair.isEmpty() ? 0 : pair.first().value(0).toInt();
-        if (nameNr == 0) {
-            nameNr = numbers.nextId(RecordNumbers::Counter::NameNumbers, 1);
-            if (nameNr == 0)
-                return false;
-            connection.execute(
-                QStringLiteral("INSERT INTO Namen (NameNr, Name, Datei) VALUES (:nameNr, :name, :datei)"),
-                {{QStringLiteral(":nameNr"), nameNr},
-                 {QStringLiteral(":name"), result.name},
-                 {QStringLiteral(":datei"), result.exerciseKey}});
-        }
+        const int nameNr = localPair(connection, numbers, result.name, result.exerciseKey);
+        if (nameNr == 0)
+            return false;
         datNr = numbers.nextId(RecordNumbers::Counter::ResultNumbers, 1);
         if (datNr == 0)
             return false;
-        connection.execute(QStringLiteral("INSERT INTO Dat (DatNr, NameNr, Datum, Score) "
-                                          "VALUES (:datNr, :nameNr, :datum, :score)"),
-                           {{QStringLiteral(":datNr"), datNr},
-                            {QStringLiteral(":nameNr"), nameNr},
-                            {QStringLiteral(":datum"), result.storedDate},
-                            {QStringLiteral(":score"), result.score}});
+        insertResult(connection, datNr, nameNr, result);
         return true;
     });
     return outcome == RecordNumbers::WriteOutcome::Committed ? datNr : 0;
+}
+
+qint64 sourceRows(DatabaseConnection& source) {
+    return source.select(QStringLiteral("SELECT COUNT(*) FROM Dat")).value(0).value(0).toLongLong();
+}
+
+Summary importAll(DatabaseConnection& source, RecordNumbers& numbers, ProgressIndicator& progress, int batchSize) {
+    const qint64 total = sourceRows(source);
+    Summary summary;
+    const RecordNumbers::WriteOutcome outcome = numbers.writePatiently([&](DatabaseConnection& target) {
+        summary = Summary();
+        qint64 after = std::numeric_limits<qint64>::min();
+        qint64 done = 0;
+        progress.setDone(0);
+        for (;;) {
+            if (progress.cancelled()) {
+                summary.cancelled = true;
+                return false;
+            }
+            // One batch, read to its end at once: no statement stays open on the source while the
+            // local rows are written.
+            const DatabaseConnection::Rows batch = source.select(
+                QStringLiteral("SELECT D.rowid, CAST(N.Name AS BLOB), CAST(N.Datei AS BLOB), D.Datum, D.Score "
+                               "FROM Dat D LEFT JOIN Namen N ON N.NameNr = D.NameNr "
+                               "WHERE D.rowid > :after ORDER BY D.rowid LIMIT :batch"),
+                {{QStringLiteral(":after"), after}, {QStringLiteral(":batch"), batchSize}});
+            if (batch.isEmpty())
+                return true;
+            QList<Result> valid;
+            valid.reserve(batch.size());
+            for (const QVariantList& row : batch) {
+                const Result result{row.value(1).isNull() ? QString() : decodedText(row.value(1)),
+                                    row.value(2).isNull() ? QString() : decodedText(row.value(2)),
+                                    row.value(3).toString(), row.value(4)};
+                if (isValid(result))
+                    valid.append(result);
+                else
+                    ++summary.skipped;
+            }
+            after = batch.last().value(0).toLongLong();
+            if (!valid.isEmpty()) {
+                // The batch's result numbers taken in one step: the last of them comes back.
+                const int last = numbers.nextId(RecordNumbers::Counter::ResultNumbers, int(valid.size()));
+                if (last == 0) {
+                    summary.gaveUp = true;
+                    return false;
+                }
+                int datNr = last - int(valid.size());
+                QHash<QString, int> pairs; // within the batch: a pupil's results usually come together
+                for (const Result& result : valid) {
+                    const QString pairKey = result.exerciseKey + QChar(0) + result.name;
+                    int nameNr = pairs.value(pairKey);
+                    if (nameNr == 0) {
+                        nameNr = localPair(target, numbers, result.name, result.exerciseKey);
+                        if (nameNr == 0) {
+                            summary.gaveUp = true;
+                            return false;
+                        }
+                        pairs.insert(pairKey, nameNr);
+                    }
+                    insertResult(target, ++datNr, nameNr, result);
+                }
+                summary.imported += int(valid.size());
+            }
+            done += batch.size();
+            progress.setDone(std::min(done, total));
+        }
+    });
+    if (outcome != RecordNumbers::WriteOutcome::Committed) {
+        if (!summary.cancelled)
+            summary.gaveUp = true;
+        summary.imported = 0;
+    }
+    return summary;
 }
 
 } // namespace ResultImport

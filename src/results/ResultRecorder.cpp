@@ -33,6 +33,12 @@ EngineError ResultRecorder::stayedBusy(const QString& folder) {
 
 int ResultRecorder::recordResult(const QString& playerName, const QString& exerciseKey, int percentage) {
     m_lastExerciseName = exerciseKey;
+    if (!m_database.isOpen())
+        throw EngineError(
+            ResultsErrorCodes::DatabaseNotOpen,
+            QCoreApplication::translate("ResultRecorder",
+                                        "This result was not stored: the results database in \"%1\" is not open.")
+                .arg(m_database.location()));
     if (m_database.isOpen() && m_database.isReadOnly()) {
         m_numbers.messages().failure(readOnlyFolder(m_database.folder()));
         return 0;

@@ -21,7 +21,8 @@ public:
 
     ResultRecorder(ResultsDatabase& database, RecordNumbers& numbers, const Clock& clock);
 
-    // Sets lastExerciseName() first, then records. The whole recording waits for other instances
+    // Sets lastExerciseName() first, then records; a database that is not open is the error 20002
+    // saying that this result was not stored. The whole recording waits for other instances
     // as NextId does, at any of its steps (COMMIT included). Returns the DatNr of the stored row, or
     // 0 when nothing was written: the user cancelled the wait or the folder is read-only (the user
     // is then told plainly that this result was not stored), or an error was shown; the end of the

@@ -43,6 +43,8 @@ public:
     bool isServer() const { return m_connection && m_connection->engine() == Engine::PostgreSQL; }
     // The folder as found on disk, without a trailing "/"; empty while closed.
     QString folder() const { return m_folder; }
+    // The folder or server address last given to open, also while it is not open.
+    QString location() const { return m_wanted; }
     // Throws EngineError 20002 while no folder is open.
     DatabaseConnection& connection();
 

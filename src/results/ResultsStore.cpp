@@ -2,7 +2,10 @@
 
 #include "DataRootSetting.h"
 #include "EngineErrorGuard.h"
+#include "MaintenanceWait.h"
+#include "ResultsErrorCodes.h"
 #include "ServerAddress.h"
+#include "platform/FileNames.h"
 
 ResultsStore::ResultsStore(Messages& messages, RandomSource& random, const TextSlots& texts, const Clock& clock,
                            const QString& exeDir)
@@ -33,11 +36,33 @@ QString ResultsStore::line14() const {
     return DataRootSetting::lineFor(m_dataRoot, m_exeDir);
 }
 
+QString ResultsStore::location() const {
+    return ServerAddress::isAddress(m_dataRoot) ? m_dataRoot : m_dataRoot + QStringLiteral("ScoreQen");
+}
+
 bool ResultsStore::open() {
-    return runGuarded(m_messages, [&] {
-        m_database.openLocation(ServerAddress::isAddress(m_dataRoot) ? m_dataRoot
-                                                                     : m_dataRoot + QStringLiteral("ScoreQen"));
-    });
+    const std::optional<EngineError> failure = openPatiently();
+    if (failure)
+        m_messages.failure(*failure);
+    return !failure;
+}
+
+std::optional<EngineError> ResultsStore::openPatiently() {
+    const QString where = location();
+    try {
+        m_database.openLocation(where);
+        return std::nullopt;
+    } catch (const EngineError& error) {
+        if (!error.hasCode(EngineError::DatabaseInUse))
+            return error;
+        const bool server = ServerAddress::isAddress(where);
+        const QString controlFolder = FileNames::withTrailingSlash(where) + QStringLiteral("NetDir");
+        return MaintenanceWait(
+                   m_messages.dialogs(), where,
+                   [&] { return !server && ControlFolderLock::heldExclusively(controlFolder); },
+                   [&] { m_database.openLocation(where); })
+            .untilOpen(error);
+    }
 }
 
 void ResultsStore::close() {
@@ -45,8 +70,21 @@ void ResultsStore::close() {
 }
 
 void ResultsStore::RecordResult(const QString& name, const QString& exerciseKey, int percentage) {
+    // A database that could not be opened before (another instance was restructuring it at the
+    // start, the folder was missing) is opened now, so that results are stored again once it can be.
+    const std::optional<EngineError> closed = m_database.isOpen() ? std::nullopt : openPatiently();
+    m_lastResultStored = false;
     int datNr = 0;
-    runGuarded(m_messages, [&] { datNr = m_recorder.recordResult(name, exerciseKey, percentage); });
+    runGuarded(m_messages, [&] {
+        try {
+            datNr = m_recorder.recordResult(name, exerciseKey, percentage);
+        } catch (const EngineError& error) {
+            if (!closed || !error.hasCode(ResultsErrorCodes::DatabaseNotOpen))
+                throw;
+            throw EngineError(error.entries() + closed->entries()); // and why it is not open
+        }
+    });
+    m_lastResultStored = datNr != 0;
     if (datNr > 0)
         emit m_changes.resultRecorded(m_recorder.lastPairNumber(), datNr);
 }

@@ -6,6 +6,7 @@
 #include "RecordNumbers.h"
 #include "ResultRecorder.h"
 #include "ResultsDatabase.h"
+#include "platform/EngineError.h"
 
 #include <QString>
 #include <optional>
@@ -39,13 +40,18 @@ public:
     QString serverWithoutTables() const { return m_serverWithoutTables; }
 
     // OpenResultsDatabase on DataRoot + "ScoreQen" (or on the server DataRoot names), creating
-    // missing tables. False, with the error shown and the database closed, on a storage error.
+    // missing tables. While another instance restructures the database, waits with a progress
+    // window until it has finished or the user cancels. False, with the error shown and the
+    // database closed, on a storage error or a cancelled wait.
     bool open();
     void close();
 
-    // Stores a named player's finished drill under the exercise key. Always returns normally: a
-    // failure has been shown to the user and the end of the drill goes on.
+    // Stores a named player's finished drill under the exercise key, opening the database first when
+    // it is not open. Always returns normally: a failure has been shown to the user (one message,
+    // saying that the result was not stored and why) and the end of the drill goes on.
     void RecordResult(const QString& name, const QString& exerciseKey, int percentage);
+    // The last recording was stored; when not, the user has been told why.
+    bool lastResultStored() const { return m_lastResultStored; }
     QString LastExerciseName() const { return m_recorder.lastExerciseName(); }
     void clearLastExerciseName() { m_recorder.clearLastExerciseName(); }
 
@@ -66,11 +72,17 @@ public:
     QString line14() const;
 
 private:
+    // DataRoot + "ScoreQen", or the server's address.
+    QString location() const;
+    // open() without the message: the error that kept the database closed, if any.
+    std::optional<EngineError> openPatiently();
+
     Messages& m_messages;
     QString m_exeDir;
     QString m_dataRoot;
     bool m_serverUnavailable = false;
     QString m_serverWithoutTables;
+    bool m_lastResultStored = true;
     PrivateFolder m_privateFolder;
     ResultsDatabase m_database;
     RecordNumbers m_numbers;

@@ -42,7 +42,7 @@ void SettingsLines::load(const QString& path) {
     m_readBytes = read;
     m_readTexts.clear();
     for (QByteArray& bytes : m_readBytes) {
-        QString text = Windows1252::decodeUtf8OrLegacy(bytes);
+        QString text = Windows1252::decodeText(bytes);
         if (text.size() > MaxLineLength) {
             // Longer than any value the program uses: the rest is dropped, also from the file.
             text.truncate(MaxLineLength);

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 
 // Records every message and answers questions and prompts from prepared lists.
 class FakeUserDialogs : public UserDialogs {
@@ -37,7 +39,25 @@ public:
         return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
     }
 
+    // A progress window: records its text and every share shown, and is cancelled once it has been
+    // asked cancelled() `cancelAfterChecks` times (never when negative). `onCheck` runs at each
+    // check, so that a test can change the world while the program waits.
+    struct Progress {
+        QString text;
+        qint64 total = 0;
+        QList<qint64> done;
+        int checks = 0;
+        bool open = true;
+    };
+    std::unique_ptr<ProgressIndicator> showProgress(const QString& text, qint64 total) override {
+        progress.append({text, total, {}, 0, true});
+        return std::make_unique<FakeProgress>(*this, progress.size() - 1);
+    }
+
     QList<Shown> messages;
+    QList<Progress> progress;
+    int cancelAfterChecks = -1;
+    std::function<void(int check)> onCheck;
     QStringList fileDialogs;
     // Paths the next file dialogs return, in order; an empty text means cancelled.
     QStringList fileAnswers;
@@ -50,6 +70,25 @@ public:
     QStringList textAnswers;
 
 private:
+    class FakeProgress : public ProgressIndicator {
+    public:
+        FakeProgress(FakeUserDialogs& owner, qsizetype index)
+            : m_owner(owner)
+            , m_index(index) {}
+        ~FakeProgress() override { m_owner.progress[m_index].open = false; }
+        void setDone(qint64 done) override { m_owner.progress[m_index].done.append(done); }
+        bool cancelled() const override {
+            const int check = ++m_owner.progress[m_index].checks;
+            if (m_owner.onCheck)
+                m_owner.onCheck(check);
+            return m_owner.cancelAfterChecks >= 0 && check > m_owner.cancelAfterChecks;
+        }
+
+    private:
+        FakeUserDialogs& m_owner;
+        qsizetype m_index;
+    };
+
     bool answer(const QString& text) {
         questions.append(text);
         return answers.isEmpty() ? defaultAnswer : answers.takeFirst();

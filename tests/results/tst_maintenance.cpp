@@ -1,12 +1,16 @@
 #include "ResultsTestBed.h"
+#include "results/ControlFolderLock.h"
 #include "results/DatabaseMaintenance.h"
+#include "results/ResultsErrorCodes.h"
+#include "results/ResultsStore.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QTest>
 
 // Maintenance over real database files: rebuilt indexes, reclaimed room, a damaged index set
-// discarded and built anew, and a folder in use by another instance left alone.
+// discarded and built anew, a folder in use by another instance left alone, and a program that
+// starts while another one restructures the database.
 class TestMaintenance : public QObject {
     Q_OBJECT
 
@@ -20,6 +24,9 @@ private slots:
     void damagedIndexIsDiscardedAndBuiltAnew();
     void anotherInstanceLeavesEveryFileByteIdentical();
     void folderWithoutControlFolderIsTakenAsInUse();
+    void startDuringMaintenanceWaitsUntilItEnds();
+    void cancelledWaitOpensAtTheNextRecording();
+    void recordingIntoAClosedDatabaseSaysTheResultWasNotStored();
 
 private:
     // Namen rows for `pairs` pairs and Dat rows for `results` results, numbered from 1, the counters
@@ -27,6 +34,8 @@ private:
     void fill(int pairs, int results);
     QByteArray checksum() const;
     QStringList snapshot();
+    // The control file held exclusively, as another instance's maintenance holds it.
+    void holdAsMaintenance(ControlFolderLock& lock);
 
     std::unique_ptr<ResultsTestBed> m_bed;
 };
@@ -185,6 +194,83 @@ void TestMaintenance::folderWithoutControlFolderIsTakenAsInUse() {
     const QByteArray before = checksum();
     QCOMPARE(DatabaseMaintenance(m_bed->database).RestructureDatabase(), DatabaseMaintenance::Outcome::DatabaseInUse);
     QCOMPARE(checksum(), before);
+}
+
+void TestMaintenance::holdAsMaintenance(ControlFolderLock& lock) {
+    m_bed->database.close();
+    QVERIFY(lock.acquireShared(m_bed->databaseFolder() + QStringLiteral("/NetDir")));
+    lock.tryExclusive();
+    QVERIFY(lock.isExclusive());
+}
+
+void TestMaintenance::startDuringMaintenanceWaitsUntilItEnds() {
+    ControlFolderLock maintenance;
+    holdAsMaintenance(maintenance);
+    FakeUserDialogs& dialogs = m_bed->dialogs;
+    // The maintenance ends while the starting program waits.
+    dialogs.onCheck = [&](int check) {
+        if (check == 3)
+            maintenance.release();
+    };
+    ResultsStore store(m_bed->messages, m_bed->random, m_bed->texts, m_bed->clock, m_bed->root());
+    store.settle(m_bed->root());
+    QVERIFY(store.open());
+    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(dialogs.progress.size(), 1);
+    QVERIFY2(dialogs.progress.first().text.contains(QStringLiteral("restructured")),
+             qPrintable(dialogs.progress.first().text));
+    QVERIFY(dialogs.progress.first().checks >= 3);
+    QVERIFY(!dialogs.progress.first().open);
+
+    store.RecordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 90);
+    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(store.database().connection().select(QStringLiteral("SELECT COUNT(*) FROM Dat")).value(0).value(0), 1);
+}
+
+void TestMaintenance::cancelledWaitOpensAtTheNextRecording() {
+    ControlFolderLock maintenance;
+    holdAsMaintenance(maintenance);
+    FakeUserDialogs& dialogs = m_bed->dialogs;
+    dialogs.cancelAfterChecks = 2;
+    ResultsStore store(m_bed->messages, m_bed->random, m_bed->texts, m_bed->clock, m_bed->root());
+    store.settle(m_bed->root());
+    QVERIFY(!store.open());
+    QCOMPARE(dialogs.messages.size(), 1); // the user is told that the database is in use
+    QVERIFY(!store.database().isOpen());
+
+    // After the maintenance, the next recording opens the database and is stored: no restart.
+    maintenance.release();
+    store.RecordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 90);
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(store.database().isOpen());
+    QCOMPARE(store.database().connection().select(QStringLiteral("SELECT Score FROM Dat")).value(0).value(0), 90);
+    store.RecordResult(QStringLiteral("Ben"), QStringLiteral("Add-12 No10"), 70);
+    QCOMPARE(store.database().connection().select(QStringLiteral("SELECT COUNT(*) FROM Dat")).value(0).value(0), 2);
+    QCOMPARE(dialogs.messages.size(), 1);
+}
+
+void TestMaintenance::recordingIntoAClosedDatabaseSaysTheResultWasNotStored() {
+    ControlFolderLock maintenance;
+    holdAsMaintenance(maintenance);
+    FakeUserDialogs& dialogs = m_bed->dialogs;
+    dialogs.cancelAfterChecks = 1;
+    ResultsStore store(m_bed->messages, m_bed->random, m_bed->texts, m_bed->clock, m_bed->root());
+    store.settle(m_bed->root());
+    QVERIFY(!store.open());
+    dialogs.messages.clear();
+
+    // Still restructured, and the user does not wait: one message says what became of the result.
+    store.RecordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 90);
+    QCOMPARE(store.LastExerciseName(), QStringLiteral("Add-12 No10"));
+    QCOMPARE(dialogs.messages.size(), 1);
+    const QString told = dialogs.messages.first().text;
+    QVERIFY2(told.startsWith(QStringLiteral("This result was not stored")) &&
+                 told.contains(QStringLiteral("(%1)").arg(ResultsErrorCodes::DatabaseNotOpen)) &&
+                 told.contains(QStringLiteral("(%1)").arg(EngineError::DatabaseInUse)),
+             qPrintable(told));
+    maintenance.release();
+    m_bed->open();
+    QCOMPARE(m_bed->scalar(QStringLiteral("SELECT COUNT(*) FROM Dat")), 0);
 }
 
 QTEST_GUILESS_MAIN(TestMaintenance)

@@ -1,13 +1,16 @@
 #include "ResultsTestBed.h"
 #include "results/ResultsErrorCodes.h"
 #include "results/ResultsStore.h"
+#include "results/ui/TScoreForm.h"
 
+#include <QDateEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 // A program whose results server goes away in the middle of a drill: the recording says plainly that
 // the result was not stored and returns, and once the server is back the next recording is stored.
+// One failed action is one message, however many of its reads meet the lost server.
 // The server here is a private one of this test (pg_server.sh), since it is stopped and started.
 class TestServerLoss : public QObject {
     Q_OBJECT
@@ -17,6 +20,7 @@ private slots:
     void cleanupTestCase();
     void lostServerIsToldAndTheNextRecordingWorks();
     void restartWhileIdleGoesUnnoticed();
+    void lostServerIsOneMessagePerAction();
 
 private:
     bool server(const QString& action);
@@ -95,5 +99,43 @@ void TestServerLoss::restartWhileIdleGoesUnnoticed() {
     QVERIFY(bed.dialogs.messages.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestServerLoss)
+void TestServerLoss::lostServerIsOneMessagePerAction() {
+    ENGINE_BED(bed, Engine::PostgreSQL)
+    const QString key = QStringLiteral("Add-12 No10");
+    ResultsStore store(bed.messages, bed.random, bed.texts, bed.clock, bed.root());
+    QCOMPARE(store.settle(bed.location()), bed.location());
+    QVERIFY(store.open());
+    store.RecordResult(QStringLiteral("Anna"), key, 80);
+    TScoreForm table(store.database(), bed.messages, bed.texts, bed.clock);
+
+    QVERIFY(server(QStringLiteral("halt")));
+    // The end of a round: its recording fails, and the results table of the round opens.
+    store.RecordResult(QStringLiteral("Anna"), key, 90);
+    QVERIFY(!store.lastResultStored());
+    table.setUpAfterRound(key, !store.lastResultStored());
+    table.show();
+    QCOMPARE(bed.dialogs.messages.size(), 1);
+    QVERIFY(bed.dialogs.messages.first().text.contains(QStringLiteral("This result was not stored")));
+    table.hide();
+
+    // The table opened from the menu, a key picked: one message each.
+    table.setUpFromMenu();
+    table.show();
+    QCOMPARE(bed.dialogs.messages.size(), 2);
+    table.hide();
+    table.setUpAfterRound(key);
+    table.show();
+    QCOMPARE(bed.dialogs.messages.size(), 3);
+    table.findChild<QDateEdit*>(QStringLiteral("DateEdit1"))->setDate(QDate(2020, 1, 1));
+    QCOMPARE(bed.dialogs.messages.size(), 4);
+    table.hide();
+
+    QVERIFY(server(QStringLiteral("resume")));
+    table.setUpAfterRound(key);
+    table.show();
+    QCOMPARE(bed.dialogs.messages.size(), 4);
+    QCOMPARE(table.ranking().rowCount(), 1);
+}
+
+QTEST_MAIN(TestServerLoss)
 #include "tst_serverloss.moc"

@@ -1,6 +1,7 @@
 #include "QtUserDialogs.h"
 
 #include "DialogInFront.h"
+#include "QtProgressIndicator.h"
 #include "platform/MessageText.h"
 
 #include <QApplication>
@@ -113,4 +114,8 @@ QString QtUserDialogs::askSaveFileName(const QString& defaultName, const QString
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
+}
+
+std::unique_ptr<ProgressIndicator> QtUserDialogs::showProgress(const QString& text, qint64 total) {
+    return std::make_unique<QtProgressIndicator>(parent(), text, total);
 }

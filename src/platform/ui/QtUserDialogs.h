@@ -19,6 +19,7 @@ public:
     QString askText(const QString& title, const QString& prompt, const QString& defaultText) override;
     QString askOpenFileName(const QString& folder, const QString& filter, const QString& defaultSuffix) override;
     QString askSaveFileName(const QString& defaultName, const QString& filter, const QString& defaultSuffix) override;
+    std::unique_ptr<ProgressIndicator> showProgress(const QString& text, qint64 total) override;
 
 private:
     QWidget* parent() const;

@@ -33,6 +33,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -115,15 +116,20 @@ TScDataForm::TScDataForm(ResultsStore& store, Messages& messages, const TextSlot
     m_import = new QToolButton(m_toolBar);
     m_import->setObjectName(QStringLiteral("ToolButton3"));
     m_import->setIcon(ProgramPictures::icon(QStringLiteral("import"), StandardIcon::lazy(QStyle::SP_ArrowDown)));
+    m_importAll = new QToolButton(m_toolBar);
+    m_importAll->setObjectName(QStringLiteral("ImportAllButton"));
+    m_importAll->setIcon(ProgramPictures::icon(QStringLiteral("import"), StandardIcon::lazy(QStyle::SP_ArrowDown)));
+    m_importAll->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_export = new QToolButton(m_toolBar);
     m_export->setObjectName(QStringLiteral("ToolButton6"));
     m_export->setIcon(ProgramPictures::icon(QStringLiteral("export"), StandardIcon::lazy(QStyle::SP_DialogSaveButton)));
-    for (QToolButton* button : {m_browse, m_localButton, m_import, m_export})
+    for (QToolButton* button : {m_browse, m_localButton, m_import, m_importAll, m_export})
         button->setFocusPolicy(Qt::StrongFocus);
     m_toolBar->addWidget(m_folder);
     m_toolBar->addWidget(m_browse);
     m_toolBar->addWidget(m_localButton);
     m_toolBar->addWidget(m_import);
+    m_toolBar->addWidget(m_importAll);
     m_toolBar->addWidget(m_export);
     m_toolBar->setVisible(instance == Instance::Extra);
     layout->addWidget(m_toolBar);
@@ -204,6 +210,7 @@ TScDataForm::TScDataForm(ResultsStore& store, Messages& messages, const TextSlot
     connect(m_folder, &QLineEdit::textChanged, this, &TScDataForm::ComboEdit1Change);
     connect(m_localButton, &QToolButton::clicked, this, &TScDataForm::SpeedButton1Click);
     connect(m_import, &QToolButton::clicked, this, &TScDataForm::ToolButton3Click);
+    connect(m_importAll, &QToolButton::clicked, this, &TScDataForm::ImportAllButtonClick);
     connect(m_export, &QToolButton::clicked, this, &TScDataForm::ToolButton6Click);
     connect(m_chartButton, &QToolButton::clicked, this, &TScDataForm::ChartButtonClick);
     connect(&m_store.changes(), &RecordChanges::resultRecorded, this, &TScDataForm::showRecordedResult);
@@ -213,7 +220,7 @@ TScDataForm::TScDataForm(ResultsStore& store, Messages& messages, const TextSlot
     });
 
     // The keyboard reaches every control from top to bottom.
-    QList<QWidget*> order{m_folder, m_browse, m_localButton, m_import, m_export, m_chartButton};
+    QList<QWidget*> order{m_folder, m_browse, m_localButton, m_import, m_importAll, m_export, m_chartButton};
     for (int button = RecordNavigator::First; button <= RecordNavigator::Delete; ++button)
         order.append(m_navigator1->button(static_cast<RecordNavigator::Button>(button)));
     order.append(m_grid1);
@@ -247,6 +254,9 @@ void TScDataForm::nameControls() {
     m_browse->setAccessibleName(tr("Browse for a ScoreQen folder"));
     m_localButton->setAccessibleName(tr("Show the local database"));
     m_import->setAccessibleName(tr("Import the selected result into the local database"));
+    m_importAll->setAccessibleName(tr("Import every result of this folder into the local database"));
+    m_importAll->setText(tr("All"));
+    m_importAll->setToolTip(m_importAll->accessibleName());
     m_export->setAccessibleName(tr("Export both tables as CSV files"));
     m_chartButton->setAccessibleName(tr("Progress chart of the selected pair"));
     m_grid1->setAccessibleName(tr("Names and exercise types"));
@@ -482,6 +492,7 @@ void TScDataForm::ComboEdit1Change() {
     const QString text = m_folder->text();
     m_local = RecordFolderText::isLocal(text, m_store.exeDir());
     m_import->setEnabled(!m_local);
+    m_importAll->setEnabled(!m_local);
     m_navigator1->setDeleteOffered(m_local);
     m_navigator2->setDeleteOffered(m_local);
     m_browsed.reset();
@@ -502,10 +513,42 @@ void TScDataForm::ToolButton3Click() {
     const QVariantList result = m_results.row(resultRow);
     const ResultImport::Result imported{pair.value(1).toString(), pair.value(2).toString(), result.value(2).toString(),
                                         result.value(3)};
+    if (!ResultImport::isValid(imported)) {
+        m_messages.error(tr("This row cannot be a result (a score outside 0 to 100, a date that cannot be read, or "
+                            "no name), so it is not imported."));
+        return;
+    }
     int datNr = 0;
     runGuarded(m_messages, [&] { datNr = ResultImport::importResult(m_store.numbers(), imported); });
     if (datNr > 0)
         tellOtherWindows();
+}
+
+void TScDataForm::ImportAllButtonClick() {
+    DatabaseConnection* shown = source();
+    if (m_local || !shown)
+        return;
+    qint64 total = 0;
+    if (!runGuarded(m_messages, [&] { total = ResultImport::sourceRows(*shown); }))
+        return;
+    std::optional<ResultImport::Summary> summary;
+    {
+        const std::unique_ptr<ProgressIndicator> progress = m_messages.dialogs().showProgress(
+            tr("Importing every result of \"%1\" into the local database ...").arg(shown->folder()), total);
+        runGuarded(m_messages, [&] { summary = ResultImport::importAll(*shown, m_store.numbers(), *progress); });
+    }
+    if (!summary || summary->gaveUp)
+        return; // the user has been told why
+    if (summary->cancelled) {
+        m_messages.notice(tr("The import was cancelled. Nothing was imported."));
+        return;
+    }
+    if (summary->imported > 0)
+        tellOtherWindows();
+    m_messages.notice(tr("%1 results were imported. %2 rows were skipped because they cannot be results (a "
+                         "score outside 0 to 100, a date that cannot be read, or no name).")
+                          .arg(summary->imported)
+                          .arg(summary->skipped));
 }
 
 void TScDataForm::ChartButtonClick() {

@@ -60,6 +60,9 @@ public slots:
     void ComboEdit1Change();
     void SpeedButton1Click();
     void ToolButton3Click();
+    // Imports every result of the folder shown into the local database, in one transaction, with a
+    // progress window whose Cancel leaves the local database as it was.
+    void ImportAllButtonClick();
     void ToolButton6Click();
     // Opens the progress window for the selected pair, with the other players of its key to compare with.
     void ChartButtonClick();
@@ -108,6 +111,7 @@ private:
     QToolButton* m_browse = nullptr;
     QToolButton* m_localButton = nullptr;
     QToolButton* m_import = nullptr;
+    QToolButton* m_importAll = nullptr;
     QToolButton* m_export = nullptr;
     QLabel* m_label1 = nullptr;
     QLabel* m_label2 = nullptr;

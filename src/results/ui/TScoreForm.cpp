@@ -178,8 +178,8 @@ TScoreForm::TScoreForm(ResultsDatabase& database, Messages& messages, const Text
 
 TScoreForm::~TScoreForm() = default;
 
-int TScoreForm::showAfterRound(const QString& exerciseKey) {
-    setUpAfterRound(exerciseKey);
+int TScoreForm::showAfterRound(const QString& exerciseKey, bool failureTold) {
+    setUpAfterRound(exerciseKey, failureTold);
     return exec();
 }
 
@@ -188,11 +188,15 @@ int TScoreForm::showFromMenu() {
     return exec();
 }
 
-void TScoreForm::setUpAfterRound(const QString& exerciseKey) {
+void TScoreForm::setUpAfterRound(const QString& exerciseKey, bool failureTold) {
+    m_failureShown = failureTold;
+    // Ranked when the window is shown; a window that is not shown reads nothing.
+    const QSignalBlocker block(m_comboBox);
     m_comboBox->setEditText(exerciseKey);
 }
 
 void TScoreForm::setUpFromMenu() {
+    m_failureShown = false;
     {
         const QSignalBlocker block(m_comboBox);
         m_comboBox->setEditable(false);
@@ -212,19 +216,34 @@ void TScoreForm::Queryopen() {
     const QString key = m_comboBox->currentText();
     // Without a database there is nothing to rank; the window then stays empty without a message.
     if (m_database.isOpen())
-        m_queryOpen = runGuarded(
-            m_messages, [&] { m_model.load(m_database.connection(), key, m_dateEdit1->date(), m_dateEdit2->date()); });
+        m_queryOpen =
+            readGuarded([&] { m_model.load(m_database.connection(), key, m_dateEdit1->date(), m_dateEdit2->date()); });
     setWindowTitle(m_texts.txtResultsTable() + QStringLiteral(": ") + key + QStringLiteral(" - ") +
                    QLatin1String(ApplicationTitle));
 }
 
 void TScoreForm::ComboBox1Change() {
+    m_failureShown = false;
     Queryopen();
 }
 
 void TScoreForm::DateEdit1Change() {
+    m_failureShown = false;
     if (hasKey())
         Queryopen();
+}
+
+bool TScoreForm::readGuarded(const std::function<void()>& read) {
+    if (!m_failureShown) {
+        m_failureShown = !runGuarded(m_messages, read);
+        return !m_failureShown;
+    }
+    try {
+        read();
+        return true;
+    } catch (const EngineError&) {
+        return false; // told already in this action
+    }
 }
 
 void TScoreForm::Timer1Timer() {
@@ -341,7 +360,7 @@ void TScoreForm::FormShow() {
         m_dateEdit2->setDate(m_clock.now().date().addDays(1));
     }
     QStringList keys;
-    runGuarded(m_messages, [&] { keys = RankingQuery::exerciseList(m_database.connection()); });
+    readGuarded([&] { keys = RankingQuery::exerciseList(m_database.connection()); });
     {
         // Filling the list must not change the key that the round has put in.
         const QSignalBlocker block(m_comboBox);

@@ -3,6 +3,7 @@
 #include "results/RankingModel.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class Clock;
@@ -38,12 +39,14 @@ public:
     ~TScoreForm() override;
 
     // After a round (FinishRound): the key in an editable list, ranked at once. Modal.
-    int showAfterRound(const QString& exerciseKey);
+    // `failureTold`: the round's recording has just told the user that the database failed, so the
+    // ranking of that round says nothing more should it fail for the same reason.
+    int showAfterRound(const QString& exerciseKey, bool failureTold = false);
     // From the menu (RList1Click): a pick-only list, empty until a key is picked; the print button
     // shows and the grid fills the window. Modal.
     int showFromMenu();
     // The same set-ups without showing, for a caller that shows the window itself.
-    void setUpAfterRound(const QString& exerciseKey);
+    void setUpAfterRound(const QString& exerciseKey, bool failureTold = false);
     void setUpFromMenu();
 
     // Runs the ranking for the current key and dates and sets the caption.
@@ -77,6 +80,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A read of the database, its failure shown unless one has been shown in this action already.
+    bool readGuarded(const std::function<void()>& read);
     void FormShow();
     void FormHide();
     void FormResize();
@@ -92,6 +97,9 @@ private:
     RankingModel m_model;
     std::unique_ptr<QPrinter> m_printer;
     bool m_queryOpen = false;
+    // A storage failure has been shown during the present action (the showing of the window, or a
+    // change of key or date): one failed action is one message, however many of its reads fail.
+    bool m_failureShown = false;
     bool m_okArmed = false;
 
     QToolBar* m_toolBar = nullptr;

@@ -41,6 +41,9 @@ constexpr Translation Translations[] = {
     {"TScDataForm", "Show the local database", "Lokale Datenbank anzeigen"},
     {"TScDataForm", "Import the selected result into the local database",
      "Gewähltes Ergebnis in die lokale Datenbank importieren"},
+    {"TScDataForm", "Import every result of this folder into the local database",
+     "Alle Ergebnisse dieses Ordners in die lokale Datenbank importieren"},
+    {"TScDataForm", "All", "Alle"},
     {"TScDataForm", "Export both tables as CSV files", "Beide Tabellen als CSV-Dateien exportieren"},
     {"TScDataForm", "Progress chart of the selected pair", "Fortschritt des gewählten Paars"},
     {"TScDataForm", "Names and exercise types", "Namen und Übungsarten"},
@@ -70,6 +73,28 @@ constexpr Translation Translations[] = {
      "besetzt."},
     {"ServerUnavailableText", "The server %1 was reached but holds no results tables; use %2 to create them.",
      "Der Server %1 wurde erreicht, enthält aber keine Ergebnistabellen; legen Sie sie unter %2 an."},
+    // Messages of the training record and the results database beyond the text slots.
+    {"TScDataForm",
+     "This row cannot be a result (a score outside 0 to 100, a date that cannot be read, or no name), so it is "
+     "not imported.",
+     "Diese Zeile kann kein Ergebnis sein (eine Punktzahl ausserhalb von 0 bis 100, ein unlesbares Datum oder kein "
+     "Name) und wird darum nicht importiert."},
+    {"TScDataForm", "Importing every result of \"%1\" into the local database ...",
+     "Alle Ergebnisse von \"%1\" werden in die lokale Datenbank importiert ..."},
+    {"TScDataForm", "The import was cancelled. Nothing was imported.",
+     "Der Import wurde abgebrochen. Es wurde nichts importiert."},
+    {"TScDataForm",
+     "%1 results were imported. %2 rows were skipped because they cannot be results (a score outside 0 to 100, a "
+     "date that cannot be read, or no name).",
+     "%1 Ergebnisse wurden importiert. %2 Zeilen wurden übersprungen, weil sie keine Ergebnisse sein können (eine "
+     "Punktzahl ausserhalb von 0 bis 100, ein unlesbares Datum oder kein Name)."},
+    {"ResultRecorder", "This result was not stored: the results database in \"%1\" is not open.",
+     "Dieses Ergebnis wurde nicht gespeichert: Die Ergebnisdatenbank in \"%1\" ist nicht geöffnet."},
+    {"MaintenanceWait",
+     "The results database in \"%1\" is being restructured by another program. Waiting until the "
+     "restructuring has ended ...",
+     "Die Ergebnisdatenbank in \"%1\" wird von einem anderen Programm restrukturiert. Es wird gewartet, bis "
+     "die Restrukturierung beendet ist ..."},
 };
 
 } // namespace

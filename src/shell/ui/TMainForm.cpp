@@ -143,9 +143,11 @@ void TMainForm::createLongLivedWindows() {
     m_scoreForm = std::make_unique<TScoreForm>(m_results->database(), m_messages, m_texts, m_services.clock, this);
 
     m_drillHost->setResultsTable([this](const QString& key, bool show) {
-        // A program about to close does not open the table of the round that ended meanwhile.
+        // A program about to close does not open the table of the round that ended meanwhile. A
+        // round whose last recording failed has told the user so; its ranking adds no second message
+        // for the same failure.
         if (show && !m_closingAfterRound)
-            m_scoreForm->showAfterRound(key);
+            m_scoreForm->showAfterRound(key, !m_results->lastResultStored());
         else
             m_scoreForm->setUpAfterRound(key);
     });
