@@ -6,6 +6,7 @@
 #include "SqlErrors.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -14,6 +15,7 @@
 #include <QSqlRecord>
 #include <QThread>
 #include <atomic>
+#include <sys/stat.h>
 
 namespace {
 QString uniqueConnectionName() {
@@ -39,26 +41,55 @@ DatabaseConnection::DatabaseConnection(const QHash<ResultsTable::Id, QString>& p
                 runOrThrow(QStringLiteral("ATTACH DATABASE :path AS ") + ResultsTable::schemaName(table),
                            {{QStringLiteral(":path"), paths.value(table)}}, nullptr, nullptr, paths.value(table));
         }
-        // Reading the journal mode reads each file's header, so a file that is no database fails here.
-        for (const ResultsTable::Id table : ResultsTable::all()) {
-            const QString schema = ResultsTable::schemaName(table);
-            Rows mode;
-            runOrThrow(QStringLiteral("PRAGMA %1.journal_mode").arg(schema), {}, &mode, nullptr, paths.value(table));
-            if (!mode.isEmpty() &&
-                mode.first().value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
-                throw EngineError(ResultsErrorCodes::WriteAheadLogRefused,
-                                  QStringLiteral("%1 uses a write-ahead log, which a shared database folder cannot "
-                                                 "use; switch it back to journal_mode=DELETE.")
-                                      .arg(paths.value(table)));
-            runOrThrow(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(schema), {}, nullptr, nullptr,
-                       paths.value(table));
-        }
+        for (const ResultsTable::Id table : ResultsTable::all())
+            setUp(table);
     } catch (...) {
         m_db.close();
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_name);
         throw;
     }
+}
+
+// Reading the journal mode reads the file's header, so a file that is no database fails here.
+void DatabaseConnection::setUp(ResultsTable::Id table) {
+    const QString schema = ResultsTable::schemaName(table);
+    Rows mode;
+    runOrThrow(QStringLiteral("PRAGMA %1.journal_mode").arg(schema), {}, &mode, nullptr, m_paths.value(table));
+    if (!mode.isEmpty() && mode.first().value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
+        throw EngineError(ResultsErrorCodes::WriteAheadLogRefused,
+                          QStringLiteral("%1 uses a write-ahead log, which a shared database folder cannot "
+                                         "use; switch it back to journal_mode=DELETE.")
+                              .arg(m_paths.value(table)));
+    runOrThrow(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(schema), {}, nullptr, nullptr, m_paths.value(table));
+    m_identities.insert(table, identityOf(m_paths.value(table)));
+}
+
+DatabaseConnection::FileIdentity DatabaseConnection::identityOf(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {static_cast<quint64>(status.st_dev), static_cast<quint64>(status.st_ino)};
+}
+
+QList<ResultsTable::Id> DatabaseConnection::replacedFiles() const {
+    QList<ResultsTable::Id> replaced;
+    if (m_engine != Engine::SQLite)
+        return replaced;
+    for (auto it = m_identities.cbegin(); it != m_identities.cend(); ++it) {
+        const FileIdentity now = identityOf(m_paths.value(it.key()));
+        if (now == FileIdentity{} || !(now == it.value()))
+            replaced.append(it.key());
+    }
+    return replaced;
+}
+
+void DatabaseConnection::reattach(ResultsTable::Id table) {
+    const QString schema = ResultsTable::schemaName(table);
+    runOrThrow(QStringLiteral("DETACH DATABASE %1").arg(schema), {}, nullptr, nullptr, m_paths.value(table));
+    runOrThrow(QStringLiteral("ATTACH DATABASE :path AS %1").arg(schema),
+               {{QStringLiteral(":path"), m_paths.value(table)}}, nullptr, nullptr, m_paths.value(table));
+    setUp(table);
 }
 
 DatabaseConnection::DatabaseConnection(const ServerAddress& address)

@@ -96,6 +96,14 @@ public:
 
     QString path(ResultsTable::Id table) const { return m_paths.value(table); }
 
+    // SQLite: the table files that are no longer the files this connection opened (deleted, or
+    // deleted and made again by another instance). SQLite refuses every write to such a file as
+    // "attempt to write a readonly database" (SQLITE_READONLY_DBMOVED).
+    QList<ResultsTable::Id> replacedFiles() const;
+    // SQLite: an attached table file opened again at its path (created empty when missing), outside
+    // a transaction. Throws EngineError.
+    void reattach(ResultsTable::Id table);
+
     // The folder of the table files, without a trailing "/"; on a server its address.
     QString folder() const { return m_folder; }
 
@@ -129,6 +137,17 @@ private:
     // One advisory-lock call that answers true or false.
     bool lockCall(const QString& sql);
 
+    // SQLite: checks a table file just opened (no write-ahead log), makes its writes durable and
+    // remembers which file it is. Throws EngineError.
+    void setUp(ResultsTable::Id table);
+    // SQLite: which file on disk a table file is (device and inode), for replacedFiles().
+    struct FileIdentity {
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+    static FileIdentity identityOf(const QString& path);
+
     QSqlError run(const QString& sql, const Bindings& values, Rows* rows, int* changed);
     QSqlError runVisiting(const QString& sql, const Bindings& values, const RowVisitor& visit, int* changed);
     // `file` is the file the statement concerns, when it concerns one.
@@ -144,6 +163,7 @@ private:
     QString m_folder;
     QSqlDatabase m_db;
     QHash<ResultsTable::Id, QString> m_paths;
+    QHash<ResultsTable::Id, FileIdentity> m_identities;
     bool m_inTransaction = false;
     Engine m_engine = Engine::SQLite;
     // PostgreSQL: the address to connect to again, where the server is (for messages), the lock.

@@ -47,6 +47,7 @@ bool RecordNumbers::beginWrite(WriteTransaction& transaction) {
 
 RecordNumbers::WriteOutcome RecordNumbers::writePatiently(const std::function<bool(DatabaseConnection&)>& work) {
     DatabaseConnection& connection = m_database.connection();
+    m_database.reopenReplacedCounters();
     int refused = 0;
     do {
         try {

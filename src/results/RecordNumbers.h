@@ -35,7 +35,8 @@ public:
     // is shown with all its entries and gives false. True when the transaction has begun.
     bool beginWrite(WriteTransaction& transaction);
 
-    // Runs `work` in one write transaction and commits it, with the same patience at every step:
+    // Runs `work` in one write transaction and commits it (a counter file deleted meanwhile opened
+    // again first, see ResultsDatabase::reopenReplacedCounters), with the same patience at every step:
     // BEGIN IMMEDIATE, the work's statements and COMMIT (which waits for the readers of other
     // instances). A step refused as busy rolls the whole write back, so that nothing of this
     // instance stays locked while events are handled, and the write is made again. `work` returns

@@ -49,7 +49,7 @@ void ResultsDatabase::openResultsDatabase(const QString& folder) {
         if (!readOnly) {
             createMissingTables();
             RankingIndex::upgrade(*m_connection);
-            removeStaleJournalsWhenAlone();
+            removeStaleSuperJournals();
         }
         m_folder = resolved.endsWith(QLatin1Char('/')) ? resolved.chopped(1) : resolved;
     } catch (...) {
@@ -107,6 +107,20 @@ DatabaseConnection& ResultsDatabase::connection() {
     return *m_connection;
 }
 
+void ResultsDatabase::reopenReplacedCounters() {
+    if (!m_connection || isServer() || m_readOnly || m_connection->inTransaction())
+        return;
+    bool reopened = false;
+    for (const ResultsTable::Id table : m_connection->replacedFiles()) {
+        if (!ResultsTable::isCounter(table))
+            continue;
+        m_connection->reattach(table);
+        reopened = true;
+    }
+    if (reopened)
+        createMissingTables();
+}
+
 void ResultsDatabase::tryExclusive() {
     if (isServer()) {
         m_connection->tryExclusiveUseLock();
@@ -118,23 +132,22 @@ void ResultsDatabase::tryExclusive() {
             QStringLiteral("The database folder \"%1\" has no NetDir control folder to coordinate through.")
                 .arg(m_folder));
     m_controlLock.tryExclusive();
-    if (m_connection && !m_connection->inTransaction() && !m_readOnly)
-        StaleJournals::remove(m_connection->folder());
+    if (m_connection && !m_readOnly)
+        removeStaleSuperJournals();
 }
 
-// Every table file has been read by now, so SQLite has rolled back whatever journal was still hot;
-// what is left is stale as long as no other instance has the folder open, which the exclusive lock
-// on the control file tells.
-void ResultsDatabase::removeStaleJournalsWhenAlone() {
-    if (!m_controlLock.isHeld())
+// The write lock of every table file keeps out any other writer, of this program or not, for the
+// moment of the clean-up; while one holds it, the clean-up waits for the next start.
+void ResultsDatabase::removeStaleSuperJournals() {
+    if (m_connection->inTransaction())
         return;
     try {
-        m_controlLock.tryExclusive();
+        m_connection->begin();
     } catch (const EngineError&) {
-        return; // another instance uses the folder and may still need its journals
+        return;
     }
-    StaleJournals::remove(m_connection->folder());
-    m_controlLock.releaseExclusive();
+    StaleJournals::removeUnnamedSuperJournals(m_connection->folder());
+    m_connection->rollback();
 }
 
 void ResultsDatabase::releaseExclusive() {

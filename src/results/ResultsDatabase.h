@@ -20,8 +20,7 @@ public:
     // OpenResultsDatabase: closes what is open, then opens the folder (written without a trailing
     // "/", found on disk without regard to case), creating each table that is not in its file (the
     // file missing, or empty) with its schema; a new counter holds one row with 0. An existing table
-    // is used as it is. An instance that finds itself alone with the folder removes stale journals
-    // (see StaleJournals). Throws EngineError (a
+    // is used as it is. Stale super-journals are removed (see StaleJournals). Throws EngineError (a
     // missing folder, a damaged or foreign file, a file in WAL mode, a database held exclusively by
     // maintenance); the database is then closed.
     void openResultsDatabase(const QString& folder);
@@ -48,7 +47,13 @@ public:
     // Throws EngineError 20002 while no folder is open.
     DatabaseConnection& connection();
 
-    // For maintenance: takes the control file exclusively and removes stale journals. Throws
+    // A counter file deleted while the folder is open (or deleted and made again by another
+    // instance): the stale file is let go and the one at its path opened, its table made as at a
+    // start when missing, counting on after the highest number in use. Nothing to do on a server,
+    // inside a transaction or read-only. Throws EngineError.
+    void reopenReplacedCounters();
+
+    // For maintenance: takes the control file exclusively and removes stale super-journals. Throws
     // EngineError 10248 when another instance has the database open (or when the folder has no
     // NetDir/ to coordinate through).
     void tryExclusive();
@@ -59,8 +64,9 @@ private:
     // The tables that are not in their files.
     QList<ResultsTable::Id> missingTables();
     void createMissingTables();
-    // At a start that finds no other instance using the folder: removes journals nobody can need.
-    void removeStaleJournalsWhenAlone();
+    // At a start and for maintenance: removes the super-journals nobody can need (see
+    // StaleJournals), under a write transaction on every table file.
+    void removeStaleSuperJournals();
 
     std::unique_ptr<DatabaseConnection> m_connection;
     ControlFolderLock m_controlLock;

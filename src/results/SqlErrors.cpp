@@ -45,7 +45,8 @@ QString sqlState(const QSqlError& error) {
 
 bool isServerBusy(const QSqlError& error) {
     const QString state = sqlState(error);
-    return state == QLatin1String("55P03") || state == QLatin1String("40P01") || state == QLatin1String("40001");
+    return state == QLatin1String("55P03") || state == QLatin1String("40P01") || state == QLatin1String("40001") ||
+           state == QLatin1String("57014");
 }
 
 bool isSessionLost(const QSqlError& error) {

@@ -23,7 +23,10 @@ EngineError toEngineError(const QSqlError& error, const QString& place = QString
 // before an answer came, or it could not be opened).
 QString sqlState(const QSqlError& error);
 // A lock wait cut short by lock_timeout (55P03), a deadlock (40P01) or a serialisation failure
-// (40001): another session holds what we need, and the write is made again.
+// (40001): another session holds what we need, and the write is made again. A statement cancelled
+// (57014) is the same case: this program never cancels its own statements, but a lock timeout that
+// fires while the server is busy may reach the waiting session as "canceling statement due to user
+// request" instead of 55P03.
 bool isServerBusy(const QSqlError& error);
 // The session is gone: no answer at all, a connection error (class 08) or the server shutting down
 // or restarting (57P01 to 57P03).

@@ -2,15 +2,18 @@
 
 #include <QString>
 
-// Journal files that no transaction can need any more. A kill during a commit across several table
-// files can leave a super-journal ("Namen.DB-mj…") that SQLite never removes, and journals whose
-// header is zero. Neither is ever read again, but they pile up in the folder. Removing one is safe
-// only while no other instance has the folder open (it might be rolling back with it) and after
-// this instance has read every table file, which rolls back whatever journal is still hot.
+// Super-journals that no transaction can need any more. A kill during a commit across several table
+// files can leave a super-journal ("Namen.DB-mj…") that SQLite never removes; as each has a new
+// name, they would pile up in the folder. Journals ("Dat.DB-journal") are never removed here: one
+// may belong to a writer in the middle of its transaction (another instance, or any SQLite program),
+// whose header stays zero until its commit, and a hot one is rolled back by SQLite itself when the
+// file is next opened. A left-over journal has a fixed name, so it cannot pile up.
 namespace StaleJournals {
 
-// Removes from the folder every journal that is empty or whose header is zero, then every
-// super-journal that no remaining journal names. Returns how many files were removed.
-int remove(const QString& folder);
+// Removes from the folder every super-journal that no journal names. The caller must hold a write
+// transaction on every table file of the folder: no other writer can then be between creating a
+// super-journal and naming it in its journals, nor be rolling back with one. Returns how many files
+// were removed.
+int removeUnnamedSuperJournals(const QString& folder);
 
 } // namespace StaleJournals

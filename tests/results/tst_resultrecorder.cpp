@@ -2,6 +2,7 @@
 #include "results/ExerciseKey.h"
 #include "results/ResultsErrorCodes.h"
 
+#include <QFile>
 #include <QTest>
 
 class TestResultRecorder : public QObject {
@@ -13,6 +14,8 @@ private slots:
     void storesLocalTimeOfRecording_data();
     void storesLocalTimeOfRecording();
     void remembersKeyBeforeTouchingTables();
+    void counterFileDeletedWhileOpenIsMadeAgain_data();
+    void counterFileDeletedWhileOpenIsMadeAgain();
 };
 
 // A recording is "name|key|percentage".
@@ -115,6 +118,44 @@ void TestResultRecorder::remembersKeyBeforeTouchingTables() {
     QCOMPARE(bed.recorder.lastExerciseName(), QStringLiteral("Mixed-12 No10"));
     bed.recorder.clearLastExerciseName();
     QVERIFY(bed.recorder.lastExerciseName().isEmpty());
+}
+
+void TestResultRecorder::counterFileDeletedWhileOpenIsMadeAgain_data() {
+    QTest::addColumn<QStringList>("deleted");
+    QTest::newRow("result counter") << QStringList{QStringLiteral("DatId.DB")};
+    QTest::newRow("name counter") << QStringList{QStringLiteral("NamenID.DB")};
+    QTest::newRow("both counters") << QStringList{QStringLiteral("DatId.DB"), QStringLiteral("NamenID.DB")};
+}
+
+// A counter file deleted while the database is open (by hand, or by a clean-up program): the next
+// recordings make it again as a start would, counting on after the highest number in use.
+void TestResultRecorder::counterFileDeletedWhileOpenIsMadeAgain() {
+    QFETCH(QStringList, deleted);
+    ResultsTestBed bed;
+    bed.open();
+    const QString key = QStringLiteral("Add-12 No10");
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Anna"), key, 80), 1);
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Ben"), key, 70), 2);
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Anna"), key, 90), 3);
+    for (const QString& name : deleted)
+        QVERIFY(QFile::remove(bed.file(name)));
+
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Cleo"), key, 60), 4);
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Anna"), key, 85), 5);
+    QVERIFY2(bed.dialogs.messages.isEmpty(), qPrintable(bed.dialogs.messages.value(0).text));
+    for (const QString& name : deleted)
+        QVERIFY2(QFile::exists(bed.file(name)), qPrintable(name));
+    QCOMPARE(bed.rows(QStringLiteral("SELECT NameNr, Name FROM Namen ORDER BY NameNr")),
+             (QStringList{QStringLiteral("1 Anna"), QStringLiteral("2 Ben"), QStringLiteral("3 Cleo")}));
+    QCOMPARE(bed.rows(QStringLiteral("SELECT DatNr, NameNr, Score FROM Dat ORDER BY DatNr")),
+             (QStringList{QStringLiteral("1 1 80"), QStringLiteral("2 2 70"), QStringLiteral("3 1 90"),
+                          QStringLiteral("4 3 60"), QStringLiteral("5 1 85")}));
+
+    // What was counted went to the new files: a new start counts on from there.
+    bed.database.close();
+    bed.open();
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT ID1 FROM NamenID")), 3);
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT ID2 FROM DatId")), 5);
 }
 
 QTEST_GUILESS_MAIN(TestResultRecorder)

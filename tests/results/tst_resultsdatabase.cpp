@@ -3,9 +3,12 @@
 #include "results/ResultsErrorCodes.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <sqlite3.h>
+#include <utility>
 
 class TestResultsDatabase : public QObject {
     Q_OBJECT
@@ -27,8 +30,10 @@ private slots:
     void unusableNamenFileFailsWhenUsed();
     void messagesNameTheFile_data();
     void messagesNameTheFile();
-    void staleJournalsGoOnlyWhenNobodyUsesTheFolder_data();
-    void staleJournalsGoOnlyWhenNobodyUsesTheFolder();
+    void unnamedSuperJournalsGoJournalsStay_data();
+    void unnamedSuperJournalsGoJournalsStay();
+    void anotherWritersJournalOutlastsAStart();
+    void crashedWritersJournalIsRolledBackAtOpen();
     void writeAheadLogIsRefused();
     void controlFileShowsOtherInstances();
     void folderWithoutNetDirOpensWithoutControlLock();
@@ -368,56 +373,130 @@ void TestResultsDatabase::messagesNameTheFile() {
         QVERIFY2(text.contains(QStringLiteral("(%1). ").arg(code)), qPrintable(text));
 }
 
-void TestResultsDatabase::staleJournalsGoOnlyWhenNobodyUsesTheFolder_data() {
+void TestResultsDatabase::unnamedSuperJournalsGoJournalsStay_data() {
     QTest::addColumn<QString>("moment");
-    QTest::addColumn<bool>("removed");
-    QTest::newRow("start, alone") << "start" << true;
-    QTest::newRow("start beside another instance") << "start beside" << false;
-    QTest::newRow("maintenance, alone") << "maintenance" << true;
-    QTest::newRow("maintenance refused beside another instance") << "maintenance beside" << false;
+    QTest::newRow("start, alone") << "start";
+    QTest::newRow("start beside another instance") << "start beside";
+    QTest::newRow("maintenance") << "maintenance";
 }
 
 // Leftovers of commits across several files that a kill interrupted: a super-journal that no journal
-// names any more, a journal with a zero header and an empty one. They go when this instance is the
-// only one with the folder open, and stay while another one might still need them.
-void TestResultsDatabase::staleJournalsGoOnlyWhenNobodyUsesTheFolder() {
+// names any more goes; one that a journal names stays, and so do the journals themselves (one with a
+// zero header, an empty one), which SQLite takes over at the next write of their files.
+void TestResultsDatabase::unnamedSuperJournalsGoJournalsStay() {
     QFETCH(QString, moment);
-    QFETCH(bool, removed);
     ResultsTestBed bed;
     bed.open();
     QCOMPARE(bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80), 1);
     bed.database.close();
-    // Another instance that has the folder open already, as when a kill happened beside it.
     ResultsDatabase other;
-    if (moment != QLatin1String("start"))
+    if (moment == QLatin1String("start beside"))
         other.openResultsDatabase(bed.databaseFolder());
-    const QStringList stale{QStringLiteral("Namen.DB-mj0A1B2C3D"), QStringLiteral("Dat.DB-journal"),
-                            QStringLiteral("NamenID.DB-journal")};
-    const QList<QByteArray> contents{QFile::encodeName(bed.file(QStringLiteral("Dat.DB-journal"))) + '\0',
-                                     QByteArray(512, '\0'), QByteArray()};
-    for (qsizetype i = 0; i < stale.size(); ++i) {
-        QFile file(bed.file(stale.at(i)));
+    const QString unnamed = QStringLiteral("Namen.DB-mj0A1B2C3D");
+    const QString named = QStringLiteral("Namen.DB-mj5E6F7A8B");
+    const QStringList journals{QStringLiteral("Dat.DB-journal"), QStringLiteral("NamenID.DB-journal")};
+    const QList<std::pair<QString, QByteArray>> files{
+        {unnamed, QFile::encodeName(bed.file(QStringLiteral("Dat.DB-journal"))) + '\0'},
+        {named, QFile::encodeName(bed.file(QStringLiteral("NamenID.DB-journal"))) + '\0'},
+        {journals.at(0), QByteArray()},
+        {journals.at(1), QByteArray(512, '\0') + QFile::encodeName(bed.file(named)) + '\0'}};
+    for (const auto& [name, content] : files) {
+        QFile file(bed.file(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(contents.at(i));
+        file.write(content);
     }
 
     bed.open();
-    if (moment.startsWith(QLatin1String("maintenance"))) {
-        for (const QString& name : stale)
-            QVERIFY2(QFile::exists(bed.file(name)), "removed at a start beside another instance");
-        if (!moment.endsWith(QLatin1String("beside")))
-            other.close();
-        try {
-            bed.database.tryExclusive();
-            bed.database.releaseExclusive();
-        } catch (const EngineError& error) {
-            QVERIFY(error.hasCode(EngineError::DatabaseInUse));
-        }
+    if (moment == QLatin1String("maintenance")) {
+        QVERIFY(!QFile::exists(bed.file(unnamed)));
+        QFile file(bed.file(unnamed));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        bed.database.tryExclusive();
+        bed.database.releaseExclusive();
     }
-    for (const QString& name : stale)
-        QVERIFY2(QFile::exists(bed.file(name)) != removed, qPrintable(name));
+    QVERIFY2(!QFile::exists(bed.file(unnamed)), qPrintable(unnamed));
+    QVERIFY2(QFile::exists(bed.file(named)), qPrintable(named));
+    for (const QString& name : journals)
+        QVERIFY2(QFile::exists(bed.file(name)), qPrintable(name));
     QCOMPARE(bed.recorder.recordResult(QStringLiteral("Ben"), QStringLiteral("Add-12 No10"), 70), 2);
     QVERIFY(bed.dialogs.messages.isEmpty());
+    for (const QString& name : journals)
+        QVERIFY2(!QFile::exists(bed.file(name)), qPrintable(name));
+}
+
+namespace {
+bool runSql(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+} // namespace
+
+// Another program (the sqlite3 shell, say) in the middle of a write on Dat.DB while an instance
+// starts: its journal is its only way back, and its commit must still succeed.
+void TestResultsDatabase::anotherWritersJournalOutlastsAStart() {
+    ResultsTestBed bed;
+    bed.open();
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80), 1);
+    bed.database.close();
+
+    sqlite3* writer = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(bed.file(QStringLiteral("Dat.DB"))).constData(), &writer,
+                             SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    const auto closeWriter = qScopeGuard([&] { sqlite3_close(writer); });
+    QVERIFY(runSql(writer, "BEGIN IMMEDIATE"));
+    QVERIFY(runSql(writer, "INSERT INTO Dat (DatNr, NameNr, Datum, Score) VALUES (7, 1, '2026-01-01 08:00:00', 55)"));
+    const QString journal = bed.file(QStringLiteral("Dat.DB-journal"));
+    QVERIFY(QFile::exists(journal));
+
+    bed.open();
+    QVERIFY(QFile::exists(journal));
+    QVERIFY2(runSql(writer, "COMMIT"), sqlite3_errmsg(writer));
+    QCOMPARE(bed.rows(QStringLiteral("SELECT DatNr, Score FROM Dat ORDER BY DatNr")),
+             (QStringList{QStringLiteral("1 80"), QStringLiteral("7 55")}));
+}
+
+// A writer killed in the middle of a large write leaves its changes half in Dat.DB and the old pages
+// in a hot journal (here a copy of both taken while the write is under way): opening the folder
+// rolls it back.
+void TestResultsDatabase::crashedWritersJournalIsRolledBackAtOpen() {
+    ResultsTestBed bed;
+    bed.open();
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80), 1);
+    bed.database.close();
+    ResultsTestBed crashed;
+    const QStringList files{QStringLiteral("Namen.DB"), QStringLiteral("Dat.DB"), QStringLiteral("NamenID.DB"),
+                            QStringLiteral("DatId.DB")};
+    for (const QString& name : files)
+        QVERIFY(QFile::copy(bed.file(name), crashed.file(name)));
+
+    sqlite3* writer = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(bed.file(QStringLiteral("Dat.DB"))).constData(), &writer,
+                             SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    const auto closeWriter = qScopeGuard([&] { sqlite3_close(writer); });
+    // A small cache makes SQLite write pages into the file before the commit.
+    QVERIFY(runSql(writer, "PRAGMA cache_size = 5"));
+    QVERIFY(runSql(writer, "BEGIN IMMEDIATE"));
+    QVERIFY(runSql(writer, "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                           "INSERT INTO Dat (DatNr, NameNr, Datum, Score) "
+                           "SELECT i, 1, printf('2026-01-01 08:00:00 %0200d', i), 50 FROM n"));
+    for (const QString& name : {QStringLiteral("Dat.DB"), QStringLiteral("Dat.DB-journal")}) {
+        QFile::remove(crashed.file(name));
+        QVERIFY2(QFile::copy(bed.file(name), crashed.file(name)), qPrintable(name));
+    }
+    QVERIFY(runSql(writer, "ROLLBACK"));
+    QFile journal(crashed.file(QStringLiteral("Dat.DB-journal")));
+    QVERIFY(journal.open(QIODevice::ReadOnly));
+    QVERIFY2(journal.read(8).count('\0') < 8, "the copied journal is not hot");
+    journal.close();
+
+    crashed.open();
+    QVERIFY(!QFile::exists(journal.fileName()));
+    QCOMPARE(crashed.rows(QStringLiteral("PRAGMA DatFile.integrity_check")), QStringList{QStringLiteral("ok")});
+    QCOMPARE(crashed.rows(QStringLiteral("SELECT DatNr, Score FROM Dat ORDER BY DatNr")),
+             QStringList{QStringLiteral("1 80")});
+    QCOMPARE(crashed.recorder.recordResult(QStringLiteral("Ben"), QStringLiteral("Add-12 No10"), 70), 2);
 }
 
 void TestResultsDatabase::writeAheadLogIsRefused() {

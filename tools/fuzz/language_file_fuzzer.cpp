@@ -1,6 +1,7 @@
 // libFuzzer target for the language-file reader: decoding, splitting, the header check and the
 // mapping of lines to texts. Language files come from anywhere, so no input may crash the program.
 #include "language/LanguageFile.h"
+#include "language/TextSlots.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
     const TextSet set = LanguageFile::fromLines(lines, QStringLiteral("fuzz.lgqt"));
-    if (set.slotTexts.size() != 60)
+    if (set.slotTexts.size() != TextSlots::Count)
         std::abort();
     for (const QString& name : {set.helpFile, set.praiseWave, set.reduceWave}) {
         if (name.startsWith(QLatin1Char('/')) || name.split(QLatin1Char('/')).contains(QStringLiteral("..")))
