@@ -35,10 +35,14 @@ AnnouncementLabel::AnnouncementLabel(QWidget* parent)
 }
 
 void AnnouncementLabel::announce(const QString& text) {
-    setText(text);
-    // The label's text is its accessible name; a repeated text changes nothing, yet is news.
-    QAccessibleEvent changed(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    // The label's text is its accessible name, and a label reports a new text as a name change
+    // itself; a repeated text changes nothing, yet is news.
+    if (text != this->text()) {
+        setText(text);
+    } else {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent announcement(this, text);
     QAccessible::updateAccessibility(&announcement);
