@@ -46,6 +46,12 @@ constexpr Translation Translations[] = {
     {"DrillForm", "%1, your turn", "%1, du bist dran"},
     {"DrillForm", "Announcements of the drill", "Meldungen der Übung"},
     {"DrillSession", "Player %1", "Spieler %1"},
+    // The progress chart's values as a table.
+    {"TProgressForm", "Show as &table", "Als &Tabelle zeigen"},
+    {"ProgressTable", "Player", "Spieler"},
+    {"ProgressTable", "Date", "Datum"},
+    {"ProgressTable", "Result in percent", "Ergebnis in Prozent"},
+    {"ProgressTable", "Moving average", "Gleitender Durchschnitt"},
     {"TExerciseForm", "Answer", "Antwort"},
     {"TFractionForm", "Whole part of the answer", "Ganzzahliger Teil der Antwort"},
     {"TFractionForm", "Numerator of the answer", "Zähler der Antwort"},
