@@ -90,6 +90,8 @@ private slots:
     void announcesWhatHappens();
     void gaugesReportTheirValues();
     void timeLeftIsReadable();
+    void turnNamesThePlayer_data();
+    void turnNamesThePlayer();
 };
 
 void TestDrillAccessibility::initTestCase() {
@@ -248,6 +250,44 @@ void TestDrillAccessibility::timeLeftIsReadable() {
     for (const Heard& event : heard())
         valueHeard = valueHeard || (event.object == bar && event.type == QAccessible::ValueChanged);
     QVERIFY(valueHeard);
+}
+
+void TestDrillAccessibility::turnNamesThePlayer_data() {
+    QTest::addColumn<int>("playerCount");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("announcements");
+
+    QTest::newRow("alone") << 1 << QString() << "ADD" << QStringList();
+    QTest::newRow("second of two") << 2 << QString() << "ADD  --  Player 2" << QStringList{"Player 2, your turn"};
+    QTest::newRow("second of two, named") << 2 << "Ben"
+                                          << "ADD  --  Ben  --  Player 2" << QStringList{"Player 2: Ben, your turn"};
+}
+
+void TestDrillAccessibility::turnNamesThePlayer() {
+    QFETCH(int, playerCount);
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QStringList, announcements);
+
+    FakeExerciseHost host;
+    host.switches.soundOn = false;
+    host.switches.enterName = !name.isEmpty();
+    host.userDialogs.textAnswers = {name};
+    host.sessionSettings.playerCount = playerCount;
+    host.sessionSettings.newPlayerNo = playerCount;
+    FakeRoundControl round;
+    TExerciseForm form(host, round, ExerciseType::Add);
+    form.show();
+    QCOMPARE(form.windowTitle(), title);
+    QCOMPARE(accessible(&form)->text(QAccessible::Name), title);
+    heard().clear();
+    form.formActivate();
+    QStringList said;
+    for (const Heard& event : heard())
+        if (event.object->objectName() == QStringLiteral("StatusLabel") && event.type == QAccessible::NameChanged)
+            said.append(event.name);
+    QCOMPARE(said, announcements);
 }
 
 QTEST_MAIN(TestDrillAccessibility)

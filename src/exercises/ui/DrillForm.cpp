@@ -190,7 +190,7 @@ void DrillForm::Timer1Timer() {
 void DrillForm::formActivate() {
     drillSession().formActivate();
     // In a round of several players, whose turn it now is.
-    if (m_nameLabel->isVisible() && !drillSession().finished())
+    if (!m_nameLabel->isHidden() && !drillSession().finished())
         announce(tr("%1, your turn").arg(drillSession().playerTitle()));
 }
 
