@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config clang-format ccache
     # Qt Charts needs the OpenGL development files, which qt6-charts-dev does not pull in itself.
-    qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql libqt6svg6 qt6-qpa-plugins
+    qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql libqt6svg6 qt6-qpa-plugins
     libsodium-dev libsqlite3-dev libpq-dev qt6-translations-l10n
 )
 if [ "${1:-}" = "--tests" ]; then

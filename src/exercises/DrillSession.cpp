@@ -7,6 +7,7 @@
 #include "platform/RandomSource.h"
 #include "platform/SoundSystem.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -75,10 +76,16 @@ void DrillSession::formCreate() {
         const QString prompt = QString::number(settings.newPlayerNo) + texts.txtPlayerSuffix() + QStringLiteral(": ") +
                                texts.txtPleaseEnterName();
         m_playerName = m_host.messages().dialogs().askText(texts.txtYourName(), prompt, QString());
-        m_view.setCaption(title + QStringLiteral("  --  ") + m_playerName);
-    } else {
-        m_view.setCaption(title);
     }
+    m_playerCount = settings.playerCount;
+    // With the name, and in a round of several players with the player's number, so that the title
+    // says whose window it is.
+    QString caption = title;
+    if (m_host.enterName())
+        caption += QStringLiteral("  --  ") + m_playerName;
+    if (settings.playerCount > 1)
+        caption += QStringLiteral("  --  ") + playerNumberText();
+    m_view.setCaption(caption);
 
     if (settings.playerCount > 1)
         m_view.showPlayerLabel(QString::number(settings.newPlayerNo) + texts.txtPlayerSuffix(),
@@ -94,6 +101,18 @@ void DrillSession::formCreate() {
     m_state = DrillState::Idle;
 
     m_host.random().seedFromTimeOfDay();
+}
+
+QString DrillSession::playerNumberText() const {
+    return QCoreApplication::translate("DrillSession", "Player %1").arg(m_playerNo);
+}
+
+QString DrillSession::playerTitle() const {
+    if (m_playerCount <= 1)
+        return m_playerName;
+    if (m_playerName.isEmpty())
+        return playerNumberText();
+    return QCoreApplication::translate("DrillSession", "%1: %2").arg(playerNumberText(), m_playerName);
 }
 
 void DrillSession::newButtonClick() {
@@ -140,6 +159,7 @@ int DrillSession::percentage() const {
 
 void DrillSession::answerCorrect(std::function<void()> then) {
     m_view.setAnswerColour(DrillColour::Green);
+    m_view.announceVerdict(Verdict::Correct);
     m_view.stopTimer();
     if (m_firstTry)
         m_correctUnits += m_counting.unitsPerTask;
@@ -199,6 +219,7 @@ void DrillSession::countFirstJudgement(qint32 correctUnits, qint32 wrongUnits) {
 void DrillSession::askAgain(Wave wavePlayer) {
     if (m_host.soundOn())
         m_host.wavePlayer(wavePlayer).play();
+    m_view.announceVerdict(wavePlayer == Wave::Reduce ? Verdict::Unreduced : Verdict::Wrong);
     m_view.focusAndSelectAnswer();
 }
 
@@ -212,6 +233,7 @@ void DrillSession::timer1Timer() {
     m_view.setAnswerColour(DrillColour::Red);
     countFirstJudgement(0, m_counting.unitsPerTask);
     m_view.stopTimer();
+    m_view.announceVerdict(Verdict::TimeOut);
     if (m_host.soundOn())
         m_host.sound().beep(BeepKind::Default);
 }

@@ -52,6 +52,9 @@ public:
     bool finished() const { return m_finished; }
     int playerNo() const { return m_playerNo; }
     DrillState state() const { return m_state; }
+    // Whose window this is in a round of several players ("Player 2: Anna", or "Player 2" when no
+    // name was typed); the name alone, or nothing, for a single player.
+    QString playerTitle() const;
 
     // Green from 80 percent, red below 50, yellow between.
     static DrillColour gaugeColour(int percent);
@@ -90,6 +93,7 @@ private:
     void endDrill();
     bool earnsPraise() const;
     int percentage() const;
+    QString playerNumberText() const;
 
     const DrillIdentity m_identity;
     const DrillCounting m_counting;
@@ -104,6 +108,7 @@ private:
     bool m_finished = false;
 
     int m_playerNo = 1;
+    int m_playerCount = 1;
     DrillState m_state = DrillState::Idle;
     // While the last sound of a round plays, the rest of the correct answer waits for its end; the
     // New button, still enabled, must not pose a task in between.

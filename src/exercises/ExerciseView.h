@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DrillColour.h"
+#include "Operation.h"
 
 #include <QString>
 
@@ -21,6 +22,14 @@ enum class ViewText {
     NewButton, // caption of the New button
 };
 
+// A judgement the window announces to assistive technology.
+enum class Verdict {
+    Correct,
+    Wrong,
+    Unreduced, // a fraction with the right value that is not in lowest terms
+    TimeOut,
+};
+
 // What an exercise session tells its window to show. The window carries it out and decides nothing.
 class ExerciseView {
 public:
@@ -32,6 +41,11 @@ public:
     // The answer box Edit3; a fraction window applies these to all three of its answer boxes, the
     // focus going to the whole part Edit3.
     virtual void setAnswerColour(DrillColour colour) = 0;
+    // The task now in Edit1 and Edit2, which the answer box carries in words for assistive
+    // technology; a new task also ends the wrong state of the answer before it.
+    virtual void describeTask(Operation operation) = 0;
+    // Announces a judgement; Wrong and Unreduced mark the answer as wrong until the next task.
+    virtual void announceVerdict(Verdict verdict) = 0;
     // Empties the answer box; the window reports the change as any other change of its text.
     virtual void clearAnswer() = 0;
     virtual void focusAnswer() = 0;

@@ -10,6 +10,20 @@ DrillIdentity identityOf(const DrillVariant& variant) {
     return DrillIdentity{variant.caption, variant.operationWord, variant.exerciseName};
 }
 
+// The operation of a drill that keeps one; the mixed drill names it with each task.
+Operation operationOf(ExerciseType type) {
+    switch (type) {
+    case ExerciseType::Subtract:
+        return Operation::Subtract;
+    case ExerciseType::Multiply:
+        return Operation::Multiply;
+    case ExerciseType::Divide:
+        return Operation::Divide;
+    default:
+        return Operation::Add;
+    }
+}
+
 } // namespace
 
 TExerciseSession::TExerciseSession(ExerciseHost& host, RoundControl& round, ExerciseView& view,
@@ -28,6 +42,7 @@ void TExerciseSession::drawTask() {
     m_view.setText(ViewText::Edit2, task.edit2);
     if (task.operation)
         m_view.setText(ViewText::Label1, m_host.texts().text(operationWordSlot(*task.operation)));
+    m_view.describeTask(task.operation.value_or(operationOf(m_variant.exerciseType)));
 }
 
 QString TExerciseSession::correctTasksText() const {

@@ -30,6 +30,7 @@ void TFractionSession::drawTask() {
     m_view.setText(ViewText::Edit1, task.edit1);
     m_view.setText(ViewText::Label1, m_host.texts().text(operationWordSlot(task.operation)));
     m_view.setText(ViewText::Edit2, task.edit2);
+    m_view.describeTask(task.operation);
 }
 
 QString TFractionSession::correctTasksText() const {

@@ -55,6 +55,8 @@ constexpr Entry Entries[] = {
     {u"ProgressForm", u"CloseButton", u"Close", u"Schließen"},
     {u"ProgressForm", u"ChartView1", u"Results over time", u"Ergebnisse im Verlauf"},
     {u"ProgressForm", u"Label1", u"Best and latest result", u"Bestes und letztes Ergebnis"},
+    {u"ProgressForm", u"TableButton", u"Show the values as a table", u"Werte als Tabelle zeigen"},
+    {u"ProgressForm", u"ValuesTable", u"Results as a table", u"Ergebnisse als Tabelle"},
 };
 
 } // namespace

@@ -106,12 +106,14 @@ void TestExerciseSession::createsWindow_data() {
     QTest::addColumn<int>("newPlayerNo");
     QTest::addColumn<QString>("playerLabel");
     QTest::addColumn<DrillColour>("playerColour");
+    // The title says whose window it is when several players take turns.
+    QTest::addColumn<QString>("caption");
 
-    QTest::newRow("single player hides NameLabel") << 1 << 1 << QString() << DrillColour::Neutral;
-    QTest::newRow("player 1 green") << 2 << 1 << "1. player" << DrillColour::Green;
-    QTest::newRow("player 2 red") << 2 << 2 << "2. player" << DrillColour::Red;
-    QTest::newRow("player 3 yellow") << 3 << 3 << "3. player" << DrillColour::Yellow;
-    QTest::newRow("player 4 blue") << 4 << 4 << "4. player" << DrillColour::Blue;
+    QTest::newRow("single player hides NameLabel") << 1 << 1 << QString() << DrillColour::Neutral << "SUBTRACT";
+    QTest::newRow("player 1 green") << 2 << 1 << "1. player" << DrillColour::Green << "SUBTRACT  --  Player 1";
+    QTest::newRow("player 2 red") << 2 << 2 << "2. player" << DrillColour::Red << "SUBTRACT  --  Player 2";
+    QTest::newRow("player 3 yellow") << 3 << 3 << "3. player" << DrillColour::Yellow << "SUBTRACT  --  Player 3";
+    QTest::newRow("player 4 blue") << 4 << 4 << "4. player" << DrillColour::Blue << "SUBTRACT  --  Player 4";
 }
 
 void TestExerciseSession::createsWindow() {
@@ -119,6 +121,7 @@ void TestExerciseSession::createsWindow() {
     QFETCH(int, newPlayerNo);
     QFETCH(QString, playerLabel);
     QFETCH(DrillColour, playerColour);
+    QFETCH(QString, caption);
 
     Drill drill(2);
     drill.host.sessionSettings.playerCount = playerCount;
@@ -128,7 +131,7 @@ void TestExerciseSession::createsWindow() {
     QCOMPARE(drill.session.playerNo(), newPlayerNo);
     QCOMPARE(drill.view.playerLabel, playerLabel);
     QCOMPARE(drill.view.playerColour, playerColour);
-    QCOMPARE(drill.view.caption, QStringLiteral("SUBTRACT"));
+    QCOMPARE(drill.view.caption, caption);
     QCOMPARE(drill.view.text(ViewText::Label1), QStringLiteral("minus"));
     QCOMPARE(drill.view.text(ViewText::Label2), QStringLiteral("equals"));
     QCOMPARE(drill.view.text(ViewText::NewButton), QStringLiteral("&New"));

@@ -174,8 +174,8 @@ void TestLauncher::playsTwoPlayerRound() {
     QCOMPARE(windows.size(), 2);
     QMdiSubWindow* anna = windows[0];
     QMdiSubWindow* ben = windows[1];
-    QCOMPARE(anna->windowTitle(), QStringLiteral("ADD  --  Anna"));
-    QCOMPARE(ben->windowTitle(), QStringLiteral("ADD  --  Ben"));
+    QCOMPARE(anna->windowTitle(), QStringLiteral("ADD  --  Anna  --  Player 1"));
+    QCOMPARE(ben->windowTitle(), QStringLiteral("ADD  --  Ben  --  Player 2"));
     QCOMPARE(anna->widget()->size(), QSize(339, 266));
     QCOMPARE(control<QLabel>(ben, "NameLabel")->text(), QStringLiteral("2. player"));
     QVERIFY(!control<QLabel>(ben, "NameLabel")->isHidden());

@@ -2,9 +2,11 @@
 
 #include "exercises/ExerciseView.h"
 
+#include <QList>
 #include <QMap>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 // Keeps what a drill told its window, as the window's controls would show it.
 class FakeExerciseView : public ExerciseView {
@@ -12,6 +14,8 @@ public:
     void setCaption(const QString& text) override { caption = text; }
     void setText(ViewText control, const QString& text) override { texts[control] = text; }
     void setAnswerColour(DrillColour colour) override { answerColour = colour; }
+    void describeTask(Operation operation) override { describedOperation = operation; }
+    void announceVerdict(Verdict verdict) override { verdicts.append(verdict); }
     void clearAnswer() override {
         answer.clear();
         if (onAnswerChanged)
@@ -46,6 +50,8 @@ public:
     QMap<ViewText, QString> texts;
     QString answer;
     DrillColour answerColour = DrillColour::Neutral;
+    std::optional<Operation> describedOperation;
+    QList<Verdict> verdicts;
     QString focus;
     int selections = 0; // how often the answer was focused and selected after a wrong judgement
     bool newEnabled = true;

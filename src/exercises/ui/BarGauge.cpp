@@ -1,10 +1,14 @@
 #include "BarGauge.h"
 
+#include "GaugeAccessibility.h"
+
 #include <QPainter>
 #include <algorithm>
 
 BarGauge::BarGauge(QWidget* parent)
-    : QWidget(parent) {}
+    : QWidget(parent) {
+    installGaugeAccessibility();
+}
 
 void BarGauge::setValue(int value) {
     value = std::clamp(value, 0, 100);
@@ -12,6 +16,7 @@ void BarGauge::setValue(int value) {
         return;
     m_value = value;
     update();
+    reportGaugeValue(this, value);
 }
 
 void BarGauge::paintEvent(QPaintEvent*) {

@@ -1,5 +1,6 @@
 #include "DrillForm.h"
 
+#include "AnnouncementLabel.h"
 #include "BarGauge.h"
 #include "PieGauge.h"
 #include "exercises/DrillSession.h"
@@ -53,6 +54,25 @@ void setTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     setColourInEveryState(palette, QPalette::WindowText, colour);
     widget->setPalette(palette);
+}
+
+} // namespace
+
+namespace {
+
+// The operation as a reader says it between the numbers, in the interface language.
+QString spokenOperation(Operation operation) {
+    switch (operation) {
+    case Operation::Add:
+        return DrillForm::tr("plus");
+    case Operation::Subtract:
+        return DrillForm::tr("minus");
+    case Operation::Multiply:
+        return DrillForm::tr("times");
+    case Operation::Divide:
+        return DrillForm::tr("divided by");
+    }
+    return DrillForm::tr("plus");
 }
 
 } // namespace
@@ -126,6 +146,13 @@ void DrillForm::buildControls(const DrillFormLayout& layout) {
     m_nameLabel->setAutoFillBackground(true);
     m_nameLabel->hide();
 
+    // The status line under "finished" announces the verdicts, the time-out, the end and the rank.
+    m_statusLabel = new AnnouncementLabel(this);
+    m_statusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    m_statusLabel->setGeometry(layout.label3.x(), layout.label7.y() + 16, layout.client.width() - layout.label3.x() - 4,
+                               14);
+    m_statusLabel->setAccessibleDescription(tr("Announcements of the drill"));
+
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(100);
@@ -162,6 +189,9 @@ void DrillForm::Timer1Timer() {
 
 void DrillForm::formActivate() {
     drillSession().formActivate();
+    // In a round of several players, whose turn it now is.
+    if (!m_nameLabel->isHidden() && !drillSession().finished())
+        announce(tr("%1, your turn").arg(drillSession().playerTitle()));
 }
 
 bool DrillForm::formCloseQuery() {
@@ -244,6 +274,10 @@ void DrillForm::setText(ViewText control, const QString& text) {
     case ViewText::Label6:
         m_label6->setAccessibleName(tr("Time limit in seconds: %1").arg(text));
         break;
+    case ViewText::Label7:
+        if (!text.isEmpty())
+            announce(text);
+        break;
     default:
         break;
     }
@@ -289,6 +323,45 @@ void DrillForm::setAnswerColour(DrillColour colour) {
         setBoxColour(box, colour);
 }
 
+void DrillForm::describeTask(Operation operation) {
+    m_taskWords = QStringLiteral("%1 %2 %3").arg(m_edit1->text(), spokenOperation(operation), m_edit2->text());
+    describeAnswer(QString(), false);
+}
+
+void DrillForm::announceVerdict(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::Correct:
+        describeAnswer(QString(), false);
+        announce(tr("Correct"));
+        return;
+    case Verdict::Wrong:
+        describeAnswer(tr("wrong answer"), true);
+        announce(tr("Wrong, try again"));
+        return;
+    case Verdict::Unreduced:
+        describeAnswer(tr("not in lowest terms"), true);
+        announce(tr("The right value, but not in lowest terms"));
+        return;
+    case Verdict::TimeOut:
+        describeAnswer(tr("time is up"), false);
+        announce(tr("Time is up"));
+        return;
+    }
+}
+
+void DrillForm::describeAnswer(const QString& note, bool wrong) {
+    const QString description = note.isEmpty() ? m_taskWords : tr("%1, %2").arg(m_taskWords, note);
+    for (QLineEdit* box : m_answerBoxes) {
+        box->setAccessibleDescription(description);
+        // The wrong state for assistive technology that reads it from the property.
+        box->setProperty("invalidEntry", wrong);
+    }
+}
+
+void DrillForm::announce(const QString& text) {
+    m_statusLabel->announce(text);
+}
+
 void DrillForm::clearAnswer() {
     for (QLineEdit* box : m_answerBoxes)
         box->clear();
@@ -322,6 +395,20 @@ void DrillForm::setGauge(int percent, DrillColour colour) {
 
 void DrillForm::setProgress(int percent) {
     m_progressGauge->setValue(percent);
+    describeTimeLeft(percent);
+}
+
+void DrillForm::describeTimeLeft(int percent) {
+    bool limited = false;
+    const int limitSeconds = m_label6->text().toInt(&limited);
+    if (!limited) {
+        m_progressGauge->setAccessibleDescription(QString());
+        return;
+    }
+    const int secondsLeft = (limitSeconds * (100 - percent) + 99) / 100;
+    const QString description = tr("Time left: %1 seconds").arg(secondsLeft);
+    if (m_progressGauge->accessibleDescription() != description)
+        m_progressGauge->setAccessibleDescription(description);
 }
 
 void DrillForm::startTimer() {
@@ -344,6 +431,8 @@ void DrillForm::showPlayerLabel(const QString& caption, DrillColour background) 
 void DrillForm::showRank(const QString& caption) {
     m_rangLabel->setText(caption);
     m_rangLabel->show();
+    const QString player = drillSession().playerTitle();
+    announce(player.isEmpty() ? caption : tr("%1, %2").arg(player, caption));
 }
 
 bool DrillForm::isCurrentExerciseWindow() const {

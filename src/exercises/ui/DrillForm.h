@@ -7,6 +7,7 @@
 #include <QList>
 #include <QWidget>
 
+class AnnouncementLabel;
 class BarGauge;
 class DrillSession;
 class PieGauge;
@@ -35,6 +36,8 @@ public:
     void setText(ViewText control, const QString& text) override;
     // The answer as a whole: every answer box takes the colour and is cleared; the first takes the focus.
     void setAnswerColour(DrillColour colour) override;
+    void describeTask(Operation operation) override;
+    void announceVerdict(Verdict verdict) override;
     void clearAnswer() override;
     void focusAnswer() override;
     void focusAndSelectAnswer() override;
@@ -78,6 +81,11 @@ private:
     void flowLabels();
     QMdiSubWindow* subWindow() const;
     QLabel* label(ViewText control) const;
+    // Says a text aloud through the status line.
+    void announce(const QString& text);
+    // What the answer boxes carry for assistive technology: the task, and a note on the answer.
+    void describeAnswer(const QString& note, bool wrong);
+    void describeTimeLeft(int percent);
 
     DrillFormLayout m_layout;
     QLineEdit* m_edit1 = nullptr;
@@ -98,6 +106,8 @@ private:
     QLabel* m_label6 = nullptr;
     QLabel* m_label5 = nullptr;
     QLabel* m_nameLabel = nullptr;
+    AnnouncementLabel* m_statusLabel = nullptr;
     QTimer* m_timer1 = nullptr;
     QList<QLineEdit*> m_answerBoxes;
+    QString m_taskWords; // the task in words, as a reader says it
 };

@@ -1,10 +1,14 @@
 #include "PieGauge.h"
 
+#include "GaugeAccessibility.h"
+
 #include <QPainter>
 #include <algorithm>
 
 PieGauge::PieGauge(QWidget* parent)
-    : QWidget(parent) {}
+    : QWidget(parent) {
+    installGaugeAccessibility();
+}
 
 void PieGauge::setValue(int value) {
     value = std::clamp(value, 0, 100);
@@ -12,6 +16,7 @@ void PieGauge::setValue(int value) {
         return;
     m_value = value;
     update();
+    reportGaugeValue(this, value);
 }
 
 void PieGauge::setColour(const QColor& colour) {

@@ -1,5 +1,7 @@
 #include "TProgressForm.h"
 
+#include "ProgressTable.h"
+
 #include "language/TextSlots.h"
 #include "platform/Messages.h"
 #include "platform/ui/DialogInFront.h"
@@ -136,6 +138,13 @@ TProgressForm::TProgressForm(ProgressSeries series, const QStringList& others, S
     bar->addWidget(m_compareLabel);
     bar->addWidget(m_comboBox);
     bar->addStretch();
+    // The chart's values as a table, for a screen reader or anyone who wants the figures.
+    m_tableButton = new QToolButton(this);
+    m_tableButton->setObjectName(QStringLiteral("TableButton"));
+    m_tableButton->setText(tr("Show as &table"));
+    m_tableButton->setCheckable(true);
+    m_tableButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->addWidget(m_tableButton);
     bar->addWidget(m_closeButton);
     layout->addLayout(bar);
 
@@ -162,6 +171,10 @@ TProgressForm::TProgressForm(ProgressSeries series, const QStringList& others, S
     areaLayout->addWidget(m_chartView, 1);
     areaLayout->addWidget(m_caption);
     layout->addWidget(m_chartArea, 1);
+    m_table = new ProgressTable(this);
+    m_table->setObjectName(QStringLiteral("ValuesTable"));
+    m_table->hide();
+    layout->addWidget(m_table, 1);
 
     m_saveButton->setToolTip(m_texts.txtSaveChart());
     m_printButton->setToolTip(m_texts.txtPrintChart());
@@ -169,7 +182,7 @@ TProgressForm::TProgressForm(ProgressSeries series, const QStringList& others, S
     m_comboBox->setToolTip(m_texts.txtCompareWith());
     // What assistive technology calls each control, in the interface language.
     for (QWidget* widget : std::initializer_list<QWidget*>{this, m_saveButton, m_printButton, m_comboBox, m_closeButton,
-                                                           m_chartView, m_caption}) {
+                                                           m_chartView, m_caption, m_tableButton, m_table}) {
         const QString control = widget == this ? QString() : widget->objectName();
         const QString name = m_texts.accessibleName(u"ProgressForm", control);
         if (!name.isEmpty())
@@ -180,10 +193,13 @@ TProgressForm::TProgressForm(ProgressSeries series, const QStringList& others, S
     connect(m_printButton, &QToolButton::clicked, this, &TProgressForm::PrintButtonClick);
     connect(m_closeButton, &QToolButton::clicked, this, &TProgressForm::close);
     connect(m_comboBox, &QComboBox::currentIndexChanged, this, &TProgressForm::ComboBox1Change);
+    connect(m_tableButton, &QToolButton::toggled, this, &TProgressForm::TableButtonClick);
     setTabOrder(m_saveButton, m_printButton);
     setTabOrder(m_printButton, m_comboBox);
-    setTabOrder(m_comboBox, m_closeButton);
+    setTabOrder(m_comboBox, m_tableButton);
+    setTabOrder(m_tableButton, m_closeButton);
     setTabOrder(m_closeButton, m_chartView);
+    setTabOrder(m_chartView, m_table);
     resize(DefaultWidth, DefaultHeight);
 }
 
@@ -313,6 +329,20 @@ void TProgressForm::showComparison(const ProgressSeries& other) {
         m_other->attachAxis(m_percentAxis);
     }
     fitTimeAxis();
+    if (m_table->isVisible())
+        fillTable();
+}
+
+void TProgressForm::TableButtonClick(bool shown) {
+    if (shown)
+        fillTable();
+    m_table->setVisible(shown);
+    if (shown)
+        m_table->setFocus();
+}
+
+void TProgressForm::fillTable() {
+    m_table->showSeries(m_series, m_comparison, [this](const QDateTime& when) { return dateText(when); });
 }
 
 void TProgressForm::SaveButtonClick() {

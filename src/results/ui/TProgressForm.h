@@ -15,6 +15,7 @@ class QComboBox;
 class QDateTimeAxis;
 class QLabel;
 class QLineSeries;
+class ProgressTable;
 class QPrinter;
 class QToolButton;
 class QValueAxis;
@@ -60,11 +61,14 @@ public slots:
     void SaveButtonClick();
     void PrintButtonClick();
     void ComboBox1Change(int index);
+    // Shows or hides the values of the chart as a table.
+    void TableButtonClick(bool shown);
 
 private:
     void buildChart();
     void showComparison(const ProgressSeries& other);
     void fitTimeAxis();
+    void fillTable();
     QString captionText() const;
     QString dateText(const QDateTime& when) const;
 
@@ -83,6 +87,8 @@ private:
     QWidget* m_chartArea = nullptr;
     QChartView* m_chartView = nullptr;
     QLabel* m_caption = nullptr;
+    QToolButton* m_tableButton = nullptr;
+    ProgressTable* m_table = nullptr;
     QChart* m_chart = nullptr;
     QDateTimeAxis* m_timeAxis = nullptr;
     QValueAxis* m_percentAxis = nullptr;

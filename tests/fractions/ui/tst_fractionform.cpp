@@ -56,6 +56,7 @@ private slots:
     void enterInAnyBoxConfirms_data();
     void enterInAnyBoxConfirms();
     void namesEveryControl();
+    void answerBoxesCarryTheTaskAndTheVerdict();
 };
 
 void TestFractionForm::opensEachDrill_data() {
@@ -192,6 +193,22 @@ void TestFractionForm::namesEveryControl() {
     QCOMPARE(names.size(), 11); // 6 edits, 2 buttons, 2 gauges and the bar
     names.removeDuplicates();
     QCOMPARE(names.size(), 11);
+}
+
+void TestFractionForm::answerBoxesCarryTheTaskAndTheVerdict() {
+    Window window;
+    window.host.switches.soundOn = false;
+    QTest::mouseClick(window.child<QPushButton>(QStringLiteral("newButton")), Qt::LeftButton);
+    for (const char* name : {"Edit3", "Edit5", "Edit6"})
+        QCOMPARE(window.box(name)->accessibleDescription(), QStringLiteral("3/4 plus 5/6"));
+
+    // 3/4 plus 5/6 is 1 7/12; 1 14/24 has the right value but is not in lowest terms.
+    window.type(QStringLiteral("1"), QStringLiteral("14"), QStringLiteral("24"));
+    QTest::mouseClick(window.child<QPushButton>(QStringLiteral("OKButton")), Qt::LeftButton);
+    QCOMPARE(window.child<QLabel>(QStringLiteral("StatusLabel"))->text(),
+             QStringLiteral("The right value, but not in lowest terms"));
+    QCOMPARE(window.box("Edit5")->accessibleDescription(), QStringLiteral("3/4 plus 5/6, not in lowest terms"));
+    QVERIFY(window.box("Edit3")->property("invalidEntry").toBool());
 }
 
 QTEST_MAIN(TestFractionForm)

@@ -109,8 +109,8 @@ void TestFractionRound::twoPlayersAreRecordedAndRanked() {
     const QList<QMdiSubWindow*> windows = mdiAreaOf(program.form())->subWindowList(QMdiArea::CreationOrder);
     QCOMPARE(windows.size(), 2);
     QVERIFY(qobject_cast<TFractAddForm*>(windows[0]->widget()));
-    QCOMPARE(windows[0]->windowTitle(), QStringLiteral("ADD  --  Anna"));
-    QCOMPARE(windows[1]->windowTitle(), QStringLiteral("ADD  --  Ben"));
+    QCOMPARE(windows[0]->windowTitle(), QStringLiteral("ADD  --  Anna  --  Player 1"));
+    QCOMPARE(windows[1]->windowTitle(), QStringLiteral("ADD  --  Ben  --  Player 2"));
     QVERIFY(!windows[1]->isEnabled());
 
     QString caption;

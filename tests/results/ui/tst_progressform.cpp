@@ -6,6 +6,7 @@
 #include "results/ui/TProgressForm.h"
 #include "results/ui/TScoreForm.h"
 
+#include <QAccessible>
 #include <QChart>
 #include <QComboBox>
 #include <QDateTimeAxis>
@@ -15,6 +16,7 @@
 #include <QLineSeries>
 #include <QPrinter>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QValueAxis>
@@ -37,6 +39,7 @@ private slots:
     void printsWithoutAPrinterUntilAsked();
     void captionSaysWhenOnlyTheLatestResultsAreShown();
     void resultsToolBarStillHoldsEveryControl();
+    void valuesReadAsATable();
 
 private:
     void useLanguage(bool german);
@@ -285,6 +288,36 @@ void TestProgressForm::resultsToolBarStillHoldsEveryControl() {
     QVERIFY(close->geometry().right() < m_form->width());
     QVERIFY(control<QToolButton>(m_form.get(), "PrintButton")->isVisible());
     QVERIFY(control<QToolButton>(m_form.get(), "ChartButton")->isVisible());
+}
+
+void TestProgressForm::valuesReadAsATable() {
+    const QDateTime first(QDate(2026, 3, 1), QTime(9, 0));
+    TProgressForm form(
+        ProgressSeries(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), {{first, 70}, {first.addDays(1), 80}}, 2),
+        {}, {}, m_bed->messages, m_bed->texts);
+    form.show();
+    auto* table = control<QTableWidget>(&form, "ValuesTable");
+    auto* button = control<QToolButton>(&form, "TableButton");
+    QVERIFY(table && button);
+    QVERIFY(!table->isVisible());
+    button->click();
+    QVERIFY(table->isVisible());
+    QCOMPARE(form.focusWidget(), table);
+    QCOMPARE(table->rowCount(), 2);
+    QStringList headers;
+    for (int column = 0; column < table->columnCount(); ++column)
+        headers.append(table->horizontalHeaderItem(column)->text());
+    QCOMPARE(headers, (QStringList{"Player", "Date", "Result in percent", "Moving average"}));
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("Anna"));
+    QVERIFY2(table->item(1, 1)->text().startsWith(QStringLiteral("2 Mar 2026")), qPrintable(table->item(1, 1)->text()));
+    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("80"));
+    // A reader walks it as a table, cell by cell.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(table);
+    QVERIFY(accessible->tableInterface());
+    QCOMPARE(accessible->tableInterface()->rowCount(), 2);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Results as a table"));
+    button->click();
+    QVERIFY(!table->isVisible());
 }
 
 QTEST_MAIN(TestProgressForm)
