@@ -40,7 +40,7 @@ TScDataForm* ResultsCommands::UebungsdatenClick() {
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->setWindowIcon(extra->windowIcon());
     // The frame would otherwise fit the form's smallest layout, which cuts off the path and columns.
-    child->resize(TScDataForm::designSize());
+    child->resize(extra->openingSize());
     child->show();
     return extra;
 }

@@ -524,6 +524,13 @@ void TScDataForm::ToolButton3Click() {
         tellOtherWindows();
 }
 
+QSize TScDataForm::openingSize() const {
+    if (!isExtra())
+        return designSize();
+    const int spacing = m_toolBar->layout() ? m_toolBar->layout()->spacing() : 0;
+    return designSize() + QSize(m_importAll->sizeHint().width() + spacing, 0);
+}
+
 void TScDataForm::ImportAllButtonClick() {
     DatabaseConnection* shown = source();
     if (m_local || !shown)

@@ -35,6 +35,9 @@ public:
 
     // The window's designed size, frame included: what a child window opens with.
     static QSize designSize() { return {586, 433}; }
+    // The size an extra instance opens with: the designed size, widened by the button that imports
+    // a whole folder, so that the folder field keeps its designed width.
+    QSize openingSize() const;
 
     bool isExtra() const { return m_instance == Instance::Extra; }
     // The tables are open: the folder text names a results folder and it could be read.
