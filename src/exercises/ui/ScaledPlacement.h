@@ -15,7 +15,7 @@ class QWidget;
 class ScaledPlacement {
 public:
     // The smallest factor of the designed size a drill window shrinks to.
-    static constexpr double SmallestFactor = 1.0 / 3.0;
+    static constexpr double SmallestFactor = 1.0 / 4.0;
 
     explicit ScaledPlacement(QSize designed);
 

@@ -158,6 +158,7 @@ void TestDrillWindowSize::roundFitsTheWorkspace() {
                            control<QPushButton>(window, "OKButton")->mapTo(frame.area->viewport(), QPoint(0, 0)).x())));
         QVERIFY2(showsInWorkspace(frame.area, window, control<QLineEdit>(window, "Edit4")), qPrintable(player));
         QVERIFY2(showsInWorkspace(frame.area, window, control<QWidget>(window, "Gauge1")), qPrintable(player));
+        QVERIFY2(showsInWorkspace(frame.area, window, control<QWidget>(window, "NameLabel")), qPrintable(player));
     }
 }
 
