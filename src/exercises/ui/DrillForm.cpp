@@ -16,24 +16,14 @@
 
 namespace {
 
-template <typename Widget> Widget* placed(QWidget* parent, const char* name, const QRect& place) {
+template <typename Widget> Widget* named(QWidget* parent, const char* name) {
     auto* widget = new Widget(parent);
     widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(place);
     return widget;
 }
 
-// A label that sizes itself to its text from its top-left corner.
-QLabel* autoSizeLabel(QWidget* parent, const char* name, const QPoint& topLeft) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->move(topLeft);
-    label->adjustSize();
-    return label;
-}
-
-QLineEdit* numberBox(QWidget* parent, const char* name, const QRect& place) {
-    auto* edit = placed<QLineEdit>(parent, name, place);
+QLineEdit* numberBox(QWidget* parent, const char* name) {
+    auto* edit = named<QLineEdit>(parent, name);
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::NoFocus); // not in the tab order, and never takes the focus from the answer box
     return edit;
@@ -83,38 +73,47 @@ QColor DrillForm::qColor(DrillColour colour) {
 
 DrillForm::DrillForm(const DrillFormLayout& layout, QWidget* parent)
     : QWidget(parent)
-    , m_layout(layout) {
+    , m_layout(layout)
+    , m_placement(layout.client) {
     buildControls(layout);
 }
 
 void DrillForm::buildControls(const DrillFormLayout& layout) {
-    setFixedSize(layout.client);
+    // The designed size is the size a window opens with; it grows and shrinks from there.
+    resize(layout.client);
+    setMinimumSize(m_placement.minimum());
     setProperty("helpTopic", layout.helpTopic);
+    // A waiting player's window is disabled, yet its figures and words stay as readable as in the
+    // window whose turn it is: read-only, not greyed out.
+    QPalette waiting = palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::Base, QPalette::Window})
+        waiting.setColor(QPalette::Disabled, role, waiting.color(QPalette::Active, role));
+    setPalette(waiting);
 
-    m_edit1 = numberBox(this, "Edit1", layout.edit1);
+    m_edit1 = numberBox(this, "Edit1");
     m_edit1->setAccessibleName(tr(layout.edit1Name));
-    m_label1 = placed<QLabel>(this, "Label1", layout.label1);
+    m_label1 = named<QLabel>(this, "Label1");
     m_label1->setAlignment(Qt::AlignCenter);
-    m_edit2 = numberBox(this, "Edit2", layout.edit2);
+    m_edit2 = numberBox(this, "Edit2");
     m_edit2->setAccessibleName(tr(layout.edit2Name));
-    m_label2 = placed<QLabel>(this, "Label2", layout.label2);
+    m_label2 = named<QLabel>(this, "Label2");
     m_label2->setAlignment(Qt::AlignCenter);
 
-    m_newButton = placed<QPushButton>(this, "newButton", layout.newButton);
+    m_newButton = named<QPushButton>(this, "newButton");
     m_newButton->setText(QStringLiteral("&new"));
     // Enter on the focused button poses the next task, as Enter in an answer box confirms.
     m_newButton->setAutoDefault(true);
-    m_okButton = placed<QPushButton>(this, "OKButton", layout.okButton);
+    m_okButton = named<QPushButton>(this, "OKButton");
     m_okButton->setText(QStringLiteral("&OK"));
     m_okButton->setAutoDefault(true);
     m_okButton->setEnabled(false);
 
-    m_label3 = autoSizeLabel(this, "Label3", layout.label3);
-    m_label8 = autoSizeLabel(this, "Label8", layout.label8);
-    m_label7 = autoSizeLabel(this, "Label7", layout.label7);
+    m_label3 = named<QLabel>(this, "Label3");
+    m_label8 = named<QLabel>(this, "Label8");
+    m_label7 = named<QLabel>(this, "Label7");
     setTextColour(m_label7, qColorOf(AlertText));
 
-    m_rangLabel = placed<QLabel>(this, "RangLabel", layout.rangLabel);
+    m_rangLabel = named<QLabel>(this, "RangLabel");
     m_rangLabel->setAlignment(Qt::AlignCenter);
     QFont bold = m_rangLabel->font();
     bold.setBold(true);
@@ -126,32 +125,52 @@ void DrillForm::buildControls(const DrillFormLayout& layout) {
     m_rangLabel->setAutoFillBackground(true);
     m_rangLabel->hide();
 
-    m_gauge1 = placed<PieGauge>(this, "Gauge1", layout.gauge1);
+    m_gauge1 = named<PieGauge>(this, "Gauge1");
     m_gauge1->setAccessibleName(tr("Percentage of correct tasks"));
-    m_edit4 = numberBox(this, "Edit4", layout.edit4);
+    m_edit4 = numberBox(this, "Edit4");
     m_edit4->setAccessibleName(tr("Correct tasks"));
     QPalette faceColour = m_edit4->palette();
     faceColour.setColor(QPalette::Base, faceColour.color(QPalette::Button));
     m_edit4->setPalette(faceColour);
-    m_label9 = autoSizeLabel(this, "Label9", layout.label9);
-    m_label4 = autoSizeLabel(this, "Label4", layout.label4);
-    m_progressGauge = placed<BarGauge>(this, "ProgressGauge", layout.progressGauge);
+    m_label9 = named<QLabel>(this, "Label9");
+    m_label4 = named<QLabel>(this, "Label4");
+    m_progressGauge = named<BarGauge>(this, "ProgressGauge");
     m_progressGauge->setAccessibleName(tr("Elapsed part of the time limit"));
-    m_label6 = autoSizeLabel(this, "Label6", layout.label6);
-    m_label5 = autoSizeLabel(this, "Label5", layout.label5);
+    m_label6 = named<QLabel>(this, "Label6");
+    m_label5 = named<QLabel>(this, "Label5");
 
-    m_nameLabel = placed<QLabel>(this, "NameLabel", QRect(0, layout.client.height() - 16, layout.client.width(), 16));
+    m_nameLabel = named<QLabel>(this, "NameLabel");
     m_nameLabel->setAlignment(Qt::AlignCenter);
     m_nameLabel->setText(QStringLiteral("1"));
     m_nameLabel->setAutoFillBackground(true);
     m_nameLabel->hide();
 
+    m_placement.add(m_edit1, layout.edit1);
+    m_placement.add(m_label1, layout.label1);
+    m_placement.add(m_edit2, layout.edit2);
+    m_placement.add(m_label2, layout.label2);
+    m_placement.add(m_newButton, layout.newButton);
+    m_placement.add(m_okButton, layout.okButton);
+    m_placement.addAutoSized(m_label3, layout.label3);
+    m_placement.addAutoSized(m_label8, layout.label8);
+    m_placement.addAutoSized(m_label7, layout.label7);
+    m_placement.add(m_rangLabel, layout.rangLabel);
+    m_placement.add(m_gauge1, layout.gauge1);
+    m_placement.add(m_edit4, layout.edit4);
+    m_placement.addAutoSized(m_label9, layout.label9);
+    m_placement.addAutoSized(m_label4, layout.label4);
+    m_placement.add(m_progressGauge, layout.progressGauge);
+    m_placement.addAutoSized(m_label6, layout.label6);
+    m_placement.addAutoSized(m_label5, layout.label5);
+    m_placement.add(m_nameLabel,
+                    QRect(0, layout.client.height() - NameLabelHeight, layout.client.width(), NameLabelHeight));
+
     // The status line under "finished" announces the verdicts, the time-out, the end and the rank.
     m_statusLabel = new AnnouncementLabel(this);
     m_statusLabel->setObjectName(QStringLiteral("StatusLabel"));
-    m_statusLabel->setGeometry(layout.label3.x(), layout.label7.y() + 16, layout.client.width() - layout.label3.x() - 4,
-                               14);
     m_statusLabel->setAccessibleDescription(tr("Announcements of the drill"));
+    m_placement.add(m_statusLabel, QRect(layout.label3.x(), layout.label7.y() + 16,
+                                         layout.client.width() - layout.label3.x() - 4, 14));
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -162,10 +181,30 @@ void DrillForm::buildControls(const DrillFormLayout& layout) {
     connect(m_timer1, &QTimer::timeout, this, &DrillForm::Timer1Timer);
 }
 
-QLineEdit* DrillForm::answerBox(const char* name, const QRect& place, const QString& accessibleName) {
-    auto* box = placed<QLineEdit>(this, name, place);
+QSize DrillForm::sizeHint() const {
+    return m_layout.client;
+}
+
+QSize DrillForm::minimumSizeHint() const {
+    return m_placement.minimum();
+}
+
+void DrillForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_placement.place(size());
+    flowLabels();
+}
+
+QLineEdit* DrillForm::answerBox(const char* name, const QRect& place, const QString& accessibleName, double fontScale) {
+    auto* box = named<QLineEdit>(this, name);
     box->setAccessibleName(accessibleName);
+    m_placement.add(box, place, fontScale);
     return box;
+}
+
+QWidget* DrillForm::placedWidget(QWidget* widget, const QRect& place) {
+    m_placement.add(widget, place);
+    return widget;
 }
 
 void DrillForm::setAnswerBoxes(const QList<QLineEdit*>& boxes) {
@@ -293,15 +332,15 @@ void DrillForm::flowLabels() {
     constexpr int Gap = 3;
     constexpr int Margin = 2;
     const int right = width() - Margin;
-    m_label8->move(std::max(m_layout.label8.x(), m_label3->geometry().right() + Gap), m_label8->y());
+    m_label8->move(std::max(m_placement.x(m_layout.label8.x()), m_label3->geometry().right() + Gap), m_label8->y());
 
     const int pairWidth = m_label6->width() + Gap + m_label5->width();
-    const int pairLeft = std::min(m_layout.label6.x(), right - pairWidth);
+    const int pairLeft = std::min(m_placement.x(m_layout.label6.x()), right - pairWidth);
     m_label6->move(pairLeft, m_label6->y());
-    m_label5->move(std::max(m_layout.label5.x(), m_label6->geometry().right() + 1 + Gap), m_label5->y());
+    m_label5->move(std::max(m_placement.x(m_layout.label5.x()), m_label6->geometry().right() + 1 + Gap), m_label5->y());
     if (m_label5->geometry().right() > right)
         m_label5->move(right - m_label5->width(), m_label5->y());
-    QRect gauge = m_layout.progressGauge;
+    QRect gauge = m_placement.scaled(m_layout.progressGauge);
     gauge.setRight(std::min(gauge.right(), m_label6->x() - Gap - 1));
     m_progressGauge->setGeometry(gauge);
 }
@@ -309,11 +348,17 @@ void DrillForm::flowLabels() {
 void DrillForm::setBoxColour(QLineEdit* box, DrillColour colour) {
     QPalette palette = box->palette();
     if (colour == DrillColour::Neutral) {
-        palette.setColor(QPalette::Base, this->palette().color(QPalette::Base));
-        palette.setColor(QPalette::Text, this->palette().color(QPalette::Text));
+        for (QPalette::ColorRole role :
+             {QPalette::Base, QPalette::Text, QPalette::Highlight, QPalette::HighlightedText})
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                palette.setColor(group, role, this->palette().color(group, role));
     } else {
+        // A judged answer is selected so that the next keystroke replaces it, but the selection does
+        // not show: the answer reads in the judgement's colours, not white on the selection's blue.
         setColourInEveryState(palette, QPalette::Base, qColor(colour));
         setColourInEveryState(palette, QPalette::Text, qColorOf(readableTextOn(colour)));
+        setColourInEveryState(palette, QPalette::Highlight, qColor(colour));
+        setColourInEveryState(palette, QPalette::HighlightedText, qColorOf(readableTextOn(colour)));
     }
     box->setPalette(palette);
 }

@@ -2,6 +2,7 @@
 
 #include "DrillFormLayout.h"
 #include "ExerciseWindow.h"
+#include "ScaledPlacement.h"
 #include "exercises/ExerciseView.h"
 
 #include <QList>
@@ -55,6 +56,10 @@ public:
 
     static QColor qColor(DrillColour colour);
 
+    // The designed size; the window opens with it and shrinks no further than the minimum.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     DrillForm(const DrillFormLayout& layout, QWidget* parent);
 
@@ -62,8 +67,11 @@ protected:
     // OK pressed, or Enter in an answer box while OK is enabled.
     virtual void OKButtonClick() = 0;
 
-    // A new answer box at its place, named for assistive technology.
-    QLineEdit* answerBox(const char* name, const QRect& place, const QString& accessibleName);
+    // A new answer box at its designed place, named for assistive technology; its digits are
+    // fontScale times the window's.
+    QLineEdit* answerBox(const char* name, const QRect& place, const QString& accessibleName, double fontScale = 1.0);
+    // Another control of the kind of window, kept at its designed place as the window is resized.
+    QWidget* placedWidget(QWidget* widget, const QRect& place);
     // The answer boxes in their tab order, the one that takes the focus first. Enter in any of them
     // presses OK; the tab order goes on to OK and New.
     void setAnswerBoxes(const QList<QLineEdit*>& boxes);
@@ -71,6 +79,7 @@ protected:
     QPushButton* okButton() const { return m_okButton; }
 
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void newButtonClick();
@@ -87,7 +96,10 @@ private:
     void describeAnswer(const QString& note, bool wrong);
     void describeTimeLeft(int percent);
 
+    static constexpr int NameLabelHeight = 16;
+
     DrillFormLayout m_layout;
+    ScaledPlacement m_placement;
     QLineEdit* m_edit1 = nullptr;
     QLabel* m_label1 = nullptr;
     QLineEdit* m_edit2 = nullptr;

@@ -50,8 +50,10 @@ QMdiSubWindow* Launcher::addExerciseWindow(QWidget* form) {
                                                           Qt::WindowContextHelpButtonHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setProperty("helpTopic", form->property("helpTopic"));
-    window->adjustSize();
-    window->setFixedSize(window->size());
+    // The window opens at its designed size and may be enlarged or maximised; a workspace too small
+    // for the round shrinks it to a floor at which all its controls still show.
+    window->setMinimumSize(window->minimumSizeHint());
+    window->resize(window->sizeHint());
     return window;
 }
 
@@ -97,11 +99,16 @@ void Launcher::arrangeRound(int playerCount) {
     QMdiSubWindow* third = order.size() > 1 ? order[1] : nullptr;
     QList<QMdiSubWindow*> stacked = MdiWindows::normalWindows(m_area);
     stacked.removeAll(third);
-    MdiWindows::tile(m_area, stacked, TileDirection::Stacked);
+    // Both columns share the width when the workspace is too narrow for two windows side by side.
+    const QSize area = m_area.viewport()->size();
+    const int columnWidth = (area.width() - ThirdWindowMargin) / 2;
+    MdiWindows::tile(m_area, stacked, TileDirection::Stacked, columnWidth);
     if (!third)
         return;
     third->showNormal();
-    third->move(m_area.viewport()->width() - third->width() - ThirdWindowMargin, third->y());
+    MdiWindows::fit(*third, QSize(columnWidth, area.height()));
+    third->move(area.width() - third->width() - ThirdWindowMargin,
+                std::clamp(third->y(), 0, area.height() - third->height()));
     third->raise();
 }
 

@@ -1,5 +1,7 @@
 #include "MdiWindows.h"
 
+#include "ExerciseWindow.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
@@ -18,11 +20,18 @@ void minimizeAll(QMdiArea& area) {
     std::for_each(order.rbegin(), order.rend(), [](QMdiSubWindow* window) { window->showMinimized(); });
 }
 
-void tile(QMdiArea& area, const QList<QMdiSubWindow*>& windows, TileDirection direction) {
+void fit(QMdiSubWindow& window, QSize room) {
+    QSize size = room;
+    if (dynamic_cast<ExerciseWindow*>(window.widget()))
+        size = size.boundedTo(window.sizeHint());
+    window.resize(size.expandedTo(window.minimumSize()));
+}
+
+void tile(QMdiArea& area, const QList<QMdiSubWindow*>& windows, TileDirection direction, int widest) {
     const QList<QRect> places = tileLayout(area.viewport()->rect(), static_cast<int>(windows.size()), direction);
     for (qsizetype i = 0; i < windows.size(); ++i) {
         windows[i]->move(places[i].topLeft());
-        windows[i]->resize(places[i].size());
+        fit(*windows[i], places[i].size().boundedTo(QSize(widest, places[i].height())));
     }
 }
 

@@ -29,7 +29,11 @@ void PieGauge::setColour(const QColor& colour) {
 void PieGauge::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF circle = QRectF(rect()).adjusted(1, 1, -1, -1);
+    // Round in a window stretched more one way than the other.
+    const qreal side = std::min(width(), height());
+    QRectF circle(0, 0, side, side);
+    circle.moveCenter(QRectF(rect()).center());
+    circle.adjust(1, 1, -1, -1);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setBrush(palette().color(QPalette::Base));
     painter.drawEllipse(circle);

@@ -4,7 +4,6 @@
 
 #include <QFrame>
 #include <QLineEdit>
-#include <algorithm>
 
 namespace {
 
@@ -40,35 +39,24 @@ const FractionVariant& variantOf(ExerciseType exerciseType) {
     return variant ? *variant : *fractionDrill(ExerciseType::FractAdd);
 }
 
-// Numerator and denominator are written smaller than the whole part, as on paper.
-void useSmallerFont(QLineEdit* edit) {
-    QFont font = edit->font();
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * 0.85);
-    else
-        font.setPixelSize(std::max(font.pixelSize() * 85 / 100, 8));
-    edit->setFont(font);
-}
-
 } // namespace
 
 TFractionForm::TFractionForm(ExerciseHost& host, RoundControl& round, ExerciseType exerciseType, QWidget* parent)
     : DrillForm(fractionLayout(), parent)
     , m_session(host, round, *this, *this, variantOf(exerciseType)) {
     m_edit3 = answerBox("Edit3", QRect(13, 112, 52, 24), tr("Whole part of the answer"));
-    m_edit5 = answerBox("Edit5", QRect(80, 100, 48, 21), tr("Numerator of the answer"));
-    useSmallerFont(m_edit5);
+    // Numerator and denominator are written smaller than the whole part, as on paper.
+    m_edit5 = answerBox("Edit5", QRect(80, 100, 48, 21), tr("Numerator of the answer"), SmallerDigits);
     m_panel1 = new QFrame(this);
     m_panel1->setObjectName(QStringLiteral("Panel1"));
-    m_panel1->setGeometry(72, 121, 64, 4);
     m_panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_panel1->setAccessibleName(tr("Fraction bar"));
     QPalette bar = m_panel1->palette();
     bar.setColor(QPalette::Window, bar.color(QPalette::WindowText));
     m_panel1->setPalette(bar);
     m_panel1->setAutoFillBackground(true);
-    m_edit6 = answerBox("Edit6", QRect(79, 126, 48, 21), tr("Denominator of the answer"));
-    useSmallerFont(m_edit6);
+    placedWidget(m_panel1, QRect(72, 121, 64, 4));
+    m_edit6 = answerBox("Edit6", QRect(79, 126, 48, 21), tr("Denominator of the answer"), SmallerDigits);
     setAnswerBoxes({m_edit3, m_edit5, m_edit6});
     m_session.formCreate();
 }

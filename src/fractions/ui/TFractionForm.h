@@ -35,6 +35,8 @@ protected:
     void OKButtonClick() override;
 
 private:
+    static constexpr double SmallerDigits = 0.85;
+
     QLineEdit* box(AnswerBox which) const;
 
     QLineEdit* m_edit3 = nullptr;

@@ -1,5 +1,6 @@
 #include "ToolRow.h"
 
+#include "FocusRingStyle.h"
 #include "Hints.h"
 #include "ImageList.h"
 #include "PlayerCountBox.h"
@@ -119,5 +120,9 @@ ToolRow ToolRow::build(QWidget* owner, const ImageList& images) {
     row.ToolButton9 = button(bar, "ToolButton9", images.icon(5), true);
     gap(bar, "ToolButton11", 24);
     row.ToolButton12 = button(bar, "ToolButton12", images.icon(3));
+    // The tool buttons draw the style's focus ring, too faint on the row's face to be seen.
+    auto* focusRing = new FocusRingStyle(bar);
+    for (QToolButton* toolButton : bar->findChildren<QToolButton*>())
+        toolButton->setStyle(focusRing);
     return row;
 }
