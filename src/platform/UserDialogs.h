@@ -14,8 +14,9 @@ public:
     virtual void showMessage(MessageKind kind, const QString& text, int helpTopic = 0) = 0;
     // A warning box with the buttons Yes and Cancel; true for Yes.
     virtual bool askYesCancel(const QString& text) = 0;
-    // A question box with the buttons Yes and No; true for Yes.
-    virtual bool askYesNo(const QString& text) = 0;
+    // A question box with the buttons Yes and No; true for Yes. Enter answers Yes unless
+    // noIsDefault, as for a question whose Yes loses data.
+    virtual bool askYesNo(const QString& text, bool noIsDefault = false) = 0;
     // A modal text prompt; returns the entered text, or defaultText when cancelled.
     virtual QString askText(const QString& title, const QString& prompt, const QString& defaultText) = 0;
     // A file dialog to choose an existing file; an empty result means cancelled. The filter is in

@@ -19,7 +19,10 @@ public:
         messages.append({kind, text, helpTopic});
     }
     bool askYesCancel(const QString& text) override { return answer(text); }
-    bool askYesNo(const QString& text) override { return answer(text); }
+    bool askYesNo(const QString& text, bool noIsDefault = false) override {
+        noIsDefaultOf.append(noIsDefault);
+        return answer(text);
+    }
     QString askText(const QString& title, const QString& prompt, const QString& defaultText) override {
         prompts.append(title + QStringLiteral(" | ") + prompt);
         if (textAnswers.isEmpty())
@@ -42,6 +45,8 @@ public:
     // Paths the next file dialogs return, in order; an empty text means cancelled.
     QStringList fileAnswers;
     QStringList questions;
+    // For each Yes/No question, whether No was its default button.
+    QList<bool> noIsDefaultOf;
     QStringList prompts;
     // Answers for the next questions, in order; true means Yes. When empty the answer is defaultAnswer.
     QList<bool> answers;

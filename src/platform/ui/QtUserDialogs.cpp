@@ -52,6 +52,8 @@ void QtUserDialogs::showMessage(MessageKind kind, const QString& text, int helpT
     if (helpTopic != 0)
         help = box.addButton(QMessageBox::Help);
     box.setDefaultButton(QMessageBox::Ok);
+    // Escape closes the box as OK does; beside a Help button Qt would find no button for it.
+    box.setEscapeButton(QMessageBox::Ok);
     // The Help button shows the topic and leaves the box open, as a help button should.
     if (help) {
         help->disconnect();
@@ -72,12 +74,12 @@ bool QtUserDialogs::askYesCancel(const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
-bool QtUserDialogs::askYesNo(const QString& text) {
+bool QtUserDialogs::askYesNo(const QString& text, bool noIsDefault) {
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(), QString(),
                     QMessageBox::Yes | QMessageBox::No, parent());
     DialogInFront::prepare(box);
     box.setText(fitToScreen(text, &box));
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(noIsDefault ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 

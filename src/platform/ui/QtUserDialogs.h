@@ -15,7 +15,7 @@ public:
 
     void showMessage(MessageKind kind, const QString& text, int helpTopic = 0) override;
     bool askYesCancel(const QString& text) override;
-    bool askYesNo(const QString& text) override;
+    bool askYesNo(const QString& text, bool noIsDefault = false) override;
     QString askText(const QString& title, const QString& prompt, const QString& defaultText) override;
     QString askOpenFileName(const QString& folder, const QString& filter, const QString& defaultSuffix) override;
     QString askSaveFileName(const QString& defaultName, const QString& filter, const QString& defaultSuffix) override;

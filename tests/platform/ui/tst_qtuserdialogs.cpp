@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +15,10 @@ class TestQtUserDialogs : public QObject {
 private slots:
     void messageBoxFitsOnTheScreen_data();
     void messageBoxFitsOnTheScreen();
+    void escapeClosesAnOkBox_data();
+    void escapeClosesAnOkBox();
+    void questionDefaultButton_data();
+    void questionDefaultButton();
 
 private:
     struct Seen {
@@ -71,6 +76,61 @@ void TestQtUserDialogs::messageBoxFitsOnTheScreen() {
         else
             QVERIFY(seen.text.size() < text.size() && text.startsWith(seen.text.chopped(1)));
     }
+}
+
+void TestQtUserDialogs::escapeClosesAnOkBox_data() {
+    QTest::addColumn<int>("helpTopic");
+    QTest::newRow("OK only") << 0;
+    QTest::newRow("OK and Help") << 8;
+}
+
+// A box that only tells something goes with Escape, as every dialog of the desktop does.
+void TestQtUserDialogs::escapeClosesAnOkBox() {
+    QFETCH(int, helpTopic);
+    QtUserDialogs dialogs;
+    bool escaped = false;
+    bool stillOpen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (escaped) {
+            stillOpen = true;
+            box->done(QMessageBox::Ok);
+            return;
+        }
+        escaped = true;
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    poll.start(10);
+    dialogs.showMessage(MessageKind::Warning, QStringLiteral("You are not allowed to abort."), helpTopic);
+    QVERIFY(escaped);
+    QVERIFY2(!stillOpen, "Escape left the box open");
+}
+
+void TestQtUserDialogs::questionDefaultButton_data() {
+    QTest::addColumn<bool>("noIsDefault");
+    QTest::newRow("Yes by default") << false;
+    QTest::newRow("No by default") << true;
+}
+
+// Enter on a question answers with its default button.
+void TestQtUserDialogs::questionDefaultButton() {
+    QFETCH(bool, noIsDefault);
+    QtUserDialogs dialogs;
+    QString defaultText;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !defaultText.isNull())
+            return;
+        defaultText = box->defaultButton() ? box->defaultButton()->text() : QStringLiteral("none");
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll.start(10);
+    const bool yes = dialogs.askYesNo(QStringLiteral("Delete?"), noIsDefault);
+    QCOMPARE(yes, !noIsDefault);
 }
 
 QTEST_MAIN(TestQtUserDialogs)
