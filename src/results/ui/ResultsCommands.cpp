@@ -9,6 +9,7 @@
 #include "results/NetworkSettings.h"
 #include "results/ResultsStore.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -60,6 +61,12 @@ void ResultsCommands::Pack1Click() {
         refuseAsNotLocal();
         return;
     }
+    // The run shuts the training-record windows' tables and keeps other instances out meanwhile.
+    if (!m_services.messages.question(QCoreApplication::translate(
+            "ResultsCommands",
+            "Repair and compact the results database now?\n\nThe training record is closed while it runs, "
+            "and no other copy of the program can record results until it has finished.")))
+        return;
     std::optional<DatabaseMaintenance::Outcome> outcome;
     {
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);

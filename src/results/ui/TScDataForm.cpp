@@ -437,9 +437,14 @@ void TScDataForm::deletePair() {
     const int row = currentPair();
     if (!m_local || row < 0 || !source())
         return;
-    if (!m_messages.question(m_texts.txtDeleteRecord() + QLatin1Char('?')))
+    // Row fields: NameNr, Name, Datei; the results shown below are this pair's.
+    const QVariantList pair = m_pairs.row(row);
+    const QString details =
+        tr("Player: %1\nExercise: %2\nResults deleted with it: %3\n\nThis cannot be undone.")
+            .arg(pair.value(1).toString(), pair.value(2).toString(), QString::number(m_results.rowCount()));
+    if (!m_messages.question(m_texts.txtDeleteRecord() + QStringLiteral("?\n\n") + details, true))
         return;
-    const int nameNr = m_pairs.row(row).value(0).toInt();
+    const int nameNr = pair.value(0).toInt();
     runGuarded(m_messages, [&] { TrainingRecordQueries::deletePair(m_store.numbers(), nameNr); });
     openTables();
     selectPair(std::min(row, m_pairs.rowCount() - 1));
@@ -450,9 +455,16 @@ void TScDataForm::deleteResult() {
     const int row = currentResult();
     if (!m_local || row < 0 || !source())
         return;
-    if (!m_messages.question(m_texts.txtDeleteRecord() + QLatin1Char('?')))
+    // Result fields: DatNr, NameNr, Datum, Score.
+    const QVariantList result = m_results.row(row);
+    const QVariantList pair = m_pairs.row(currentPair());
+    const QString details = tr("Player: %1\nExercise: %2\nResult: %3 %4 %\n\nThis cannot be undone.")
+                                .arg(pair.value(1).toString(), pair.value(2).toString(),
+                                     m_results.data(m_results.index(row, RecordTableModel::ResultDate)).toString(),
+                                     result.value(3).toString());
+    if (!m_messages.question(m_texts.txtDeleteRecord() + QStringLiteral("?\n\n") + details, true))
         return;
-    const int datNr = m_results.row(row).value(0).toInt();
+    const int datNr = result.value(0).toInt();
     runGuarded(m_messages, [&] { TrainingRecordQueries::deleteResult(m_store.numbers(), datNr); });
     showResultsOfCurrentPair();
     selectResult(std::min(row, m_results.rowCount() - 1));

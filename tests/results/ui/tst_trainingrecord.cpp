@@ -83,6 +83,7 @@ private slots:
     void exportOfACancelledTableStillOffersTheOther();
     void maintenanceShowsTheRowsAgainBeforeItsMessage();
     void maintenanceRefusedWhileInUseOrNotLocal();
+    void maintenanceAsksBeforeItStarts();
     void windowsShowTheirTextsWhole();
     void recordedResultBecomesTheCurrentRows_data();
     void recordedResultBecomesTheCurrentRows();
@@ -262,7 +263,15 @@ void TestTrainingRecord::deletingAPairDeletesItsResultsAndKeepsTheCounters() {
     navigator->button(RecordNavigator::Delete)->click(); // No: nothing happens
     QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Namen")), 3);
     navigator->button(RecordNavigator::Delete)->click();
-    QCOMPARE(m_local->dialogs.questions, (QStringList{"Delete record?", "Delete record?"}));
+    // The question names what goes, and Enter keeps it.
+    QCOMPARE(m_local->dialogs.questions.size(), 2);
+    for (const QString& question : m_local->dialogs.questions) {
+        QVERIFY2(question.startsWith(QStringLiteral("Delete record?")), qPrintable(question));
+        QVERIFY2(question.contains(QStringLiteral("Player: Cleo")), qPrintable(question));
+        QVERIFY2(question.contains(QStringLiteral("Exercise: Add-12 No10")), qPrintable(question));
+        QVERIFY2(question.contains(QStringLiteral("Results deleted with it: 2")), qPrintable(question));
+    }
+    QCOMPARE(m_local->dialogs.noIsDefaultOf, (QList<bool>{true, true}));
     QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Namen WHERE NameNr = 1")), 0);
     QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Dat WHERE NameNr = 1")), 0);
     QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Dat")), 2);
@@ -273,6 +282,10 @@ void TestTrainingRecord::deletingAPairDeletesItsResultsAndKeepsTheCounters() {
     // A single result goes alone.
     m_local->dialogs.answers = {true};
     m_single->findChild<RecordNavigator*>(QStringLiteral("DBNavigator2"))->button(RecordNavigator::Delete)->click();
+    QVERIFY2(m_local->dialogs.questions.last().contains(QStringLiteral("Player: ") +
+                                                        m_single->pairs().row(0).value(1).toString()),
+             qPrintable(m_local->dialogs.questions.last()));
+    QCOMPARE(m_local->dialogs.noIsDefaultOf.last(), true);
     QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Dat")), 1);
     QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Namen")), 2);
     QCOMPARE(m_local->scalar(QStringLiteral("SELECT ID2 FROM DatId")), 4);
@@ -420,7 +433,9 @@ void TestTrainingRecord::maintenanceShowsTheRowsAgainBeforeItsMessage() {
     m_single->show();
     TScDataForm* extra = openExtra(*m_local);
     m_local->store.database().connection().execute(QStringLiteral("DELETE FROM Dat WHERE Score = 95"));
+    m_local->dialogs.answers = {true};
     m_commands->Pack1Click();
+    QCOMPARE(m_local->dialogs.questions.size(), 1);
     QCOMPARE(m_local->dialogs.messages.size(), 1);
     QCOMPARE(m_local->dialogs.messages.first().kind, MessageKind::Information);
     QCOMPARE(m_local->dialogs.messages.first().text, QStringLiteral("restructured"));
@@ -434,6 +449,7 @@ void TestTrainingRecord::maintenanceRefusedWhileInUseOrNotLocal() {
     m_local->texts.setText(Slot::txtDatabaseInUse, QStringLiteral("in use"));
     ResultsDatabase other;
     other.openResultsDatabase(m_local->folder.path() + QStringLiteral("ScoreQen"));
+    m_local->dialogs.answers = {true};
     m_commands->Pack1Click();
     QCOMPARE(m_local->dialogs.messages.size(), 1);
     QCOMPARE(m_local->dialogs.messages.first().kind, MessageKind::Error);
@@ -445,6 +461,20 @@ void TestTrainingRecord::maintenanceRefusedWhileInUseOrNotLocal() {
     m_commands->Pack1Click();
     QCOMPARE(m_local->dialogs.messages.size(), 2);
     QCOMPARE(m_local->dialogs.messages.last().text, QStringLiteral("local only"));
+    QCOMPARE(m_local->dialogs.questions.size(), 1); // a refused run asks nothing
+}
+
+// Maintenance says what it is about to do and waits for Yes; No leaves everything as it was.
+void TestTrainingRecord::maintenanceAsksBeforeItStarts() {
+    m_single->show();
+    m_local->store.database().connection().execute(QStringLiteral("DELETE FROM Dat WHERE Score = 95"));
+    m_local->dialogs.answers = {false};
+    m_commands->Pack1Click();
+    QCOMPARE(m_local->dialogs.questions.size(), 1);
+    QVERIFY(m_local->dialogs.messages.isEmpty());
+    // The window's tables were not shut: they still show the rows read before.
+    QCOMPARE(m_single->pairs().rowCount(), 3);
+    QVERIFY(m_local->store.database().isOpen());
 }
 
 // With QUENTARA_SCREENSHOT_DIR set, each window is saved there as a picture, to be looked at.
