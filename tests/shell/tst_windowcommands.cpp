@@ -3,6 +3,7 @@
 #include "exercises/ui/TExerciseForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -62,6 +63,7 @@ private slots:
     void restoreAllKeepsTheTurnOfARound();
     void sideBySideAndArrange();
     void closeItemClosesTheProgram();
+    void ctrlWClosesTheActiveWindowAndCtrlQTheProgram();
 };
 
 void TestWindowCommands::closeAll_data() {
@@ -168,6 +170,23 @@ void TestWindowCommands::closeItemClosesTheProgram() {
     menuOf(program.form()).Close1->trigger();
     QVERIFY(!program.form().isVisible());
     QCOMPARE(program.linesOnDisk().value(3), QStringLiteral("10")); // the settings were written at close
+}
+
+void TestWindowCommands::ctrlWClosesTheActiveWindowAndCtrlQTheProgram() {
+    RunningProgram program(settings(10, 1, false));
+    TMainForm& form = program.form();
+    menuOf(form).Add1->trigger();
+    menuOf(form).Subtract1->trigger();
+    QCOMPARE(windows(form).size(), 2);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QMdiSubWindow* active = mdiAreaOf(form)->activeSubWindow();
+    QVERIFY(active);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form, Qt::Key_W, Qt::ControlModifier);
+    QTRY_COMPARE(windows(form).size(), 1);
+    QVERIFY(!windows(form).contains(active));
+
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form, Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!form.isVisible());
 }
 
 QTEST_MAIN(TestWindowCommands)
