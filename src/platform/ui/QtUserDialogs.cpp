@@ -4,7 +4,9 @@
 #include "platform/MessageText.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -105,7 +107,11 @@ QString QtUserDialogs::askOpenFileName(const QString& folder, const QString& fil
 
 QString QtUserDialogs::askSaveFileName(const QString& defaultName, const QString& filter,
                                        const QString& defaultSuffix) {
-    QFileDialog dialog(parent(), QString(), defaultName, filter);
+    // A bare name opens in the folder written to last in this run.
+    const bool bareName = !defaultName.contains(QLatin1Char('/')) && !defaultName.contains(QLatin1Char('\\'));
+    const QString start =
+        bareName && !m_lastSaveFolder.isEmpty() ? QDir(m_lastSaveFolder).filePath(defaultName) : defaultName;
+    QFileDialog dialog(parent(), QString(), start, filter);
     DialogInFront::prepare(dialog);
     dialog.setProperty("helpTopic", 8); // the help topic on saving and printing
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -114,5 +120,7 @@ QString QtUserDialogs::askSaveFileName(const QString& defaultName, const QString
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    m_lastSaveFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/UserDialogs.h"
 
+#include <QString>
 #include <functional>
 
 class QWidget;
@@ -24,4 +25,6 @@ private:
     QWidget* parent() const;
     std::function<QWidget*()> m_parent;
     std::function<void(int)> m_helpRequested;
+    // The folder of the last file chosen to write; kept for the run only.
+    QString m_lastSaveFolder;
 };

@@ -4,6 +4,7 @@
 #include "RecordNavigator.h"
 #include "ScoreQenFolderDialog.h"
 #include "TProgressForm.h"
+#include "TablePrintout.h"
 #include "language/TextSlots.h"
 #include "platform/Messages.h"
 #include "platform/ui/ProgramPictures.h"
@@ -20,13 +21,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiSubWindow>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTableView>
@@ -210,6 +217,15 @@ TScDataForm::TScDataForm(ResultsStore& store, Messages& messages, const TextSlot
     connect(&m_store.changes(), &RecordChanges::rowsChanged, this, [this](const QObject* source) {
         if (source != this)
             showChangedRows();
+    });
+
+    auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    connect(print, &QShortcut::activated, this, [this] {
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog dialog(&printer, this);
+        dialog.setProperty("helpTopic", 8);
+        if (dialog.exec() == QDialog::Accepted)
+            printGrid(printer, m_grid3->hasFocus());
     });
 
     // The keyboard reaches every control from top to bottom.
@@ -469,6 +485,21 @@ void TScDataForm::deleteResult() {
     showResultsOfCurrentPair();
     selectResult(std::min(row, m_results.rowCount() - 1));
     tellOtherWindows();
+}
+
+void TScDataForm::printGrid(QPrinter& printer, bool resultsGrid) {
+    QStringList heading{windowTitle()};
+    if (resultsGrid) {
+        const QVariantList pair = m_pairs.row(currentPair());
+        heading.append(m_texts.txtDateResultTable() + QStringLiteral(": ") + pair.value(1).toString() +
+                       QStringLiteral(" - ") + pair.value(2).toString());
+    } else {
+        heading.append(m_texts.txtNameExerciseTable());
+    }
+    heading.append(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    const RecordTableModel& model = resultsGrid ? m_results : m_pairs;
+    if (!TablePrintout(model, heading).print(printer))
+        m_messages.failure(tr("The printer could not be started."));
 }
 
 void TScDataForm::DBGrid1TitleClick(int column) {

@@ -4,6 +4,8 @@
 #include "results/TrainingRecordQueries.h"
 
 #include <QDialog>
+
+class QPrinter;
 #include <memory>
 
 class BrowsedDatabase;
@@ -52,6 +54,10 @@ public:
     int currentResult() const;
     void selectPair(int row);
     void selectResult(int row);
+
+    // Prints one grid as a document: the results of the current pair when resultsGrid, else the
+    // names and exercise types. Ctrl+P prints the grid that has the focus, after the print dialog.
+    void printGrid(QPrinter& printer, bool resultsGrid);
 
 public slots:
     void FormShow();

@@ -1,10 +1,13 @@
 #include "platform/ui/QtUserDialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -19,6 +22,7 @@ private slots:
     void escapeClosesAnOkBox();
     void questionDefaultButton_data();
     void questionDefaultButton();
+    void saveDialogRemembersTheLastFolder();
 
 private:
     struct Seen {
@@ -131,6 +135,31 @@ void TestQtUserDialogs::questionDefaultButton() {
     poll.start(10);
     const bool yes = dialogs.askYesNo(QStringLiteral("Delete?"), noIsDefault);
     QCOMPARE(yes, !noIsDefault);
+}
+
+// An export opens in the folder the last one went to, not in the program's working folder.
+void TestQtUserDialogs::saveDialogRemembersTheLastFolder() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QtUserDialogs dialogs;
+    QString openedIn;
+    QString answer = folder.filePath(QStringLiteral("first.csv"));
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        openedIn = dialog->directory().absolutePath();
+        dialog->selectFile(answer);
+        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, reached through QDialog
+    });
+    poll.start(10);
+    QCOMPARE(dialogs.askSaveFileName(QStringLiteral("first"), QStringLiteral("CSV (*.csv)"), QStringLiteral("csv")),
+             answer);
+    answer = folder.filePath(QStringLiteral("second.csv"));
+    QCOMPARE(dialogs.askSaveFileName(QStringLiteral("second"), QStringLiteral("CSV (*.csv)"), QStringLiteral("csv")),
+             answer);
+    QCOMPARE(openedIn, QDir(folder.path()).absolutePath());
 }
 
 QTEST_MAIN(TestQtUserDialogs)

@@ -24,6 +24,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -84,6 +87,7 @@ private slots:
     void maintenanceShowsTheRowsAgainBeforeItsMessage();
     void maintenanceRefusedWhileInUseOrNotLocal();
     void maintenanceAsksBeforeItStarts();
+    void printsEitherGridAsText();
     void windowsShowTheirTextsWhole();
     void recordedResultBecomesTheCurrentRows_data();
     void recordedResultBecomesTheCurrentRows();
@@ -462,6 +466,34 @@ void TestTrainingRecord::maintenanceRefusedWhileInUseOrNotLocal() {
     QCOMPARE(m_local->dialogs.messages.size(), 2);
     QCOMPARE(m_local->dialogs.messages.last().text, QStringLiteral("local only"));
     QCOMPARE(m_local->dialogs.questions.size(), 1); // a refused run asks nothing
+}
+
+void TestTrainingRecord::printsEitherGridAsText() {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed: tools/install-deps.sh --tests installs it");
+    m_single->show();
+    m_single->selectPair(0);
+    for (const bool resultsGrid : {false, true}) {
+        const QString pdf =
+            m_local->folder.file(resultsGrid ? QStringLiteral("results.pdf") : QStringLiteral("pairs.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        m_single->printGrid(printer, resultsGrid);
+        QProcess convert;
+        convert.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(convert.waitForFinished(60000));
+        const QString text = QString::fromUtf8(convert.readAllStandardOutput());
+        const RecordTableModel& model = resultsGrid ? m_single->results() : m_single->pairs();
+        QVERIFY(model.rowCount() > 0);
+        for (int row = 0; row < model.rowCount(); ++row)
+            for (int column = 0; column < model.columnCount(); ++column) {
+                const QString cell = model.data(model.index(row, column)).toString();
+                QVERIFY2(text.contains(cell), qPrintable(cell + QStringLiteral(" not in:\n") + text));
+            }
+        QVERIFY(text.contains(QStringLiteral("Page 1 of 1")));
+    }
 }
 
 // Maintenance says what it is about to do and waits for Yes; No leaves everything as it was.
