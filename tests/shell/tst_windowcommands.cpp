@@ -7,7 +7,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using namespace MainWindowControls;
@@ -64,6 +68,8 @@ private slots:
     void sideBySideAndArrange();
     void closeItemClosesTheProgram();
     void ctrlWClosesTheActiveWindowAndCtrlQTheProgram();
+    void altShowsTheMenuBarHasTheKeyboard();
+    void everyMenuItemHasItsOwnAltLetter();
 };
 
 void TestWindowCommands::closeAll_data() {
@@ -187,6 +193,44 @@ void TestWindowCommands::ctrlWClosesTheActiveWindowAndCtrlQTheProgram() {
 
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form, Qt::Key_Q, Qt::ControlModifier);
     QTRY_VERIFY(!form.isVisible());
+}
+
+// Alt alone puts the keyboard on the menu bar, its first menu highlighted; Escape gives it back.
+void TestWindowCommands::altShowsTheMenuBarHasTheKeyboard() {
+    RunningProgram program(settings(10, 1, false));
+    TMainForm& form = program.form();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* bar = form.findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+    QVERIFY(bar);
+    QWidget* before = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+    QTest::keyClick(before, Qt::Key_Alt, Qt::AltModifier);
+    QTRY_VERIFY(bar->activeAction() != nullptr);
+    QCOMPARE(bar->activeAction(), menuOf(form).Choice1->menuAction());
+    QVERIFY(bar->hasFocus());
+}
+
+// After the interface texts are in, each menu's titles and items can be reached by a letter of
+// their own.
+void TestWindowCommands::everyMenuItemHasItsOwnAltLetter() {
+    RunningProgram program(settings(10, 1, false));
+    auto* bar = program.form().findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+    QVERIFY(bar);
+    QList<QList<QAction*>> menus{bar->actions()};
+    for (qsizetype i = 0; i < menus.size(); ++i) {
+        QSet<QChar> letters;
+        for (QAction* action : menus.at(i)) {
+            if (action->isSeparator() || action->text().isEmpty())
+                continue;
+            const QString text = action->text();
+            const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+            QVERIFY2(at >= 0, qPrintable(action->objectName() + QStringLiteral(": ") + text));
+            const QChar letter = text.at(at + 1).toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(action->objectName() + QStringLiteral(": ") + text));
+            letters.insert(letter);
+            if (action->menu())
+                menus.append(action->menu()->actions());
+        }
+    }
 }
 
 QTEST_MAIN(TestWindowCommands)
