@@ -10,8 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QSet>
 #include <QTest>
 
 using namespace MainWindowControls;
@@ -69,7 +67,6 @@ private slots:
     void closeItemClosesTheProgram();
     void ctrlWClosesTheActiveWindowAndCtrlQTheProgram();
     void altShowsTheMenuBarHasTheKeyboard();
-    void everyMenuItemHasItsOwnAltLetter();
 };
 
 void TestWindowCommands::closeAll_data() {
@@ -195,7 +192,8 @@ void TestWindowCommands::ctrlWClosesTheActiveWindowAndCtrlQTheProgram() {
     QTRY_VERIFY(!form.isVisible());
 }
 
-// Alt alone puts the keyboard on the menu bar, its first menu highlighted; Escape gives it back.
+// Alt alone puts the keyboard on the menu bar with its first menu highlighted, from where the arrow
+// keys reach every item.
 void TestWindowCommands::altShowsTheMenuBarHasTheKeyboard() {
     RunningProgram program(settings(10, 1, false));
     TMainForm& form = program.form();
@@ -207,30 +205,6 @@ void TestWindowCommands::altShowsTheMenuBarHasTheKeyboard() {
     QTRY_VERIFY(bar->activeAction() != nullptr);
     QCOMPARE(bar->activeAction(), menuOf(form).Choice1->menuAction());
     QVERIFY(bar->hasFocus());
-}
-
-// After the interface texts are in, each menu's titles and items can be reached by a letter of
-// their own.
-void TestWindowCommands::everyMenuItemHasItsOwnAltLetter() {
-    RunningProgram program(settings(10, 1, false));
-    auto* bar = program.form().findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
-    QVERIFY(bar);
-    QList<QList<QAction*>> menus{bar->actions()};
-    for (qsizetype i = 0; i < menus.size(); ++i) {
-        QSet<QChar> letters;
-        for (QAction* action : menus.at(i)) {
-            if (action->isSeparator() || action->text().isEmpty())
-                continue;
-            const QString text = action->text();
-            const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
-            QVERIFY2(at >= 0, qPrintable(action->objectName() + QStringLiteral(": ") + text));
-            const QChar letter = text.at(at + 1).toLower();
-            QVERIFY2(!letters.contains(letter), qPrintable(action->objectName() + QStringLiteral(": ") + text));
-            letters.insert(letter);
-            if (action->menu())
-                menus.append(action->menu()->actions());
-        }
-    }
 }
 
 QTEST_MAIN(TestWindowCommands)

@@ -2,7 +2,6 @@
 
 #include "Hints.h"
 #include "MainMenu.h"
-#include "MenuMnemonics.h"
 #include "TReadmeForm.h"
 #include "exercises/ExerciseTypes.h"
 #include "language/AccessibleNames.h"
@@ -19,7 +18,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMenuBar>
 
 namespace {
 const QString Main = QStringLiteral("MainForm");
@@ -175,7 +173,4 @@ void InterfaceLanguage::CopyDerivedTexts() {
         ControlText{Score, QStringLiteral("DBGrid1"), TextProperty::ColumnTitle, texts.txtDateColumn(), 3});
     setHint(Score, u"OK", hintOf(Score, u"CloseButton"));
     setCaption(Net, u"Cancel", texts.txtCancel());
-    // The text sets bring captions without Alt-letters.
-    if (auto* bar = qobject_cast<QMenuBar*>(m_services.menu.Choice1->parentWidget()))
-        MenuMnemonics::assign(*bar);
 }
