@@ -219,7 +219,9 @@ TScDataForm::TScDataForm(ResultsStore& store, Messages& messages, const TextSlot
             showChangedRows();
     });
 
-    auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    // Only while the keyboard is in this window: several record windows may share the workspace.
+    auto* print =
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(print, &QShortcut::activated, this, [this] {
         QPrinter printer(QPrinter::HighResolution);
         QPrintDialog dialog(&printer, this);
