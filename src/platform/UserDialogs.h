@@ -22,6 +22,10 @@ public:
     // A file dialog to choose an existing file; an empty result means cancelled. The filter is in
     // Qt's form ("Language files (*.lgqt)").
     virtual QString askOpenFileName(const QString& folder, const QString& filter, const QString& defaultSuffix) = 0;
+    // A window for a long piece of work that cannot be interrupted: shows it, or moves it on to the
+    // step named and done of total steps; endProgress closes it.
+    virtual void showProgress(const QString& step, int done, int total) = 0;
+    virtual void endProgress() = 0;
     // A file dialog to choose a file to write, asking before overwriting; empty means cancelled.
     virtual QString askSaveFileName(const QString& defaultName, const QString& filter,
                                     const QString& defaultSuffix) = 0;

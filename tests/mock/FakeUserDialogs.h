@@ -40,7 +40,14 @@ public:
         return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
     }
 
+    void showProgress(const QString& step, int done, int total) override {
+        progress.append(QStringLiteral("%1/%2 %3").arg(done).arg(total).arg(step));
+    }
+    void endProgress() override { progress.append(QStringLiteral("end")); }
+
     QList<Shown> messages;
+    // Each progress step shown as "done/total step", and "end" when the window closed.
+    QStringList progress;
     QStringList fileDialogs;
     // Paths the next file dialogs return, in order; an empty text means cancelled.
     QStringList fileAnswers;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 
@@ -34,6 +35,31 @@ QString fitToScreen(const QString& text, const QWidget* parent) {
 QtUserDialogs::QtUserDialogs(std::function<QWidget*()> parent, std::function<void(int)> helpRequested)
     : m_parent(std::move(parent))
     , m_helpRequested(std::move(helpRequested)) {}
+
+QtUserDialogs::~QtUserDialogs() = default;
+
+void QtUserDialogs::showProgress(const QString& step, int done, int total) {
+    if (!m_progress) {
+        m_progress = std::make_unique<QProgressDialog>(parent());
+        DialogInFront::prepare(*m_progress);
+        m_progress->setWindowTitle(QApplication::applicationName());
+        m_progress->setCancelButton(nullptr);
+        m_progress->setWindowModality(Qt::WindowModal);
+        m_progress->setMinimumDuration(0);
+        m_progress->setAutoClose(false);
+        m_progress->setAutoReset(false);
+    }
+    m_progress->setLabelText(step);
+    m_progress->setMaximum(total);
+    m_progress->setValue(done);
+    m_progress->show();
+    // The window is drawn and its label read out before the work goes on; input waits.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtUserDialogs::endProgress() {
+    m_progress.reset();
+}
 
 QWidget* QtUserDialogs::parent() const {
     if (m_parent)

@@ -56,6 +56,30 @@ QList<TScDataForm*> ResultsCommands::recordWindows() const {
     return windows;
 }
 
+namespace {
+QString maintenanceStepText(DatabaseMaintenance::Step step) {
+    const char* text = "";
+    switch (step) {
+    case DatabaseMaintenance::Step::NamenIndexes:
+        text = QT_TRANSLATE_NOOP("ResultsCommands", "Rebuilding the indexes of the names (Namen)");
+        break;
+    case DatabaseMaintenance::Step::DatIndexes:
+        text = QT_TRANSLATE_NOOP("ResultsCommands", "Rebuilding the indexes of the results (Dat)");
+        break;
+    case DatabaseMaintenance::Step::NamenPack:
+        text = QT_TRANSLATE_NOOP("ResultsCommands", "Compacting the names (Namen)");
+        break;
+    case DatabaseMaintenance::Step::DatPack:
+        text = QT_TRANSLATE_NOOP("ResultsCommands", "Compacting the results (Dat)");
+        break;
+    case DatabaseMaintenance::Step::IntegrityCheck:
+        text = QT_TRANSLATE_NOOP("ResultsCommands", "Checking every file of the database");
+        break;
+    }
+    return QCoreApplication::translate("ResultsCommands", text);
+}
+} // namespace
+
 void ResultsCommands::Pack1Click() {
     if (!databaseIsLocal()) {
         refuseAsNotLocal();
@@ -73,7 +97,11 @@ void ResultsCommands::Pack1Click() {
         const auto windows = recordWindows();
         for (TScDataForm* window : windows)
             window->closeTables();
-        outcome = m_services.store.RestructureDatabase();
+        UserDialogs& dialogs = m_services.messages.dialogs();
+        outcome = m_services.store.RestructureDatabase([&dialogs](DatabaseMaintenance::Step step) {
+            dialogs.showProgress(maintenanceStepText(step), static_cast<int>(step), DatabaseMaintenance::StepCount);
+        });
+        dialogs.endProgress();
         for (TScDataForm* window : windows)
             window->openTables();
         QGuiApplication::restoreOverrideCursor();

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@ private slots:
     void questionDefaultButton_data();
     void questionDefaultButton();
     void saveDialogRemembersTheLastFolder();
+    void progressShowsTheStepItIsOn();
 
 private:
     struct Seen {
@@ -160,6 +162,24 @@ void TestQtUserDialogs::saveDialogRemembersTheLastFolder() {
     QCOMPARE(dialogs.askSaveFileName(QStringLiteral("second"), QStringLiteral("CSV (*.csv)"), QStringLiteral("csv")),
              answer);
     QCOMPARE(openedIn, QDir(folder.path()).absolutePath());
+}
+
+void TestQtUserDialogs::progressShowsTheStepItIsOn() {
+    QWidget window;
+    window.show();
+    QtUserDialogs dialogs([&window] { return &window; });
+    dialogs.showProgress(QStringLiteral("Compacting the names"), 2, 5);
+    auto* progress = window.findChild<QProgressDialog*>();
+    QVERIFY(progress);
+    QVERIFY(progress->isVisible());
+    QCOMPARE(progress->labelText(), QStringLiteral("Compacting the names"));
+    QCOMPARE(progress->value(), 2);
+    QCOMPARE(progress->maximum(), 5);
+    dialogs.showProgress(QStringLiteral("Checking"), 4, 5);
+    QCOMPARE(window.findChildren<QProgressDialog*>().size(), 1);
+    QCOMPARE(progress->labelText(), QStringLiteral("Checking"));
+    dialogs.endProgress();
+    QVERIFY(window.findChildren<QProgressDialog*>().isEmpty());
 }
 
 QTEST_MAIN(TestQtUserDialogs)

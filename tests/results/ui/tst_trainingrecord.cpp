@@ -440,6 +440,11 @@ void TestTrainingRecord::maintenanceShowsTheRowsAgainBeforeItsMessage() {
     m_local->dialogs.answers = {true};
     m_commands->Pack1Click();
     QCOMPARE(m_local->dialogs.questions.size(), 1);
+    // Each step is shown as it begins, and the progress window is gone before the message.
+    QCOMPARE(m_local->dialogs.progress,
+             (QStringList{"0/5 Rebuilding the indexes of the names (Namen)",
+                          "1/5 Rebuilding the indexes of the results (Dat)", "2/5 Compacting the names (Namen)",
+                          "3/5 Compacting the results (Dat)", "4/5 Checking every file of the database", "end"}));
     QCOMPARE(m_local->dialogs.messages.size(), 1);
     QCOMPARE(m_local->dialogs.messages.first().kind, MessageKind::Information);
     QCOMPARE(m_local->dialogs.messages.first().text, QStringLiteral("restructured"));
@@ -504,6 +509,7 @@ void TestTrainingRecord::maintenanceAsksBeforeItStarts() {
     m_commands->Pack1Click();
     QCOMPARE(m_local->dialogs.questions.size(), 1);
     QVERIFY(m_local->dialogs.messages.isEmpty());
+    QVERIFY(m_local->dialogs.progress.isEmpty());
     // The window's tables were not shut: they still show the rows read before.
     QCOMPARE(m_single->pairs().rowCount(), 3);
     QVERIFY(m_local->store.database().isOpen());
