@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -573,29 +574,41 @@ void TScDataForm::ChartButtonClick() {
 
 void TScDataForm::ToolButton6Click() {
     const int keep = currentPair();
-    ExportTable(ResultsTable::Namen);
-    ExportTable(ResultsTable::Dat);
+    QStringList written;
+    for (const ResultsTable::Id table : {ResultsTable::Namen, ResultsTable::Dat})
+        if (const QString path = ExportTable(table); !path.isEmpty())
+            written.append(QDir::toNativeSeparators(path));
     openTables();
     selectPair(keep);
+    if (!written.isEmpty())
+        m_messages.dialogs().showMessage(MessageKind::Information,
+                                         tr("Written:\n%1").arg(written.join(QLatin1Char('\n'))));
 }
 
-void TScDataForm::ExportTable(ResultsTable::Id table) {
+QString TScDataForm::ExportTable(ResultsTable::Id table) {
     DatabaseConnection* connection = source();
     if (!connection)
-        return;
+        return QString();
     const QString path = m_messages.dialogs().askSaveFileName(
         table == ResultsTable::Namen ? QStringLiteral("Namen") : QStringLiteral("Dat"),
         QStringLiteral("CSV Files (comma separated values) (*.csv);;Text Files (*.TXT) (*.txt);;All Files (*)"),
         QStringLiteral("csv"));
     if (path.isEmpty())
-        return;
+        return QString();
     QString error;
     bool saved = false;
-    if (!runGuarded(m_messages, [&] {
-            saved = table == ResultsTable::Namen ? RecordExport::saveNamen(*connection, m_order, path, &error)
-                                                 : RecordExport::saveDat(*connection, path, &error);
-        }))
-        return;
-    if (!saved)
+    UserDialogs& dialogs = m_messages.dialogs();
+    dialogs.showProgress(tr("Writing %1").arg(QDir::toNativeSeparators(path)), 0, 0);
+    const bool ran = runGuarded(m_messages, [&] {
+        saved = table == ResultsTable::Namen ? RecordExport::saveNamen(*connection, m_order, path, &error)
+                                             : RecordExport::saveDat(*connection, path, &error);
+    });
+    dialogs.endProgress();
+    if (!ran)
+        return QString();
+    if (!saved) {
         m_messages.failure(path + QStringLiteral(": ") + error);
+        return QString();
+    }
+    return path;
 }

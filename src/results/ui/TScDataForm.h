@@ -96,7 +96,8 @@ private:
     void tellOtherWindows();
     // The database the window shows; null while the tables are closed.
     DatabaseConnection* source();
-    void ExportTable(ResultsTable::Id table);
+    // Asks for a file and writes the table to it; the path written, or empty.
+    QString ExportTable(ResultsTable::Id table);
 
     ResultsStore& m_store;
     Messages& m_messages;

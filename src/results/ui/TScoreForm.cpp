@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHideEvent>
@@ -310,10 +311,16 @@ void TScoreForm::ExportButtonClick() {
     if (path.isEmpty())
         return;
     QString error;
+    UserDialogs& dialogs = m_messages.dialogs();
+    dialogs.showProgress(tr("Writing %1").arg(QDir::toNativeSeparators(path)), 0, 0);
     const bool saved = m_queryOpen ? RankingExport::save(path, m_model.titles(), m_model.rows(), &error)
                                    : RankingExport::saveEmpty(path, &error);
+    dialogs.endProgress();
     if (!saved)
         m_messages.failure(path + QStringLiteral(": ") + error);
+    else
+        dialogs.showMessage(MessageKind::Information,
+                            tr("The ranking was written to:\n%1").arg(QDir::toNativeSeparators(path)));
 }
 
 void TScoreForm::showEvent(QShowEvent* event) {

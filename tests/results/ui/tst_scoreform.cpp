@@ -353,6 +353,11 @@ void TestScoreForm::exportsRankingOrEmptyFile() {
     m_bed->dialogs.fileAnswers = {path};
     QTest::mouseClick(control<QToolButton>("ExportButton"), Qt::LeftButton);
     QVERIFY(m_bed->dialogs.fileDialogs.last().startsWith(QLatin1String("save Add-12 R CSV Files")));
+    // The file is named while it is written, and afterwards where it went.
+    QCOMPARE(m_bed->dialogs.progress, (QStringList{QStringLiteral("0/0 Writing ") + path, QStringLiteral("end")}));
+    QCOMPARE(m_bed->dialogs.messages.size(), 1);
+    QCOMPARE(m_bed->dialogs.messages.first().kind, MessageKind::Information);
+    QVERIFY(m_bed->dialogs.messages.first().text.endsWith(QLatin1Char('\n') + path));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("Rank,Name,% correct,Date\r\n"
@@ -370,7 +375,10 @@ void TestScoreForm::exportsRankingOrEmptyFile() {
     QVERIFY(m_bed->dialogs.fileDialogs.last().startsWith(QLatin1String("save R ")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.size(), 0);
-    QVERIFY(m_bed->dialogs.messages.isEmpty());
+    // No error: the two messages say where each file went.
+    QCOMPARE(m_bed->dialogs.messages.size(), 2);
+    for (const auto& message : m_bed->dialogs.messages)
+        QCOMPARE(message.kind, MessageKind::Information);
 }
 
 QTEST_MAIN(TestScoreForm)

@@ -396,6 +396,17 @@ void TestTrainingRecord::exportReadsBackIntoTheSameRowsAndColumns() {
     QCOMPARE(m_local->dialogs.fileDialogs.size(), 2);
     QVERIFY(m_local->dialogs.fileDialogs.at(0).startsWith(QStringLiteral("save Namen ")));
     QVERIFY(m_local->dialogs.fileDialogs.at(1).startsWith(QStringLiteral("save Dat ")));
+    // Each file is named while it is written, and at the end one message says where both went.
+    QCOMPARE(m_local->dialogs.progress,
+             (QStringList{QStringLiteral("0/0 Writing ") + m_local->folder.file(QStringLiteral("Namen.csv")),
+                          QStringLiteral("end"),
+                          QStringLiteral("0/0 Writing ") + m_local->folder.file(QStringLiteral("Dat.csv")),
+                          QStringLiteral("end")}));
+    QCOMPARE(m_local->dialogs.messages.size(), 1);
+    QCOMPARE(m_local->dialogs.messages.first().kind, MessageKind::Information);
+    QCOMPARE(m_local->dialogs.messages.first().text,
+             QStringLiteral("Written:\n") + m_local->folder.file(QStringLiteral("Namen.csv")) + QLatin1Char('\n') +
+                 m_local->folder.file(QStringLiteral("Dat.csv")));
 
     QFile namen(m_local->folder.file(QStringLiteral("Namen.csv")));
     QVERIFY(namen.open(QIODevice::ReadOnly));
