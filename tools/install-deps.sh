@@ -13,8 +13,9 @@ if [ "${1:-}" = "--tests" ]; then
     # A sound server with a null output, so that one test can load and play the real sound files;
     # the sqlite3 shell for the database benchmark; what builds and checks the Debian package
     # (dpkg-shlibdeps and file for CPack, the validators of the desktop entry and the metainfo); a
-    # PostgreSQL server (and psql) that the tests of the server back end start on a private socket.
-    packages+=(pulseaudio pulseaudio-utils sqlite3 dpkg-dev file desktop-file-utils appstream postgresql)
+    # PostgreSQL server (and psql) that the tests of the server back end start on a private socket;
+    # pdftotext, which reads back the text of a printed ranking.
+    packages+=(pulseaudio pulseaudio-utils sqlite3 dpkg-dev file desktop-file-utils appstream postgresql poppler-utils)
 fi
 
 missing=()

@@ -22,9 +22,9 @@ bool Messages::warningYesCancel(const QString& text) {
     return m_dialogs.askYesCancel(text);
 }
 
-bool Messages::question(const QString& text) {
+bool Messages::question(const QString& text, bool noIsDefault) {
     m_sound.beep(BeepKind::Question);
-    return m_dialogs.askYesNo(text);
+    return m_dialogs.askYesNo(text, noIsDefault);
 }
 
 void Messages::notice(const QString& text) {

@@ -18,8 +18,9 @@ public:
     void warning(const QString& text, int helpTopic = 0);
     // Error beep, then a warning box with Yes and Cancel; true for Yes.
     bool warningYesCancel(const QString& text);
-    // Question beep, then a question with Yes and No; true for Yes.
-    bool question(const QString& text);
+    // Question beep, then a question with Yes and No; true for Yes. With noIsDefault Enter answers
+    // No, for a question whose Yes cannot be taken back.
+    bool question(const QString& text, bool noIsDefault = false);
     // Default beep, then an information box with OK.
     void notice(const QString& text);
     // The general error box for an operation that failed in the storage engine or the system.

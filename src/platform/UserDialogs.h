@@ -17,13 +17,18 @@ public:
     virtual void showMessage(MessageKind kind, const QString& text, int helpTopic = 0) = 0;
     // A warning box with the buttons Yes and Cancel; true for Yes.
     virtual bool askYesCancel(const QString& text) = 0;
-    // A question box with the buttons Yes and No; true for Yes.
-    virtual bool askYesNo(const QString& text) = 0;
+    // A question box with the buttons Yes and No; true for Yes. Enter answers Yes unless
+    // noIsDefault, as for a question whose Yes loses data.
+    virtual bool askYesNo(const QString& text, bool noIsDefault = false) = 0;
     // A modal text prompt; returns the entered text, or defaultText when cancelled.
     virtual QString askText(const QString& title, const QString& prompt, const QString& defaultText) = 0;
     // A file dialog to choose an existing file; an empty result means cancelled. The filter is in
     // Qt's form ("Language files (*.lgqt)").
     virtual QString askOpenFileName(const QString& folder, const QString& filter, const QString& defaultSuffix) = 0;
+    // A window for a long piece of work that cannot be interrupted: shows it, or moves it on to the
+    // step named and done of total steps; endSteps closes it.
+    virtual void showSteps(const QString& step, int done, int total) = 0;
+    virtual void endSteps() = 0;
     // A file dialog to choose a file to write, asking before overwriting; empty means cancelled.
     virtual QString askSaveFileName(const QString& defaultName, const QString& filter,
                                     const QString& defaultSuffix) = 0;

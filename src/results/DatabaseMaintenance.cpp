@@ -25,8 +25,9 @@ private:
 };
 } // namespace
 
-DatabaseMaintenance::DatabaseMaintenance(ResultsDatabase& database)
-    : m_database(database) {}
+DatabaseMaintenance::DatabaseMaintenance(ResultsDatabase& database, StepReport onStep)
+    : m_database(database)
+    , m_onStep(std::move(onStep)) {}
 
 QStringList DatabaseMaintenance::indexNames(ResultsTable::Id table) {
     if (table == ResultsTable::Namen)
@@ -59,12 +60,16 @@ DatabaseMaintenance::Outcome DatabaseMaintenance::RestructureDatabase() {
                 }
         });
         for (const ResultsTable::Id table : {ResultsTable::Namen, ResultsTable::Dat}) {
+            report(table == ResultsTable::Namen ? Step::NamenIndexes : Step::DatIndexes);
             m_rebuildAttempt = 0;
             if (!IndexCreate(connection, table))
                 return Outcome::GaveUp;
         }
+        report(Step::NamenPack);
         TablePack(connection, ResultsTable::Namen);
+        report(Step::DatPack);
         TablePack(connection, ResultsTable::Dat);
+        report(Step::IntegrityCheck);
         checkIntegrity(connection);
     } catch (const EngineError& error) {
         if (error.hasCode(EngineError::DatabaseInUse))
@@ -72,6 +77,11 @@ DatabaseMaintenance::Outcome DatabaseMaintenance::RestructureDatabase() {
         throw;
     }
     return Outcome::Restructured;
+}
+
+void DatabaseMaintenance::report(Step step) const {
+    if (m_onStep)
+        m_onStep(step);
 }
 
 bool DatabaseMaintenance::IndexCreate(DatabaseConnection& connection, ResultsTable::Id table) {

@@ -3,6 +3,7 @@
 #include "ResultsTable.h"
 
 #include <QStringList>
+#include <functional>
 
 class DatabaseConnection;
 class ResultsDatabase;
@@ -30,7 +31,12 @@ public:
     // program's (autovacuum, an administrator) holds.
     static constexpr int ServerLockWaitMs = 10000;
 
-    explicit DatabaseMaintenance(ResultsDatabase& database);
+    // The steps of a run, in order, for a caller that shows how far it has come.
+    enum class Step { NamenIndexes, DatIndexes, NamenPack, DatPack, IntegrityCheck };
+    static constexpr int StepCount = 5;
+    using StepReport = std::function<void(Step)>;
+
+    explicit DatabaseMaintenance(ResultsDatabase& database, StepReport onStep = {});
 
     // Other storage errors (a damaged table, a failed integrity check naming its file) are thrown as
     // EngineError; the exclusive lock is given back in every case.
@@ -50,7 +56,10 @@ private:
     void TablePack(DatabaseConnection& connection, ResultsTable::Id table);
     void checkIntegrity(DatabaseConnection& connection);
 
+    void report(Step step) const;
+
     ResultsDatabase& m_database;
+    StepReport m_onStep;
     int m_rebuildAttempt = 0;
     int m_discarded[2] = {0, 0};
 };

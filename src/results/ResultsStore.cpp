@@ -89,11 +89,11 @@ void ResultsStore::RecordResult(const QString& name, const QString& exerciseKey,
         emit m_changes.resultRecorded(m_recorder.lastPairNumber(), datNr);
 }
 
-std::optional<DatabaseMaintenance::Outcome> ResultsStore::RestructureDatabase() {
+std::optional<DatabaseMaintenance::Outcome> ResultsStore::RestructureDatabase(DatabaseMaintenance::StepReport onStep) {
     std::optional<DatabaseMaintenance::Outcome> outcome;
     if (!m_database.isOpen() && !open())
         return outcome;
-    runGuarded(m_messages, [&] { outcome = DatabaseMaintenance(m_database).RestructureDatabase(); });
+    runGuarded(m_messages, [&] { outcome = DatabaseMaintenance(m_database, onStep).RestructureDatabase(); });
     if (!m_database.isOpen())
         open();
     return outcome;

@@ -57,7 +57,8 @@ public:
 
     // Maintenance of the open database (reindex, rebuild of a damaged index set, VACUUM, integrity
     // check); nothing when a storage error was shown instead. The database is open again afterwards.
-    std::optional<DatabaseMaintenance::Outcome> RestructureDatabase();
+    // onStep hears of each step as it begins.
+    std::optional<DatabaseMaintenance::Outcome> RestructureDatabase(DatabaseMaintenance::StepReport onStep = {});
 
     ResultsDatabase& database() { return m_database; }
     // NextId and patient writes on the open database (deletions and imports of the training record).

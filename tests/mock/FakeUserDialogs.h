@@ -21,7 +21,10 @@ public:
         messages.append({kind, text, helpTopic});
     }
     bool askYesCancel(const QString& text) override { return answer(text); }
-    bool askYesNo(const QString& text) override { return answer(text); }
+    bool askYesNo(const QString& text, bool noIsDefault = false) override {
+        noIsDefaultOf.append(noIsDefault);
+        return answer(text);
+    }
     QString askText(const QString& title, const QString& prompt, const QString& defaultText) override {
         prompts.append(title + QStringLiteral(" | ") + prompt);
         if (textAnswers.isEmpty())
@@ -58,10 +61,19 @@ public:
     QList<Progress> progress;
     int cancelAfterChecks = -1;
     std::function<void(int check)> onCheck;
+    void showSteps(const QString& step, int done, int total) override {
+        steps.append(QStringLiteral("%1/%2 %3").arg(done).arg(total).arg(step));
+    }
+    void endSteps() override { steps.append(QStringLiteral("end")); }
+
+    // Each step of uninterruptible work shown as "done/total step", and "end" when the window closed.
+    QStringList steps;
     QStringList fileDialogs;
     // Paths the next file dialogs return, in order; an empty text means cancelled.
     QStringList fileAnswers;
     QStringList questions;
+    // For each Yes/No question, whether No was its default button.
+    QList<bool> noIsDefaultOf;
     QStringList prompts;
     // Answers for the next questions, in order; true means Yes. When empty the answer is defaultAnswer.
     QList<bool> answers;

@@ -18,6 +18,9 @@ struct PasswordDialogDriver {
     QString echo; // what the first field showed of the typed text
     bool okFocusable = true;
     bool tabbedToSecond = false;
+    // Walk with Enter alone: Enter in the first entry, then Enter to confirm, instead of Tab and OK.
+    bool withEnter = false;
+    bool enteredToSecond = false;
 
     void answerNext(const QStringList& entries, bool escape = false) {
         QTimer::singleShot(0, [this, entries, escape] {
@@ -33,13 +36,21 @@ struct PasswordDialogDriver {
             okFocusable = (ok->focusPolicy() & Qt::TabFocus) != 0;
             QTest::keyClicks(edit1, entries.value(0));
             echo = edit1->displayText();
-            if (twoFields) {
+            if (twoFields && withEnter) {
+                QTest::keyClick(edit1, Qt::Key_Return);
+                enteredToSecond = dialog->isVisible() && dialog->focusWidget() == edit2;
+                if (!dialog->isVisible())
+                    return;
+                QTest::keyClicks(edit2, entries.value(1));
+            } else if (twoFields) {
                 // The tab key goes from the first entry straight to the second.
                 QTest::keyClick(edit1, Qt::Key_Tab);
                 tabbedToSecond = dialog->focusWidget() == edit2;
                 QTest::keyClicks(edit2, entries.value(1));
             }
-            if (escape)
+            if (withEnter)
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+            else if (escape)
                 QTest::keyClick(dialog, Qt::Key_Escape);
             else
                 QTest::mouseClick(ok, Qt::LeftButton);

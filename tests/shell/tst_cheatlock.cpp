@@ -44,6 +44,7 @@ private slots:
     void clickFollowsTheStateTable_data();
     void clickFollowsTheStateTable();
     void escapeChangesNothing();
+    void enterWalksThroughANewPassword();
     void sameAnswerTwiceLocksThenUnlocks();
     void samePasswordInTwoFilesGivesDifferentLines();
     void failedWriteIsToldAndTheLockSwitchesAllTheSame();
@@ -165,6 +166,20 @@ void TestCheatLock::escapeChangesNothing() {
     QVERIFY(toolRowOf(program.form()).ToolButton15->isChecked());
     QVERIFY(program.messageTexts().isEmpty());
     QCOMPARE(program.linesOnDisk(), before);
+}
+
+// Enter in the first of two entries goes on to the second, and Enter there confirms.
+void TestCheatLock::enterWalksThroughANewPassword() {
+    RunningProgram program(settingsWith(QString(), QString()));
+    PasswordDialogDriver dialog;
+    dialog.withEnter = true;
+    dialog.answerNext({Password, Password});
+    toolRowOf(program.form()).ToolButton15->click();
+    QVERIFY(dialog.shown);
+    QVERIFY(dialog.twoFields);
+    QVERIFY(dialog.enteredToSecond);
+    QVERIFY(program.messageTexts().isEmpty());
+    QVERIFY(menuOf(program.form()).Mogelnverhindern1->isChecked());
 }
 
 void TestCheatLock::sameAnswerTwiceLocksThenUnlocks() {

@@ -3,9 +3,12 @@
 #include "exercises/ui/TExerciseForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -62,6 +65,8 @@ private slots:
     void restoreAllKeepsTheTurnOfARound();
     void sideBySideAndArrange();
     void closeItemClosesTheProgram();
+    void ctrlWClosesTheActiveWindowAndCtrlQTheProgram();
+    void altShowsTheMenuBarHasTheKeyboard();
 };
 
 void TestWindowCommands::closeAll_data() {
@@ -168,6 +173,38 @@ void TestWindowCommands::closeItemClosesTheProgram() {
     menuOf(program.form()).Close1->trigger();
     QVERIFY(!program.form().isVisible());
     QCOMPARE(program.linesOnDisk().value(3), QStringLiteral("10")); // the settings were written at close
+}
+
+void TestWindowCommands::ctrlWClosesTheActiveWindowAndCtrlQTheProgram() {
+    RunningProgram program(settings(10, 1, false));
+    TMainForm& form = program.form();
+    menuOf(form).Add1->trigger();
+    menuOf(form).Subtract1->trigger();
+    QCOMPARE(windows(form).size(), 2);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QMdiSubWindow* active = mdiAreaOf(form)->activeSubWindow();
+    QVERIFY(active);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form, Qt::Key_W, Qt::ControlModifier);
+    QTRY_COMPARE(windows(form).size(), 1);
+    QVERIFY(!windows(form).contains(active));
+
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form, Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!form.isVisible());
+}
+
+// Alt alone puts the keyboard on the menu bar with its first menu highlighted, from where the arrow
+// keys reach every item.
+void TestWindowCommands::altShowsTheMenuBarHasTheKeyboard() {
+    RunningProgram program(settings(10, 1, false));
+    TMainForm& form = program.form();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* bar = form.findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+    QVERIFY(bar);
+    QWidget* before = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+    QTest::keyClick(before, Qt::Key_Alt, Qt::AltModifier);
+    QTRY_VERIFY(bar->activeAction() != nullptr);
+    QCOMPARE(bar->activeAction(), menuOf(form).Choice1->menuAction());
+    QVERIFY(bar->hasFocus());
 }
 
 QTEST_MAIN(TestWindowCommands)

@@ -5,9 +5,12 @@
 #include "platform/MessageText.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 
@@ -34,6 +37,31 @@ QtUserDialogs::QtUserDialogs(std::function<QWidget*()> parent, std::function<voi
     : m_parent(std::move(parent))
     , m_helpRequested(std::move(helpRequested)) {}
 
+QtUserDialogs::~QtUserDialogs() = default;
+
+void QtUserDialogs::showSteps(const QString& step, int done, int total) {
+    if (!m_progress) {
+        m_progress = std::make_unique<QProgressDialog>(parent());
+        DialogInFront::prepare(*m_progress);
+        m_progress->setWindowTitle(QApplication::applicationName());
+        m_progress->setCancelButton(nullptr);
+        m_progress->setWindowModality(Qt::WindowModal);
+        m_progress->setMinimumDuration(0);
+        m_progress->setAutoClose(false);
+        m_progress->setAutoReset(false);
+    }
+    m_progress->setLabelText(step);
+    m_progress->setMaximum(total);
+    m_progress->setValue(done);
+    m_progress->show();
+    // The window is drawn and its label read out before the work goes on; input waits.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtUserDialogs::endSteps() {
+    m_progress.reset();
+}
+
 QWidget* QtUserDialogs::parent() const {
     if (m_parent)
         return m_parent();
@@ -53,6 +81,8 @@ void QtUserDialogs::showMessage(MessageKind kind, const QString& text, int helpT
     if (helpTopic != 0)
         help = box.addButton(QMessageBox::Help);
     box.setDefaultButton(QMessageBox::Ok);
+    // Escape closes the box as OK does; beside a Help button Qt would find no button for it.
+    box.setEscapeButton(QMessageBox::Ok);
     // The Help button shows the topic and leaves the box open, as a help button should.
     if (help) {
         help->disconnect();
@@ -73,12 +103,12 @@ bool QtUserDialogs::askYesCancel(const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
-bool QtUserDialogs::askYesNo(const QString& text) {
+bool QtUserDialogs::askYesNo(const QString& text, bool noIsDefault) {
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(), QString(),
                     QMessageBox::Yes | QMessageBox::No, parent());
     DialogInFront::prepare(box);
     box.setText(fitToScreen(text, &box));
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(noIsDefault ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -104,7 +134,11 @@ QString QtUserDialogs::askOpenFileName(const QString& folder, const QString& fil
 
 QString QtUserDialogs::askSaveFileName(const QString& defaultName, const QString& filter,
                                        const QString& defaultSuffix) {
-    QFileDialog dialog(parent(), QString(), defaultName, filter);
+    // A bare name opens in the folder written to last in this run.
+    const bool bareName = !defaultName.contains(QLatin1Char('/')) && !defaultName.contains(QLatin1Char('\\'));
+    const QString start =
+        bareName && !m_lastSaveFolder.isEmpty() ? QDir(m_lastSaveFolder).filePath(defaultName) : defaultName;
+    QFileDialog dialog(parent(), QString(), start, filter);
     DialogInFront::prepare(dialog);
     dialog.setProperty("helpTopic", 8); // the help topic on saving and printing
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -113,7 +147,9 @@ QString QtUserDialogs::askSaveFileName(const QString& defaultName, const QString
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    m_lastSaveFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 std::unique_ptr<ProgressIndicator> QtUserDialogs::showProgress(const QString& text, qint64 total) {

@@ -2,8 +2,11 @@
 
 #include "platform/UserDialogs.h"
 
+#include <QString>
 #include <functional>
+#include <memory>
 
+class QProgressDialog;
 class QWidget;
 
 // Message boxes, the text prompt and the file dialogs of Qt Widgets. A message box is never taller
@@ -12,17 +15,23 @@ class QtUserDialogs : public UserDialogs {
 public:
     // helpRequested runs when the Help button of a message box is pressed.
     explicit QtUserDialogs(std::function<QWidget*()> parent = {}, std::function<void(int)> helpRequested = {});
+    ~QtUserDialogs() override;
 
     void showMessage(MessageKind kind, const QString& text, int helpTopic = 0) override;
     bool askYesCancel(const QString& text) override;
-    bool askYesNo(const QString& text) override;
+    bool askYesNo(const QString& text, bool noIsDefault = false) override;
     QString askText(const QString& title, const QString& prompt, const QString& defaultText) override;
     QString askOpenFileName(const QString& folder, const QString& filter, const QString& defaultSuffix) override;
     QString askSaveFileName(const QString& defaultName, const QString& filter, const QString& defaultSuffix) override;
     std::unique_ptr<ProgressIndicator> showProgress(const QString& text, qint64 total) override;
+    void showSteps(const QString& step, int done, int total) override;
+    void endSteps() override;
 
 private:
     QWidget* parent() const;
     std::function<QWidget*()> m_parent;
     std::function<void(int)> m_helpRequested;
+    // The folder of the last file chosen to write; kept for the run only.
+    QString m_lastSaveFolder;
+    std::unique_ptr<QProgressDialog> m_progress;
 };

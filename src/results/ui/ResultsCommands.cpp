@@ -9,6 +9,7 @@
 #include "results/NetworkSettings.h"
 #include "results/ResultsStore.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -55,18 +56,52 @@ QList<TScDataForm*> ResultsCommands::recordWindows() const {
     return windows;
 }
 
+namespace {
+QString maintenanceStepText(DatabaseMaintenance::Step step) {
+    const char* text = "";
+    switch (step) {
+    case DatabaseMaintenance::Step::NamenIndexes:
+        text = QT_TRANSLATE_NOOP("ResultsCommands", "Rebuilding the indexes of the names (Namen)");
+        break;
+    case DatabaseMaintenance::Step::DatIndexes:
+        text = QT_TRANSLATE_NOOP("ResultsCommands", "Rebuilding the indexes of the results (Dat)");
+        break;
+    case DatabaseMaintenance::Step::NamenPack:
+        text = QT_TRANSLATE_NOOP("ResultsCommands", "Compacting the names (Namen)");
+        break;
+    case DatabaseMaintenance::Step::DatPack:
+        text = QT_TRANSLATE_NOOP("ResultsCommands", "Compacting the results (Dat)");
+        break;
+    case DatabaseMaintenance::Step::IntegrityCheck:
+        text = QT_TRANSLATE_NOOP("ResultsCommands", "Checking every file of the database");
+        break;
+    }
+    return QCoreApplication::translate("ResultsCommands", text);
+}
+} // namespace
+
 void ResultsCommands::Pack1Click() {
     if (!databaseIsLocal()) {
         refuseAsNotLocal();
         return;
     }
+    // The run shuts the training-record windows' tables and keeps other instances out meanwhile.
+    if (!m_services.messages.question(QCoreApplication::translate(
+            "ResultsCommands",
+            "Repair and compact the results database now?\n\nThe training record is closed while it runs, "
+            "and no other copy of the program can record results until it has finished.")))
+        return;
     std::optional<DatabaseMaintenance::Outcome> outcome;
     {
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
         const auto windows = recordWindows();
         for (TScDataForm* window : windows)
             window->closeTables();
-        outcome = m_services.store.RestructureDatabase();
+        UserDialogs& dialogs = m_services.messages.dialogs();
+        outcome = m_services.store.RestructureDatabase([&dialogs](DatabaseMaintenance::Step step) {
+            dialogs.showSteps(maintenanceStepText(step), static_cast<int>(step), DatabaseMaintenance::StepCount);
+        });
+        dialogs.endSteps();
         for (TScDataForm* window : windows)
             window->openTables();
         QGuiApplication::restoreOverrideCursor();

@@ -4,6 +4,7 @@
 #include "RecordNavigator.h"
 #include "ScoreQenFolderDialog.h"
 #include "TProgressForm.h"
+#include "TablePrintout.h"
 #include "language/TextSlots.h"
 #include "platform/Messages.h"
 #include "platform/ui/ProgramPictures.h"
@@ -20,13 +21,20 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiSubWindow>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTableView>
@@ -217,6 +225,17 @@ TScDataForm::TScDataForm(ResultsStore& store, Messages& messages, const TextSlot
     connect(&m_store.changes(), &RecordChanges::rowsChanged, this, [this](const QObject* source) {
         if (source != this)
             showChangedRows();
+    });
+
+    // Only while the keyboard is in this window: several record windows may share the workspace.
+    auto* print =
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(print, &QShortcut::activated, this, [this] {
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog dialog(&printer, this);
+        dialog.setProperty("helpTopic", 8);
+        if (dialog.exec() == QDialog::Accepted)
+            printGrid(printer, m_grid3->hasFocus());
     });
 
     // The keyboard reaches every control from top to bottom.
@@ -447,9 +466,14 @@ void TScDataForm::deletePair() {
     const int row = currentPair();
     if (!m_local || row < 0 || !source())
         return;
-    if (!m_messages.question(m_texts.txtDeleteRecord() + QLatin1Char('?')))
+    // Row fields: NameNr, Name, Datei; the results shown below are this pair's.
+    const QVariantList pair = m_pairs.row(row);
+    const QString details =
+        tr("Player: %1\nExercise: %2\nResults deleted with it: %3\n\nThis cannot be undone.")
+            .arg(pair.value(1).toString(), pair.value(2).toString(), QString::number(m_results.rowCount()));
+    if (!m_messages.question(m_texts.txtDeleteRecord() + QStringLiteral("?\n\n") + details, true))
         return;
-    const int nameNr = m_pairs.row(row).value(0).toInt();
+    const int nameNr = pair.value(0).toInt();
     runGuarded(m_messages, [&] { TrainingRecordQueries::deletePair(m_store.numbers(), nameNr); });
     openTables();
     selectPair(std::min(row, m_pairs.rowCount() - 1));
@@ -460,13 +484,35 @@ void TScDataForm::deleteResult() {
     const int row = currentResult();
     if (!m_local || row < 0 || !source())
         return;
-    if (!m_messages.question(m_texts.txtDeleteRecord() + QLatin1Char('?')))
+    // Result fields: DatNr, NameNr, Datum, Score.
+    const QVariantList result = m_results.row(row);
+    const QVariantList pair = m_pairs.row(currentPair());
+    const QString details = tr("Player: %1\nExercise: %2\nResult: %3 %4 %\n\nThis cannot be undone.")
+                                .arg(pair.value(1).toString(), pair.value(2).toString(),
+                                     m_results.data(m_results.index(row, RecordTableModel::ResultDate)).toString(),
+                                     result.value(3).toString());
+    if (!m_messages.question(m_texts.txtDeleteRecord() + QStringLiteral("?\n\n") + details, true))
         return;
-    const int datNr = m_results.row(row).value(0).toInt();
+    const int datNr = result.value(0).toInt();
     runGuarded(m_messages, [&] { TrainingRecordQueries::deleteResult(m_store.numbers(), datNr); });
     showResultsOfCurrentPair();
     selectResult(std::min(row, m_results.rowCount() - 1));
     tellOtherWindows();
+}
+
+void TScDataForm::printGrid(QPrinter& printer, bool resultsGrid) {
+    QStringList heading{windowTitle()};
+    if (resultsGrid) {
+        const QVariantList pair = m_pairs.row(currentPair());
+        heading.append(m_texts.txtDateResultTable() + QStringLiteral(": ") + pair.value(1).toString() +
+                       QStringLiteral(" - ") + pair.value(2).toString());
+    } else {
+        heading.append(m_texts.txtNameExerciseTable());
+    }
+    heading.append(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    const RecordTableModel& model = resultsGrid ? m_results : m_pairs;
+    if (!TablePrintout(model, heading).print(printer))
+        m_messages.failure(tr("The printer could not be started."));
 }
 
 void TScDataForm::DBGrid1TitleClick(int column) {
@@ -578,29 +624,41 @@ void TScDataForm::ChartButtonClick() {
 
 void TScDataForm::ToolButton6Click() {
     const int keep = currentPair();
-    ExportTable(ResultsTable::Namen);
-    ExportTable(ResultsTable::Dat);
+    QStringList written;
+    for (const ResultsTable::Id table : {ResultsTable::Namen, ResultsTable::Dat})
+        if (const QString path = ExportTable(table); !path.isEmpty())
+            written.append(QDir::toNativeSeparators(path));
     openTables();
     selectPair(keep);
+    if (!written.isEmpty())
+        m_messages.dialogs().showMessage(MessageKind::Information,
+                                         tr("Written:\n%1").arg(written.join(QLatin1Char('\n'))));
 }
 
-void TScDataForm::ExportTable(ResultsTable::Id table) {
+QString TScDataForm::ExportTable(ResultsTable::Id table) {
     DatabaseConnection* connection = source();
     if (!connection)
-        return;
+        return QString();
     const QString path = m_messages.dialogs().askSaveFileName(
         table == ResultsTable::Namen ? QStringLiteral("Namen") : QStringLiteral("Dat"),
         QStringLiteral("CSV Files (comma separated values) (*.csv);;Text Files (*.TXT) (*.txt);;All Files (*)"),
         QStringLiteral("csv"));
     if (path.isEmpty())
-        return;
+        return QString();
     QString error;
     bool saved = false;
-    if (!runGuarded(m_messages, [&] {
-            saved = table == ResultsTable::Namen ? RecordExport::saveNamen(*connection, m_order, path, &error)
-                                                 : RecordExport::saveDat(*connection, path, &error);
-        }))
-        return;
-    if (!saved)
+    UserDialogs& dialogs = m_messages.dialogs();
+    dialogs.showSteps(tr("Writing %1").arg(QDir::toNativeSeparators(path)), 0, 0);
+    const bool ran = runGuarded(m_messages, [&] {
+        saved = table == ResultsTable::Namen ? RecordExport::saveNamen(*connection, m_order, path, &error)
+                                             : RecordExport::saveDat(*connection, path, &error);
+    });
+    dialogs.endSteps();
+    if (!ran)
+        return QString();
+    if (!saved) {
         m_messages.failure(path + QStringLiteral(": ") + error);
+        return QString();
+    }
+    return path;
 }

@@ -4,6 +4,8 @@
 #include "results/TrainingRecordQueries.h"
 
 #include <QDialog>
+
+class QPrinter;
 #include <memory>
 
 class BrowsedDatabase;
@@ -56,6 +58,10 @@ public:
     void selectPair(int row);
     void selectResult(int row);
 
+    // Prints one grid as a document: the results of the current pair when resultsGrid, else the
+    // names and exercise types. Ctrl+P prints the grid that has the focus, after the print dialog.
+    void printGrid(QPrinter& printer, bool resultsGrid);
+
 public slots:
     void FormShow();
     void DBGrid1TitleClick(int column);
@@ -96,7 +102,8 @@ private:
     void tellOtherWindows();
     // The database the window shows; null while the tables are closed.
     DatabaseConnection* source();
-    void ExportTable(ResultsTable::Id table);
+    // Asks for a file and writes the table to it; the path written, or empty.
+    QString ExportTable(ResultsTable::Id table);
 
     ResultsStore& m_store;
     Messages& m_messages;

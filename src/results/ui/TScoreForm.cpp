@@ -2,6 +2,7 @@
 
 #include "RankingGridDelegate.h"
 #include "TProgressForm.h"
+#include "TablePrintout.h"
 #include "language/TextSlots.h"
 #include "platform/Clock.h"
 #include "platform/FileNames.h"
@@ -16,14 +17,17 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHideEvent>
+#include <QKeySequence>
 #include <QLabel>
-#include <QPainter>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -134,6 +138,8 @@ TScoreForm::TScoreForm(ResultsDatabase& database, Messages& messages, const Text
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setStretchLastSection(false);
     m_grid->setWordWrap(false);
+    // Tab leaves the grid for the next control; the arrow keys move within it.
+    m_grid->setTabKeyNavigation(false);
     for (int column = 0; column < RankingModel::ColumnCount; ++column)
         m_grid->setColumnWidth(column, ColumnWidths[column]);
     // The date column is as wide as its longest date in this font, never narrower than its design width.
@@ -153,6 +159,12 @@ TScoreForm::TScoreForm(ResultsDatabase& database, Messages& messages, const Text
     m_timer->setSingleShot(true);
 
     connect(m_printButton, &QToolButton::clicked, this, &TScoreForm::PrintButtonClick);
+    // Ctrl+P prints while the print button is offered.
+    auto* printShortcut = new QShortcut(QKeySequence::Print, this);
+    connect(printShortcut, &QShortcut::activated, this, [this] {
+        if (m_printAction->isVisible())
+            PrintButtonClick();
+    });
     connect(m_exportButton, &QToolButton::clicked, this, &TScoreForm::ExportButtonClick);
     connect(m_chartButton, &QToolButton::clicked, this, &TScoreForm::ChartButtonClick);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TScoreForm::updateChartButton);
@@ -286,7 +298,7 @@ void TScoreForm::PrintButtonClick() {
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    printImage(printer());
+    printRanking(printer());
 }
 
 QPrinter& TScoreForm::printer() {
@@ -295,20 +307,18 @@ QPrinter& TScoreForm::printer() {
     return *m_printer;
 }
 
-void TScoreForm::printImage(QPrinter& printer) {
-    const QPixmap image = grab();
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+QStringList TScoreForm::printHeading() const {
+    const QLocale locale;
+    return {m_texts.txtResultsTable() + QStringLiteral(": ") + m_comboBox->currentText(),
+            locale.toString(m_dateEdit1->date(), QLocale::ShortFormat) + QStringLiteral(" \u2013 ") +
+                locale.toString(m_dateEdit2->date(), QLocale::ShortFormat),
+            locale.toString(m_clock.now(), QLocale::ShortFormat)};
+}
+
+void TScoreForm::printRanking(QPrinter& printer) {
+    const BusyCursor busy;
+    if (!TablePrintout(m_model, printHeading()).print(printer))
         m_messages.failure(tr("The printer could not be started."));
-        return;
-    }
-    const QRect page = painter.viewport();
-    QSize size = image.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.setViewport(page.x(), page.y(), size.width(), size.height());
-    painter.setWindow(image.rect());
-    painter.drawPixmap(0, 0, image);
-    painter.end();
 }
 
 void TScoreForm::ExportButtonClick() {
@@ -320,10 +330,16 @@ void TScoreForm::ExportButtonClick() {
     if (path.isEmpty())
         return;
     QString error;
+    UserDialogs& dialogs = m_messages.dialogs();
+    dialogs.showSteps(tr("Writing %1").arg(QDir::toNativeSeparators(path)), 0, 0);
     const bool saved = m_queryOpen ? RankingExport::save(path, m_model.titles(), m_model.rows(), &error)
                                    : RankingExport::saveEmpty(path, &error);
+    dialogs.endSteps();
     if (!saved)
         m_messages.failure(path + QStringLiteral(": ") + error);
+    else
+        dialogs.showMessage(MessageKind::Information,
+                            tr("The ranking was written to:\n%1").arg(QDir::toNativeSeparators(path)));
 }
 
 void TScoreForm::showEvent(QShowEvent* event) {

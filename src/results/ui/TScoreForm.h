@@ -58,8 +58,11 @@ public:
     // start-up and longer still where the service is slow or absent.
     QPrinter& printer();
     bool hasPrinter() const { return m_printer != nullptr; }
-    // Prints an image of the window's client area, scaled to the page in proportion.
-    void printImage(QPrinter& printer);
+    // Prints the ranking as a document: every row, as many pages as it takes, each headed by the
+    // exercise key, the period and today's date, with its page number.
+    void printRanking(QPrinter& printer);
+    // The heading lines of each printed page.
+    QStringList printHeading() const;
 
 public slots:
     void ComboBox1Change();

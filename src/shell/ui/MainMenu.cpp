@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -85,6 +86,8 @@ MainMenu MainMenu::build(QMenuBar* bar, QObject* owner) {
     m.Gemischt1 = radio(item(m.Fractions1, "Gemischt1", QStringLiteral("Gemischt")), m.fractionGroup);
     separator(m.Choice1, "N3");
     m.Close1 = item(m.Choice1, "Close1", QStringLiteral("&Close"));
+    // Ctrl+Q quits as on every desktop, whatever key scheme the platform reports.
+    m.Close1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     m.Options1 = menu(bar, "Options1", QStringLiteral("&Options"));
     m.Timelimit1 = item(m.Options1, "Timelimit1", QStringLiteral("&Time limit"));

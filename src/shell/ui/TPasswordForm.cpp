@@ -6,6 +6,7 @@
 #include "shell/PasswordVerifier.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -112,6 +113,17 @@ bool TPasswordForm::AskPassword(QString& stored) {
     if (!PasswordVerifier::matches(stored, entry))
         return refuse();
     return true;
+}
+
+void TPasswordForm::keyPressEvent(QKeyEvent* event) {
+    // With two entries, Enter in the first goes on to the second rather than confirming a password
+    // typed only once.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && m_edit2->isVisible() && focusWidget() == m_edit1) {
+        m_edit2->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool TPasswordForm::refuse() {

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class Messages;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,6 +25,9 @@ public:
     // entry against it. Returns whether the user may switch the lock; a refusal has been told.
     // Escape closes the dialog without a change and without a message.
     bool AskPassword(QString& stored);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool refuse();

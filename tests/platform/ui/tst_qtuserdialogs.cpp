@@ -1,9 +1,14 @@
 #include "platform/ui/QtUserDialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -14,6 +19,12 @@ class TestQtUserDialogs : public QObject {
 private slots:
     void messageBoxFitsOnTheScreen_data();
     void messageBoxFitsOnTheScreen();
+    void escapeClosesAnOkBox_data();
+    void escapeClosesAnOkBox();
+    void questionDefaultButton_data();
+    void questionDefaultButton();
+    void saveDialogRemembersTheLastFolder();
+    void progressShowsTheStepItIsOn();
 
 private:
     struct Seen {
@@ -71,6 +82,104 @@ void TestQtUserDialogs::messageBoxFitsOnTheScreen() {
         else
             QVERIFY(seen.text.size() < text.size() && text.startsWith(seen.text.chopped(1)));
     }
+}
+
+void TestQtUserDialogs::escapeClosesAnOkBox_data() {
+    QTest::addColumn<int>("helpTopic");
+    QTest::newRow("OK only") << 0;
+    QTest::newRow("OK and Help") << 8;
+}
+
+// A box that only tells something goes with Escape, as every dialog of the desktop does.
+void TestQtUserDialogs::escapeClosesAnOkBox() {
+    QFETCH(int, helpTopic);
+    QtUserDialogs dialogs;
+    bool escaped = false;
+    bool stillOpen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (escaped) {
+            stillOpen = true;
+            box->done(QMessageBox::Ok);
+            return;
+        }
+        escaped = true;
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    poll.start(10);
+    dialogs.showMessage(MessageKind::Warning, QStringLiteral("You are not allowed to abort."), helpTopic);
+    QVERIFY(escaped);
+    QVERIFY2(!stillOpen, "Escape left the box open");
+}
+
+void TestQtUserDialogs::questionDefaultButton_data() {
+    QTest::addColumn<bool>("noIsDefault");
+    QTest::newRow("Yes by default") << false;
+    QTest::newRow("No by default") << true;
+}
+
+// Enter on a question answers with its default button.
+void TestQtUserDialogs::questionDefaultButton() {
+    QFETCH(bool, noIsDefault);
+    QtUserDialogs dialogs;
+    QString defaultText;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !defaultText.isNull())
+            return;
+        defaultText = box->defaultButton() ? box->defaultButton()->text() : QStringLiteral("none");
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll.start(10);
+    const bool yes = dialogs.askYesNo(QStringLiteral("Delete?"), noIsDefault);
+    QCOMPARE(yes, !noIsDefault);
+}
+
+// An export opens in the folder the last one went to, not in the program's working folder.
+void TestQtUserDialogs::saveDialogRemembersTheLastFolder() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QtUserDialogs dialogs;
+    QString openedIn;
+    QString answer = folder.filePath(QStringLiteral("first.csv"));
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        openedIn = dialog->directory().absolutePath();
+        dialog->selectFile(answer);
+        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, reached through QDialog
+    });
+    poll.start(10);
+    QCOMPARE(dialogs.askSaveFileName(QStringLiteral("first"), QStringLiteral("CSV (*.csv)"), QStringLiteral("csv")),
+             answer);
+    answer = folder.filePath(QStringLiteral("second.csv"));
+    QCOMPARE(dialogs.askSaveFileName(QStringLiteral("second"), QStringLiteral("CSV (*.csv)"), QStringLiteral("csv")),
+             answer);
+    QCOMPARE(openedIn, QDir(folder.path()).absolutePath());
+}
+
+void TestQtUserDialogs::progressShowsTheStepItIsOn() {
+    QWidget window;
+    window.show();
+    QtUserDialogs dialogs([&window] { return &window; });
+    dialogs.showSteps(QStringLiteral("Compacting the names"), 2, 5);
+    auto* progress = window.findChild<QProgressDialog*>();
+    QVERIFY(progress);
+    QVERIFY(progress->isVisible());
+    QCOMPARE(progress->labelText(), QStringLiteral("Compacting the names"));
+    QCOMPARE(progress->value(), 2);
+    QCOMPARE(progress->maximum(), 5);
+    dialogs.showSteps(QStringLiteral("Checking"), 4, 5);
+    QCOMPARE(window.findChildren<QProgressDialog*>().size(), 1);
+    QCOMPARE(progress->labelText(), QStringLiteral("Checking"));
+    dialogs.endSteps();
+    QVERIFY(window.findChildren<QProgressDialog*>().isEmpty());
 }
 
 QTEST_MAIN(TestQtUserDialogs)

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -30,8 +32,11 @@ private slots:
     void afterRoundRanksThatKeyWithinDates();
     void okIsArmedOneSecondAfterShowing();
     void fromMenuTheListIsPickOnly();
-    void printsImageToPdfFile();
+    void printsRankingToPdfFile();
+    void printedRankingHoldsEveryRow();
     void noPrinterUntilPrintIsPressed();
+    void tabLeavesTheGrid();
+    void ctrlPPrintsWhereThereIsAPrintButton();
     void exportsRankingOrEmptyFile();
 
 private:
@@ -75,6 +80,42 @@ void TestScoreForm::init() {
 void TestScoreForm::cleanup() {
     m_form.reset();
     m_bed.reset();
+}
+
+// Tab walks from the grid on to OK and round to the tool row, instead of from cell to cell.
+void TestScoreForm::tabLeavesTheGrid() {
+    m_form->setUpFromMenu();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    auto* combo = control<QComboBox>("ComboBox1");
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Add-12 No10")));
+    auto* grid = control<QTableView>("DBGrid1");
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QStringList reached;
+    for (int step = 0; step < 12 && reached.size() < 12; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(QApplication::focusWidget()->objectName());
+    }
+    for (const char* name : {"OK", "PrintButton", "ExportButton"})
+        QVERIFY2(reached.contains(QLatin1String(name)), qPrintable(reached.join(QLatin1Char(' '))));
+    QCOMPARE(reached.first(), QStringLiteral("OK"));
+}
+
+void TestScoreForm::ctrlPPrintsWhereThereIsAPrintButton() {
+    m_form->setUpFromMenu();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_form->printer().setOutputFileName(m_bed->folder.file(QStringLiteral("shortcut.pdf")));
+    bool dialogShown = false;
+    QTimer::singleShot(100, this, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            dialogShown = true;
+            dialog->reject();
+        }
+    });
+    QTest::keyClick(control<QTableView>("DBGrid1"), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(dialogShown);
 }
 
 QStringList TestScoreForm::gridRows() const {
@@ -207,7 +248,7 @@ void TestScoreForm::fromMenuTheListIsPickOnly() {
     QCOMPARE(gridRows().size(), 1);
 }
 
-void TestScoreForm::printsImageToPdfFile() {
+void TestScoreForm::printsRankingToPdfFile() {
     const QString pdf = m_bed->folder.file(QStringLiteral("ranking.pdf"));
     m_form->setUpFromMenu();
     m_form->show();
@@ -228,6 +269,46 @@ void TestScoreForm::printsImageToPdfFile() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.size() > 1000);
     QCOMPARE(file.read(5), QByteArray("%PDF-"));
+}
+
+// A long ranking prints as text over several pages, every page headed by the key, the period and
+// the date, and numbered.
+void TestScoreForm::printedRankingHoldsEveryRow() {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed: tools/install-deps.sh --tests installs it");
+    m_form->setUpFromMenu();
+    m_form->show();
+    auto* combo = control<QComboBox>("ComboBox1");
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Add-12 No10")));
+    constexpr int RowCount = 1300;
+    QList<RankingRow> rows;
+    for (int row = 0; row < RowCount; ++row)
+        rows.append({row + 1, QStringLiteral("Pupil%1").arg(row + 1, 4, 10, QLatin1Char('0')), 100 - row / 13,
+                     QDate(2026, 3, 4), QTime(10, 15)});
+    m_form->ranking().setRows(rows);
+
+    const QString pdf = m_bed->folder.file(QStringLiteral("long ranking.pdf"));
+    QPrinter& printer = m_form->printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    m_form->printRanking(printer);
+    QVERIFY(m_bed->dialogs.messages.isEmpty());
+
+    QProcess convert;
+    convert.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(convert.waitForFinished(60000));
+    QCOMPARE(convert.exitCode(), 0);
+    const QString text = QString::fromUtf8(convert.readAllStandardOutput());
+    const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QVERIFY2(pages.size() > 1, qPrintable(QString::number(pages.size())));
+    for (int page = 0; page < pages.size(); ++page) {
+        QVERIFY(pages[page].contains(QStringLiteral("Results table: Add-12 No10")));
+        QVERIFY(pages[page].contains(QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages.size())));
+        QVERIFY(pages[page].contains(QStringLiteral("Name")) || pages[page].contains(QStringLiteral("Player")));
+    }
+    for (const RankingRow& row : rows)
+        QVERIFY2(text.contains(row.name), qPrintable(row.name));
 }
 
 // Making a printer asks the print service for its printers; the window does so only for printing.
@@ -272,6 +353,11 @@ void TestScoreForm::exportsRankingOrEmptyFile() {
     m_bed->dialogs.fileAnswers = {path};
     QTest::mouseClick(control<QToolButton>("ExportButton"), Qt::LeftButton);
     QVERIFY(m_bed->dialogs.fileDialogs.last().startsWith(QLatin1String("save Add-12 R CSV Files")));
+    // The file is named while it is written, and afterwards where it went.
+    QCOMPARE(m_bed->dialogs.steps, (QStringList{QStringLiteral("0/0 Writing ") + path, QStringLiteral("end")}));
+    QCOMPARE(m_bed->dialogs.messages.size(), 1);
+    QCOMPARE(m_bed->dialogs.messages.first().kind, MessageKind::Information);
+    QVERIFY(m_bed->dialogs.messages.first().text.endsWith(QLatin1Char('\n') + path));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("Rank,Name,% correct,Date\r\n"
@@ -289,7 +375,10 @@ void TestScoreForm::exportsRankingOrEmptyFile() {
     QVERIFY(m_bed->dialogs.fileDialogs.last().startsWith(QLatin1String("save R ")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.size(), 0);
-    QVERIFY(m_bed->dialogs.messages.isEmpty());
+    // No error: the two messages say where each file went.
+    QCOMPARE(m_bed->dialogs.messages.size(), 2);
+    for (const auto& message : m_bed->dialogs.messages)
+        QCOMPARE(message.kind, MessageKind::Information);
 }
 
 QTEST_MAIN(TestScoreForm)

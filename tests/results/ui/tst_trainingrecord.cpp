@@ -24,6 +24,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -83,6 +86,8 @@ private slots:
     void exportOfACancelledTableStillOffersTheOther();
     void maintenanceShowsTheRowsAgainBeforeItsMessage();
     void maintenanceRefusedWhileInUseOrNotLocal();
+    void maintenanceAsksBeforeItStarts();
+    void printsEitherGridAsText();
     void windowsShowTheirTextsWhole();
     void recordedResultBecomesTheCurrentRows_data();
     void recordedResultBecomesTheCurrentRows();
@@ -262,7 +267,15 @@ void TestTrainingRecord::deletingAPairDeletesItsResultsAndKeepsTheCounters() {
     navigator->button(RecordNavigator::Delete)->click(); // No: nothing happens
     QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Namen")), 3);
     navigator->button(RecordNavigator::Delete)->click();
-    QCOMPARE(m_local->dialogs.questions, (QStringList{"Delete record?", "Delete record?"}));
+    // The question names what goes, and Enter keeps it.
+    QCOMPARE(m_local->dialogs.questions.size(), 2);
+    for (const QString& question : m_local->dialogs.questions) {
+        QVERIFY2(question.startsWith(QStringLiteral("Delete record?")), qPrintable(question));
+        QVERIFY2(question.contains(QStringLiteral("Player: Cleo")), qPrintable(question));
+        QVERIFY2(question.contains(QStringLiteral("Exercise: Add-12 No10")), qPrintable(question));
+        QVERIFY2(question.contains(QStringLiteral("Results deleted with it: 2")), qPrintable(question));
+    }
+    QCOMPARE(m_local->dialogs.noIsDefaultOf, (QList<bool>{true, true}));
     QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Namen WHERE NameNr = 1")), 0);
     QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Dat WHERE NameNr = 1")), 0);
     QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Dat")), 2);
@@ -273,6 +286,10 @@ void TestTrainingRecord::deletingAPairDeletesItsResultsAndKeepsTheCounters() {
     // A single result goes alone.
     m_local->dialogs.answers = {true};
     m_single->findChild<RecordNavigator*>(QStringLiteral("DBNavigator2"))->button(RecordNavigator::Delete)->click();
+    QVERIFY2(m_local->dialogs.questions.last().contains(QStringLiteral("Player: ") +
+                                                        m_single->pairs().row(0).value(1).toString()),
+             qPrintable(m_local->dialogs.questions.last()));
+    QCOMPARE(m_local->dialogs.noIsDefaultOf.last(), true);
     QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Dat")), 1);
     QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Namen")), 2);
     QCOMPARE(m_local->scalar(QStringLiteral("SELECT ID2 FROM DatId")), 4);
@@ -379,6 +396,17 @@ void TestTrainingRecord::exportReadsBackIntoTheSameRowsAndColumns() {
     QCOMPARE(m_local->dialogs.fileDialogs.size(), 2);
     QVERIFY(m_local->dialogs.fileDialogs.at(0).startsWith(QStringLiteral("save Namen ")));
     QVERIFY(m_local->dialogs.fileDialogs.at(1).startsWith(QStringLiteral("save Dat ")));
+    // Each file is named while it is written, and at the end one message says where both went.
+    QCOMPARE(m_local->dialogs.steps,
+             (QStringList{QStringLiteral("0/0 Writing ") + m_local->folder.file(QStringLiteral("Namen.csv")),
+                          QStringLiteral("end"),
+                          QStringLiteral("0/0 Writing ") + m_local->folder.file(QStringLiteral("Dat.csv")),
+                          QStringLiteral("end")}));
+    QCOMPARE(m_local->dialogs.messages.size(), 1);
+    QCOMPARE(m_local->dialogs.messages.first().kind, MessageKind::Information);
+    QCOMPARE(m_local->dialogs.messages.first().text,
+             QStringLiteral("Written:\n") + m_local->folder.file(QStringLiteral("Namen.csv")) + QLatin1Char('\n') +
+                 m_local->folder.file(QStringLiteral("Dat.csv")));
 
     QFile namen(m_local->folder.file(QStringLiteral("Namen.csv")));
     QVERIFY(namen.open(QIODevice::ReadOnly));
@@ -420,7 +448,14 @@ void TestTrainingRecord::maintenanceShowsTheRowsAgainBeforeItsMessage() {
     m_single->show();
     TScDataForm* extra = openExtra(*m_local);
     m_local->store.database().connection().execute(QStringLiteral("DELETE FROM Dat WHERE Score = 95"));
+    m_local->dialogs.answers = {true};
     m_commands->Pack1Click();
+    QCOMPARE(m_local->dialogs.questions.size(), 1);
+    // Each step is shown as it begins, and the progress window is gone before the message.
+    QCOMPARE(m_local->dialogs.steps,
+             (QStringList{"0/5 Rebuilding the indexes of the names (Namen)",
+                          "1/5 Rebuilding the indexes of the results (Dat)", "2/5 Compacting the names (Namen)",
+                          "3/5 Compacting the results (Dat)", "4/5 Checking every file of the database", "end"}));
     QCOMPARE(m_local->dialogs.messages.size(), 1);
     QCOMPARE(m_local->dialogs.messages.first().kind, MessageKind::Information);
     QCOMPARE(m_local->dialogs.messages.first().text, QStringLiteral("restructured"));
@@ -434,6 +469,7 @@ void TestTrainingRecord::maintenanceRefusedWhileInUseOrNotLocal() {
     m_local->texts.setText(Slot::txtDatabaseInUse, QStringLiteral("in use"));
     ResultsDatabase other;
     other.openResultsDatabase(m_local->folder.path() + QStringLiteral("ScoreQen"));
+    m_local->dialogs.answers = {true};
     m_commands->Pack1Click();
     QCOMPARE(m_local->dialogs.messages.size(), 1);
     QCOMPARE(m_local->dialogs.messages.first().kind, MessageKind::Error);
@@ -445,6 +481,49 @@ void TestTrainingRecord::maintenanceRefusedWhileInUseOrNotLocal() {
     m_commands->Pack1Click();
     QCOMPARE(m_local->dialogs.messages.size(), 2);
     QCOMPARE(m_local->dialogs.messages.last().text, QStringLiteral("local only"));
+    QCOMPARE(m_local->dialogs.questions.size(), 1); // a refused run asks nothing
+}
+
+void TestTrainingRecord::printsEitherGridAsText() {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed: tools/install-deps.sh --tests installs it");
+    m_single->show();
+    m_single->selectPair(0);
+    for (const bool resultsGrid : {false, true}) {
+        const QString pdf =
+            m_local->folder.file(resultsGrid ? QStringLiteral("results.pdf") : QStringLiteral("pairs.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        m_single->printGrid(printer, resultsGrid);
+        QProcess convert;
+        convert.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(convert.waitForFinished(60000));
+        const QString text = QString::fromUtf8(convert.readAllStandardOutput());
+        const RecordTableModel& model = resultsGrid ? m_single->results() : m_single->pairs();
+        QVERIFY(model.rowCount() > 0);
+        for (int row = 0; row < model.rowCount(); ++row)
+            for (int column = 0; column < model.columnCount(); ++column) {
+                const QString cell = model.data(model.index(row, column)).toString();
+                QVERIFY2(text.contains(cell), qPrintable(cell + QStringLiteral(" not in:\n") + text));
+            }
+        QVERIFY(text.contains(QStringLiteral("Page 1 of 1")));
+    }
+}
+
+// Maintenance says what it is about to do and waits for Yes; No leaves everything as it was.
+void TestTrainingRecord::maintenanceAsksBeforeItStarts() {
+    m_single->show();
+    m_local->store.database().connection().execute(QStringLiteral("DELETE FROM Dat WHERE Score = 95"));
+    m_local->dialogs.answers = {false};
+    m_commands->Pack1Click();
+    QCOMPARE(m_local->dialogs.questions.size(), 1);
+    QVERIFY(m_local->dialogs.messages.isEmpty());
+    QVERIFY(m_local->dialogs.steps.isEmpty());
+    // The window's tables were not shut: they still show the rows read before.
+    QCOMPARE(m_single->pairs().rowCount(), 3);
+    QVERIFY(m_local->store.database().isOpen());
 }
 
 // With QUENTARA_SCREENSHOT_DIR set, each window is saved there as a picture, to be looked at.

@@ -52,10 +52,12 @@ public:
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
     bool askYesCancel(const QString&) override { return false; }
-    bool askYesNo(const QString&) override { return false; }
+    bool askYesNo(const QString&, bool) override { return false; }
     QString askText(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
     QString askOpenFileName(const QString&, const QString&, const QString&) override { return QString(); }
     QString askSaveFileName(const QString&, const QString&, const QString&) override { return QString(); }
+    void showSteps(const QString&, int, int) override {}
+    void endSteps() override {}
 };
 
 // Pair 1 is "Anna" with "Add-12 No10" and PairResults results, one a day or so; the other pairs

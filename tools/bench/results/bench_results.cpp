@@ -65,10 +65,12 @@ class FailingDialogs : public UserDialogs {
 public:
     void showMessage(MessageKind, const QString& text, int) override { fail(text); }
     bool askYesCancel(const QString& text) override { return fail(text); }
-    bool askYesNo(const QString& text) override { return fail(text); }
+    bool askYesNo(const QString& text, bool) override { return fail(text); }
     QString askText(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
     QString askOpenFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString askSaveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    void showSteps(const QString&, int, int) override {}
+    void endSteps() override {}
 
 private:
     static bool fail(const QString& text) {

@@ -64,10 +64,12 @@ public:
         ++questions;
         return true;
     }
-    bool askYesNo(const QString&) override { return true; }
+    bool askYesNo(const QString&, bool) override { return true; }
     QString askText(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
     QString askOpenFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString askSaveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    void showSteps(const QString&, int, int) override {}
+    void endSteps() override {}
     int questions = 0;
 };
 
