@@ -5,6 +5,7 @@
 #include "exercises/ui/TExerciseForm.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,6 +93,7 @@ private slots:
     void timeLeftIsReadable();
     void turnNamesThePlayer_data();
     void turnNamesThePlayer();
+    void keyboardAloneDrivesADrill();
 };
 
 void TestDrillAccessibility::initTestCase() {
@@ -288,6 +290,36 @@ void TestDrillAccessibility::turnNamesThePlayer() {
         if (event.object->objectName() == QStringLiteral("StatusLabel") && event.type == QAccessible::NameChanged)
             said.append(event.name);
     QCOMPARE(said, announcements);
+}
+
+// A pupil without a mouse: Enter on New poses a task and puts the keyboard in the answer box, the
+// typed answer with Enter is judged, and Tab walks through the window's controls and back to where it
+// started, without being caught anywhere.
+void TestDrillAccessibility::keyboardAloneDrivesADrill() {
+    Window window;
+    window.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+    auto* newButton = window.child<QPushButton>("newButton");
+    newButton->setFocus();
+    QTest::keyClick(newButton, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), window.answerBox());
+
+    const int sum = window.child<QLineEdit>("Edit1")->text().toInt() + window.child<QLineEdit>("Edit2")->text().toInt();
+    QTest::keyClicks(QApplication::focusWidget(), QString::number(sum));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(window.announcements(), QStringList{QStringLiteral("Correct")});
+
+    QWidget* start = QApplication::focusWidget();
+    QVERIFY(start);
+    QSet<QWidget*> visited;
+    for (int step = 0; step < 20; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.insert(QApplication::focusWidget());
+        if (QApplication::focusWidget() == start)
+            break;
+    }
+    QCOMPARE(QApplication::focusWidget(), start);
+    QVERIFY2(visited.contains(newButton), "Tab never reaches New");
 }
 
 QTEST_MAIN(TestDrillAccessibility)
