@@ -3,6 +3,7 @@
 #include "StoredDateTime.h"
 
 #include <QLocale>
+#include <algorithm>
 
 RecordTableModel::RecordTableModel(Kind kind, QObject* parent)
     : QAbstractTableModel(parent)
@@ -24,7 +25,26 @@ int RecordTableModel::rowOf(const QVariant& number) const {
 void RecordTableModel::setRows(DatabaseConnection::Rows rows) {
     beginResetModel();
     m_rows = std::move(rows);
+    m_shown = std::min(rowsRead(), Batch);
     endResetModel();
+}
+
+void RecordTableModel::reveal(int index) {
+    index = std::min(index, rowsRead() - 1);
+    if (index < m_shown)
+        return;
+    beginInsertRows(QModelIndex(), m_shown, index);
+    m_shown = index + 1;
+    endInsertRows();
+}
+
+bool RecordTableModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && m_shown < rowsRead();
+}
+
+void RecordTableModel::fetchMore(const QModelIndex& parent) {
+    if (!parent.isValid())
+        reveal(m_shown + Batch - 1);
 }
 
 void RecordTableModel::setTitles(const QStringList& titles) {
@@ -42,7 +62,7 @@ QString RecordTableModel::displayDate(const QString& stored) {
 }
 
 int RecordTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    return parent.isValid() ? 0 : m_shown;
 }
 
 int RecordTableModel::columnCount(const QModelIndex& parent) const {
@@ -56,7 +76,7 @@ int RecordTableModel::fieldOf(int column) const {
 }
 
 QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_rows.size() || role != Qt::DisplayRole)
+    if (!index.isValid() || index.row() >= m_shown || role != Qt::DisplayRole)
         return {};
     const QVariant value = m_rows.at(index.row()).value(fieldOf(index.column()));
     if (m_kind == Kind::Results && index.column() == ResultDate)

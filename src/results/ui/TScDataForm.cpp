@@ -364,7 +364,7 @@ void TScDataForm::openTables() {
     }
     // The current pair stays current where it still is; otherwise the row at its place.
     const int found = m_pairs.rowOf(keepNumber);
-    selectPair(found >= 0 ? found : std::min(keep, m_pairs.rowCount() - 1));
+    selectPair(found >= 0 ? found : std::min(keep, m_pairs.rowsRead() - 1));
 }
 
 int TScDataForm::currentPair() const {
@@ -378,19 +378,22 @@ int TScDataForm::currentResult() const {
 }
 
 void TScDataForm::selectPair(int row) {
-    if (row < 0 || row >= m_pairs.rowCount()) {
+    if (row < 0 || row >= m_pairs.rowsRead()) {
         m_grid1->setCurrentIndex(QModelIndex());
         showResultsOfCurrentPair();
         return;
     }
+    m_pairs.reveal(row);
     const int column = std::max(0, m_grid1->currentIndex().column());
     m_grid1->setCurrentIndex(m_pairs.index(row, column));
     showResultsOfCurrentPair();
 }
 
 void TScDataForm::selectResult(int row) {
-    if (row >= 0 && row < m_results.rowCount())
-        m_grid3->setCurrentIndex(m_results.index(row, std::max(0, m_grid3->currentIndex().column())));
+    if (row < 0 || row >= m_results.rowsRead())
+        return;
+    m_results.reveal(row);
+    m_grid3->setCurrentIndex(m_results.index(row, std::max(0, m_grid3->currentIndex().column())));
 }
 
 void TScDataForm::showResultsOfCurrentPair() {
@@ -426,7 +429,7 @@ void TScDataForm::showChangedRows() {
     const QVariant keepNumber = m_results.row(currentResult()).value(0);
     openTables();
     const int found = m_results.rowOf(keepNumber);
-    selectResult(found >= 0 ? found : std::min(keep, m_results.rowCount() - 1));
+    selectResult(found >= 0 ? found : std::min(keep, m_results.rowsRead() - 1));
 }
 
 void TScDataForm::tellOtherWindows() {
@@ -434,7 +437,7 @@ void TScDataForm::tellOtherWindows() {
 }
 
 void TScDataForm::navigate(QTableView* view, int button) {
-    const int count = view->model()->rowCount();
+    const int count = (view == m_grid1 ? m_pairs : m_results).rowsRead();
     if (count == 0)
         return;
     const int current = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
@@ -470,13 +473,13 @@ void TScDataForm::deletePair() {
     const QVariantList pair = m_pairs.row(row);
     const QString details =
         tr("Player: %1\nExercise: %2\nResults deleted with it: %3\n\nThis cannot be undone.")
-            .arg(pair.value(1).toString(), pair.value(2).toString(), QString::number(m_results.rowCount()));
+            .arg(pair.value(1).toString(), pair.value(2).toString(), QString::number(m_results.rowsRead()));
     if (!m_messages.question(m_texts.txtDeleteRecord() + QStringLiteral("?\n\n") + details, true))
         return;
     const int nameNr = pair.value(0).toInt();
     runGuarded(m_messages, [&] { TrainingRecordQueries::deletePair(m_store.numbers(), nameNr); });
     openTables();
-    selectPair(std::min(row, m_pairs.rowCount() - 1));
+    selectPair(std::min(row, m_pairs.rowsRead() - 1));
     tellOtherWindows();
 }
 
@@ -496,7 +499,7 @@ void TScDataForm::deleteResult() {
     const int datNr = result.value(0).toInt();
     runGuarded(m_messages, [&] { TrainingRecordQueries::deleteResult(m_store.numbers(), datNr); });
     showResultsOfCurrentPair();
-    selectResult(std::min(row, m_results.rowCount() - 1));
+    selectResult(std::min(row, m_results.rowsRead() - 1));
     tellOtherWindows();
 }
 
@@ -510,7 +513,9 @@ void TScDataForm::printGrid(QPrinter& printer, bool resultsGrid) {
         heading.append(m_texts.txtNameExerciseTable());
     }
     heading.append(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
-    const RecordTableModel& model = resultsGrid ? m_results : m_pairs;
+    RecordTableModel& model = resultsGrid ? m_results : m_pairs;
+    // The printout has every row, also those not scrolled to yet.
+    model.reveal(model.rowsRead() - 1);
     if (!TablePrintout(model, heading).print(printer))
         m_messages.failure(tr("The printer could not be started."));
 }

@@ -79,6 +79,7 @@ private slots:
     void chartButtonOpensTheSelectedPair();
     void deletingAPairDeletesItsResultsAndKeepsTheCounters();
     void anotherFolderOffersImportInsteadOfDelete();
+    void largeFolderFillsTheGridAsItIsScrolled();
     void importAddsUnderTheNextLocalNumbersEveryTime();
     void importWithoutAResultRowIsRefused();
     void typedFolderOpensOnlyWhenItEndsInScoreQen();
@@ -316,6 +317,31 @@ void TestTrainingRecord::anotherFolderOffersImportInsteadOfDelete() {
     QVERIFY(extra->showsLocalDatabase());
     QVERIFY(extra->findChild<RecordNavigator*>(QStringLiteral("DBNavigator1"))->deleteOffered());
     QCOMPARE(extra->pairs().rowCount(), 3);
+}
+
+// A folder of many pairs gives the grid (and assistive technology) the rows near the top first; the
+// rest follow as the grid is scrolled down or a row further down is selected.
+void TestTrainingRecord::largeFolderFillsTheGridAsItIsScrolled() {
+    constexpr int Pairs = 2500;
+    m_other = std::make_unique<Program>();
+    m_other->store.database().connection().execute(
+        QStringLiteral("WITH RECURSIVE p(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM p WHERE i < :pairs) "
+                       "INSERT INTO Namen (NameNr, Name, Datei) SELECT i, 'Player ' || i, 'Add-12 No10' FROM p"),
+        {{QStringLiteral(":pairs"), Pairs}});
+    TScDataForm* extra = openExtra(*m_local);
+    extra->findChild<QLineEdit*>(QStringLiteral("ComboEdit1"))->setText(m_other->folder.path() + "ScoreQen/");
+    QVERIFY(extra->tablesOpen());
+    const int first = extra->pairs().rowCount();
+    QVERIFY2(first > 0 && first < Pairs, qPrintable(QString::number(first)));
+
+    auto* grid = extra->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    grid->scrollToBottom();
+    QCoreApplication::processEvents();
+    QVERIFY(extra->pairs().rowCount() > first);
+
+    extra->findChild<RecordNavigator*>(QStringLiteral("DBNavigator1"))->button(RecordNavigator::Last)->click();
+    QCOMPARE(extra->pairs().row(extra->currentPair()).value(0).toInt(), Pairs);
+    QCOMPARE(extra->pairs().rowCount(), Pairs);
 }
 
 void TestTrainingRecord::importAddsUnderTheNextLocalNumbersEveryTime() {
