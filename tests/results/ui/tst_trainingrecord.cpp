@@ -342,6 +342,16 @@ void TestTrainingRecord::largeFolderFillsTheGridAsItIsScrolled() {
     extra->findChild<RecordNavigator*>(QStringLiteral("DBNavigator1"))->button(RecordNavigator::Last)->click();
     QCOMPARE(extra->pairs().row(extra->currentPair()).value(0).toInt(), Pairs);
     QCOMPARE(extra->pairs().rowCount(), Pairs);
+
+    // Read again from the first pair, the grid starts over at the top; the printout still has every pair.
+    extra->findChild<RecordNavigator*>(QStringLiteral("DBNavigator1"))->button(RecordNavigator::First)->click();
+    extra->DBGrid1TitleClick(RecordTableModel::PairName);
+    QVERIFY(extra->pairs().rowCount() < Pairs);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_other->folder.file(QStringLiteral("pairs.pdf")));
+    extra->printGrid(printer, false);
+    QCOMPARE(extra->pairs().rowCount(), Pairs);
 }
 
 void TestTrainingRecord::importAddsUnderTheNextLocalNumbersEveryTime() {
