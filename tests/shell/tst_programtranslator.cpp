@@ -20,6 +20,8 @@ class TestProgramTranslator : public QObject {
 private slots:
     void resultNotStoredIsToldInTheInterfaceLanguage_data();
     void resultNotStoredIsToldInTheInterfaceLanguage();
+    void longWorkAndDeletionSpeakGerman_data();
+    void longWorkAndDeletionSpeakGerman();
 };
 
 void TestProgramTranslator::resultNotStoredIsToldInTheInterfaceLanguage_data() {
@@ -60,6 +62,43 @@ void TestProgramTranslator::resultNotStoredIsToldInTheInterfaceLanguage() {
         QCOMPARE(error.describe(), expected);
     }
     QCoreApplication::removeTranslator(&translator);
+}
+
+// The texts of printing, exporting, deleting and maintenance, looked up as the windows ask for them
+// (their class as the context): each has its German.
+void TestProgramTranslator::longWorkAndDeletionSpeakGerman_data() {
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("german");
+    QTest::newRow("page") << "TablePrintout"
+                          << "Page %1 of %2"
+                          << "Seite %1 von %2";
+    QTest::newRow("ranking written") << "TScoreForm"
+                                     << "The ranking was written to:\n%1"
+                                     << "Die Rangliste wurde geschrieben nach:\n%1";
+    QTest::newRow("export written") << "TScDataForm"
+                                    << "Written:\n%1"
+                                    << "Geschrieben:\n%1";
+    QTest::newRow("pair deleted")
+        << "TScDataForm"
+        << "Player: %1\nExercise: %2\nResults deleted with it: %3\n\nThis cannot be undone."
+        << QString::fromUtf8(
+               "Spieler: %1\nÜbung: %2\nDamit gelöschte Ergebnisse: %3\n\nDies kann nicht rückgängig gemacht werden.");
+    QTest::newRow("maintenance step") << "ResultsCommands"
+                                      << "Checking every file of the database"
+                                      << QString::fromUtf8("Alle Dateien der Datenbank werden geprüft");
+}
+
+void TestProgramTranslator::longWorkAndDeletionSpeakGerman() {
+    QFETCH(QString, context);
+    QFETCH(QString, english);
+    QFETCH(QString, german);
+    ProgramTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const QString translated =
+        QCoreApplication::translate(context.toLatin1().constData(), english.toUtf8().constData());
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(translated, german);
 }
 
 QTEST_GUILESS_MAIN(TestProgramTranslator)

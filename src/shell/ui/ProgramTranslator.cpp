@@ -117,6 +117,31 @@ constexpr Translation Translations[] = {
      "restructuring has ended ...",
      "Die Ergebnisdatenbank in \"%1\" wird von einem anderen Programm restrukturiert. Es wird gewartet, bis "
      "die Restrukturierung beendet ist ..."},
+    // Printing, exporting, deleting and maintenance.
+    {"TablePrintout", "Page %1 of %2", "Seite %1 von %2"},
+    {"TScoreForm", "The printer could not be started.", "Der Drucker konnte nicht gestartet werden."},
+    {"TScDataForm", "The printer could not be started.", "Der Drucker konnte nicht gestartet werden."},
+    {"TProgressForm", "The printer could not be started.", "Der Drucker konnte nicht gestartet werden."},
+    {"TScoreForm", "Writing %1", "%1 wird geschrieben"},
+    {"TScDataForm", "Writing %1", "%1 wird geschrieben"},
+    {"TScoreForm", "The ranking was written to:\n%1", "Die Rangliste wurde geschrieben nach:\n%1"},
+    {"TScDataForm", "Written:\n%1", "Geschrieben:\n%1"},
+    {"TScDataForm", "Player: %1\nExercise: %2\nResults deleted with it: %3\n\nThis cannot be undone.",
+     "Spieler: %1\nÜbung: %2\nDamit gelöschte Ergebnisse: %3\n\nDies kann nicht rückgängig gemacht werden."},
+    {"TScDataForm", "Player: %1\nExercise: %2\nResult: %3 %4 %\n\nThis cannot be undone.",
+     "Spieler: %1\nÜbung: %2\nErgebnis: %3 %4 %\n\nDies kann nicht rückgängig gemacht werden."},
+    {"ResultsCommands",
+     "Repair and compact the results database now?\n\nThe training record is closed while it runs, and no other "
+     "copy of the program can record results until it has finished.",
+     "Die Ergebnisdatenbank jetzt reparieren und komprimieren?\n\nDas Trainingsprotokoll ist währenddessen "
+     "geschlossen, und kein anderes Exemplar des Programms kann Ergebnisse speichern, bis sie beendet ist."},
+    {"ResultsCommands", "Rebuilding the indexes of the names (Namen)",
+     "Die Indizes der Namen (Namen) werden neu erstellt"},
+    {"ResultsCommands", "Rebuilding the indexes of the results (Dat)",
+     "Die Indizes der Ergebnisse (Dat) werden neu erstellt"},
+    {"ResultsCommands", "Compacting the names (Namen)", "Die Namen (Namen) werden komprimiert"},
+    {"ResultsCommands", "Compacting the results (Dat)", "Die Ergebnisse (Dat) werden komprimiert"},
+    {"ResultsCommands", "Checking every file of the database", "Alle Dateien der Datenbank werden geprüft"},
 };
 
 } // namespace
