@@ -28,6 +28,8 @@ constexpr Entry Entries[] = {
     {u"MainForm", u"ToolButton22", u"No results table", u"Keine Ergebnistabelle"},
     {u"MainForm", u"ToolButton9", u"Sound", u"Ton"},
     {u"MainForm", u"ToolButton12", u"Help", u"Hilfe"},
+    // Qt's own button that opens the tools a narrow window has no room for.
+    {u"MainForm", u"qt_toolbar_ext_button", u"More tools", u"Weitere Werkzeuge"},
     {u"MainForm", u"MdiArea", u"Exercise windows", u"Übungsfenster"},
     {u"ScoreForm", u"", u"Results table", u"Ergebnistabelle"},
     {u"ScoreForm", u"ComboBox1", u"Exercise", u"Übung"},

@@ -75,10 +75,11 @@ void TestControlNames::everyNamedControlExists() {
 
 namespace {
 // The tool row's controls; the gaps between them are plain widgets that do nothing.
-const QStringList ToolRowControls{"ToolButton13", "Image4",       "RxSpinEdit1",  "Image3",       "RxSpinEdit2",
-                                  "ToolButton5",  "RxSpinEdit3",  "Image2",       "ComboBox1",    "SpeedButton1",
-                                  "ToolButton7",  "ToolButton20", "ToolButton17", "ToolButton16", "ToolButton15",
-                                  "ToolButton22", "ToolButton9",  "ToolButton12"};
+const QStringList ToolRowControls{"ToolButton13", "Image4",       "RxSpinEdit1",          "Image3",
+                                  "RxSpinEdit2",  "ToolButton5",  "RxSpinEdit3",          "Image2",
+                                  "ComboBox1",    "SpeedButton1", "ToolButton7",          "ToolButton20",
+                                  "ToolButton17", "ToolButton16", "ToolButton15",         "ToolButton22",
+                                  "ToolButton9",  "ToolButton12", "qt_toolbar_ext_button"};
 } // namespace
 
 void TestControlNames::everyToolRowControlSaysWhatItIs_data() {
