@@ -1,6 +1,6 @@
 #include "shell/ui/DesktopPlatform.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/ui/StartUp.h"
-#include "shell/ui/TMainForm.h"
 
 #include <QApplication>
 

@@ -56,17 +56,17 @@ bool DrillSession::earnsPraise() const {
     return m_correctUnits >= m_counting.praiseMinimum && 5 * qint64(m_correctUnits) > 4 * done;
 }
 
-void DrillSession::formCreate() {
+void DrillSession::windowCreated() {
     const TextSlots& texts = m_host.texts();
     SessionSettings& settings = m_host.settings();
     m_playerNo = settings.newPlayerNo;
 
-    m_view.setText(ViewText::Label1, m_identity.initialOperationWord(texts));
-    m_view.setText(ViewText::Label2, texts.txtEquals());
-    m_view.setText(ViewText::Label3, texts.txtNumberOfCalculations());
-    m_view.setText(ViewText::Label4, texts.txtTimeLimit());
-    m_view.setText(ViewText::Label5, texts.txtSeconds());
-    m_view.setText(ViewText::Label9, texts.txtCorrect());
+    m_view.setText(ViewText::OperationWord, m_identity.initialOperationWord(texts));
+    m_view.setText(ViewText::EqualsWord, texts.txtEquals());
+    m_view.setText(ViewText::TasksCaption, texts.txtNumberOfCalculations());
+    m_view.setText(ViewText::TimeLimitCaption, texts.txtTimeLimit());
+    m_view.setText(ViewText::SecondsCaption, texts.txtSeconds());
+    m_view.setText(ViewText::CorrectCaption, texts.txtCorrect());
 
     m_playerName.clear();
     const QString title = texts.text(m_identity.caption);
@@ -134,18 +134,18 @@ void DrillSession::startTask() {
     if (m_host.timeLimit()) {
         m_tickCount = 0;
         m_view.startTimer();
-        m_view.setText(ViewText::Label6, QString::number(m_host.settings().timeLimitTicks / 10));
+        m_view.setText(ViewText::TimeLimitSeconds, QString::number(m_host.settings().timeLimitTicks / 10));
     } else {
         m_view.stopTimer();
-        m_view.setText(ViewText::Label6, QString());
+        m_view.setText(ViewText::TimeLimitSeconds, QString());
     }
 }
 
 void DrillSession::showScore() {
     const int percent = percentage();
     m_view.setGauge(percent, gaugeColour(percent));
-    m_view.setText(ViewText::Edit4, correctTasksText());
-    m_view.setText(ViewText::Label8, QString::number(tasksDone()));
+    m_view.setText(ViewText::CorrectTasks, correctTasksText());
+    m_view.setText(ViewText::TasksDone, QString::number(tasksDone()));
     // FirstTry is true here exactly when this confirmation was correct, so a drill ends only on a
     // correct answer.
     if (tasksDone() >= m_host.settings().taskCount && m_firstTry)
@@ -223,7 +223,7 @@ void DrillSession::askAgain(Wave wavePlayer) {
     m_view.focusAndSelectAnswer();
 }
 
-void DrillSession::timer1Timer() {
+void DrillSession::tick() {
     const qint32 limit = std::max<qint32>(m_host.settings().timeLimitTicks, 1);
     m_view.setProgress(static_cast<int>(qint64(m_tickCount) * 100 / limit));
     if (m_tickCount < limit) {
@@ -250,7 +250,7 @@ void DrillSession::formActivate() {
 }
 
 void DrillSession::endDrill() {
-    m_view.setText(ViewText::Label7, m_host.texts().txtFinished());
+    m_view.setText(ViewText::Finished, m_host.texts().txtFinished());
     m_finished = true;
     m_state = DrillState::Done;
     // Recording may wait for another instance and handle events meanwhile: the finished drill must
@@ -285,7 +285,7 @@ bool DrillSession::formCloseQuery() {
     return true;
 }
 
-void DrillSession::formClose() {
+void DrillSession::windowClosed() {
     m_view.stopTimer();
     m_round.playerLeft(m_playerNo, m_finished);
 }

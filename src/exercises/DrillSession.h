@@ -36,13 +36,13 @@ public:
     virtual ~DrillSession() = default;
 
     // Events of the window.
-    void formCreate();
+    void windowCreated();
     void newButtonClick();
-    void timer1Timer();
+    void tick();
     void formActivate();
     // Whether the window may close; a locked, unfinished drill refuses.
     bool formCloseQuery();
-    void formClose();
+    void windowClosed();
 
     qint32 tickCount() const { return m_tickCount; }
     qint32 operation() const { return m_operation; }
@@ -62,7 +62,7 @@ public:
 protected:
     // Draws the next task and shows it; the session then starts it.
     virtual void drawTask() = 0;
-    // The text of Edit4, the correct tasks so far.
+    // The text of CorrectTasks, the correct tasks so far.
     virtual QString correctTasksText() const = 0;
 
     // The judgements. A correct answer runs `then` when its sound allows, which may be after this

@@ -7,19 +7,19 @@
 
 // The controls of an exercise window whose text the session sets.
 enum class ViewText {
-    Edit1,     // first number of the task
-    Label1,    // operation word
-    Edit2,     // second number of the task
-    Label2,    // "equals"
-    Label3,    // "number of calculations"
-    Label8,    // tasks done
-    Label7,    // "finished" at the end of the drill
-    Edit4,     // correct tasks
-    Label9,    // "correct"
-    Label4,    // "time limit"
-    Label6,    // the time limit in whole seconds
-    Label5,    // "seconds"
-    NewButton, // caption of the New button
+    FirstNumber,      // first number of the task
+    OperationWord,    // operation word
+    SecondNumber,     // second number of the task
+    EqualsWord,       // "equals"
+    TasksCaption,     // "number of calculations"
+    TasksDone,        // tasks done
+    Finished,         // "finished" at the end of the drill
+    CorrectTasks,     // correct tasks
+    CorrectCaption,   // "correct"
+    TimeLimitCaption, // "time limit"
+    TimeLimitSeconds, // the time limit in whole seconds
+    SecondsCaption,   // "seconds"
+    NewButton,        // caption of the New button
 };
 
 // A judgement the window announces to assistive technology.
@@ -41,7 +41,7 @@ public:
     // The answer box Edit3; a fraction window applies these to all three of its answer boxes, the
     // focus going to the whole part Edit3.
     virtual void setAnswerColour(DrillColour colour) = 0;
-    // The task now in Edit1 and Edit2, which the answer box carries in words for assistive
+    // The task now in FirstNumber and SecondNumber, which the answer box carries in words for assistive
     // technology; a new task also ends the wrong state of the answer before it.
     virtual void describeTask(Operation operation) = 0;
     // Announces a judgement; Wrong and Unreduced mark the answer as wrong until the next task.

@@ -12,7 +12,7 @@ struct Task {
     qint64 secondOperand = 0; // second draw (B)
     // Set by the mixed drill only, which shows a new operation word for every task.
     std::optional<Operation> operation;
-    QString edit1;
-    QString edit2;
+    QString firstText;
+    QString secondText;
     QString expectedAnswer;
 };

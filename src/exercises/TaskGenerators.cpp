@@ -14,13 +14,13 @@ qint64 atLeastOne(qint64 numberRange) {
     return std::max<qint64>(numberRange, 1);
 }
 
-Task shown(qint64 a, qint64 b, qint64 expected, qint64 edit1, qint64 edit2) {
+Task shown(qint64 a, qint64 b, qint64 expected, qint64 firstText, qint64 secondText) {
     Task task;
     task.firstOperand = a;
     task.secondOperand = b;
     task.expectedAnswer = decimal(expected);
-    task.edit1 = decimal(edit1);
-    task.edit2 = decimal(edit2);
+    task.firstText = decimal(firstText);
+    task.secondText = decimal(secondText);
     return task;
 }
 

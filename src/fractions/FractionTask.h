@@ -14,8 +14,8 @@ struct FractionTask {
     qint64 secondNumerator = 1;   // c, 1 to the range
     qint64 secondDenominator = 1; // d, 1 to the range
     Operation operation = Operation::Add;
-    QString edit1;
-    QString edit2;
+    QString firstText;
+    QString secondText;
     // Whole part, and the fraction part in lowest terms; when the answer is a whole number its
     // numerator is 0 and its denominator the unreduced one.
     MixedNumber expected;

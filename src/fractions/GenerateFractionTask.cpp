@@ -43,25 +43,25 @@ FractionTask GenerateFractionTask(RandomSource& random, qint64 numberRange, std:
     // here fits 64 bits.
     qint64 numerator = 0;
     qint64 denominator = 1;
-    task.edit2 = written(c, d);
+    task.secondText = written(c, d);
     switch (task.operation) {
     case Operation::Add:
-        task.edit1 = written(a, b);
+        task.firstText = written(a, b);
         numerator = a * d + c * b;
         denominator = b * d;
         break;
     case Operation::Subtract:
-        task.edit1 = inLowestTerms(a * d + c * b, b * d);
+        task.firstText = inLowestTerms(a * d + c * b, b * d);
         numerator = a;
         denominator = b;
         break;
     case Operation::Multiply:
-        task.edit1 = written(a, b);
+        task.firstText = written(a, b);
         numerator = a * c;
         denominator = b * d;
         break;
     case Operation::Divide:
-        task.edit1 = inLowestTerms(a * c, b * d);
+        task.firstText = inLowestTerms(a * c, b * d);
         numerator = a;
         denominator = b;
         break;

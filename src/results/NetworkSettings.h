@@ -25,7 +25,7 @@ public:
     // current place stays.
     QString chosenFolder(bool confirmed, const QString& text, const QString& current);
 
-    // Steps 2 and 3 of Netz1Click for the folder ChooseDataRoot returned: an existing
+    // Steps 2 and 3 of chooseResultsFolder for the folder ChooseDataRoot returned: an existing
     // "ScoreQen/NetDir/" is taken at once; otherwise txtCreateDirectories asks, No keeps line 14,
     // Yes creates "ScoreQen" (which must not exist yet) and "ScoreQen/NetDir", and a failure gives
     // txtCannotCreateDirectories and line 14. For a server address the schema of the results tables

@@ -2,7 +2,7 @@
 #include "FakeRoundControl.h"
 #include "exercises/ui/BarGauge.h"
 #include "exercises/ui/PieGauge.h"
-#include "exercises/ui/TExerciseForm.h"
+#include "exercises/ui/WholeNumberDrillWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -45,7 +45,7 @@ struct Window {
     explicit Window(ExerciseType type = ExerciseType::Add) {
         host.switches.soundOn = false;
         host.randomSource.sequence = {5, 7, 3, 9, 1, 4, 8, 2, 6};
-        form = std::make_unique<TExerciseForm>(host, round, type);
+        form = std::make_unique<WholeNumberDrillWindow>(host, round, type);
         form->show();
         heard().clear();
     }
@@ -73,7 +73,7 @@ struct Window {
 
     FakeExerciseHost host;
     FakeRoundControl round;
-    std::unique_ptr<TExerciseForm> form;
+    std::unique_ptr<WholeNumberDrillWindow> form;
 };
 
 } // namespace
@@ -202,7 +202,7 @@ void TestDrillAccessibility::announcesWhatHappens() {
         break;
     case Happening::TimeOut:
         for (int tick = 0; tick <= 3; ++tick)
-            window.form->session().timer1Timer();
+            window.form->session().tick();
         break;
     case Happening::Rank:
         window.form->showRank(QStringLiteral("2. place"));
@@ -241,7 +241,7 @@ void TestDrillAccessibility::timeLeftIsReadable() {
     window.host.sessionSettings.timeLimitTicks = 40; // four seconds
     window.pressNew();
     for (int tick = 0; tick <= 20; ++tick)
-        window.form->session().timer1Timer();
+        window.form->session().tick();
 
     auto* bar = window.child<BarGauge>("ProgressGauge");
     QAccessibleInterface* gauge = accessible(bar);
@@ -279,7 +279,7 @@ void TestDrillAccessibility::turnNamesThePlayer() {
     host.sessionSettings.playerCount = playerCount;
     host.sessionSettings.newPlayerNo = playerCount;
     FakeRoundControl round;
-    TExerciseForm form(host, round, ExerciseType::Add);
+    WholeNumberDrillWindow form(host, round, ExerciseType::Add);
     form.show();
     QCOMPARE(form.windowTitle(), title);
     QCOMPARE(accessible(&form)->text(QAccessible::Name), title);

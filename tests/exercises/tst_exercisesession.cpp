@@ -2,7 +2,7 @@
 #include "FakeExerciseView.h"
 #include "FakeRoundControl.h"
 #include "exercises/DrillVariant.h"
-#include "exercises/TExerciseSession.h"
+#include "exercises/WholeNumberSession.h"
 
 #include <QTest>
 
@@ -15,20 +15,20 @@ namespace {
 struct Drill {
     explicit Drill(int exerciseType = 1)
         : session(host, round, view, *wholeNumberDrill(*exerciseTypeOf(exerciseType))) {
-        view.onAnswerChanged = [this](const QString& text) { session.edit3Change(text); };
+        view.onAnswerChanged = [this](const QString& text) { session.answerEdited(text); };
         host.sessionSettings.taskCount = 100;
     }
 
-    void create() { session.formCreate(); }
+    void create() { session.windowCreated(); }
     void type(const QString& text) {
         for (qsizetype i = 1; i <= text.size(); ++i) {
             view.answer = text.left(i);
-            session.edit3Change(view.answer);
+            session.answerEdited(view.answer);
         }
     }
     void setAnswer(const QString& text) {
         view.answer = text;
-        session.edit3Change(text);
+        session.answerEdited(text);
     }
     void confirm() { session.okButtonClick(view.answer); }
     void solve() {
@@ -57,7 +57,7 @@ struct Drill {
     FakeExerciseHost host;
     FakeRoundControl round;
     FakeExerciseView view;
-    TExerciseSession session;
+    WholeNumberSession session;
 };
 
 } // namespace
@@ -132,8 +132,8 @@ void TestExerciseSession::createsWindow() {
     QCOMPARE(drill.view.playerLabel, playerLabel);
     QCOMPARE(drill.view.playerColour, playerColour);
     QCOMPARE(drill.view.caption, caption);
-    QCOMPARE(drill.view.text(ViewText::Label1), QStringLiteral("minus"));
-    QCOMPARE(drill.view.text(ViewText::Label2), QStringLiteral("equals"));
+    QCOMPARE(drill.view.text(ViewText::OperationWord), QStringLiteral("minus"));
+    QCOMPARE(drill.view.text(ViewText::EqualsWord), QStringLiteral("equals"));
     QCOMPARE(drill.view.text(ViewText::NewButton), QStringLiteral("&New"));
     QCOMPARE(drill.session.state(), DrillState::Idle);
     QCOMPARE(drill.host.randomSource.seeds, 1);
@@ -232,7 +232,7 @@ void TestExerciseSession::correctedTaskCountsAsWrong() {
     drill.create();
     drill.session.newButtonClick();
     drill.type(QStringLiteral("13"));
-    QCOMPARE(drill.view.text(ViewText::Label8), QString());
+    QCOMPARE(drill.view.text(ViewText::TasksDone), QString());
     drill.setAnswer(QStringLiteral("12"));
     drill.confirm();
 
@@ -242,8 +242,8 @@ void TestExerciseSession::correctedTaskCountsAsWrong() {
     QVERIFY(drill.view.newEnabled);
     QVERIFY(!drill.view.okEnabled);
     QCOMPARE(drill.view.focus, QStringLiteral("newButton"));
-    QCOMPARE(drill.view.text(ViewText::Label8), QStringLiteral("1"));
-    QCOMPARE(drill.view.text(ViewText::Edit4), QStringLiteral("0"));
+    QCOMPARE(drill.view.text(ViewText::TasksDone), QStringLiteral("1"));
+    QCOMPARE(drill.view.text(ViewText::CorrectTasks), QStringLiteral("0"));
     QCOMPARE(drill.session.state(), DrillState::Solved);
 }
 
@@ -253,7 +253,7 @@ void TestExerciseSession::keystrokeAfterSolvedTaskCountsWrong() {
     drill.correctTask();
     drill.type(QStringLiteral("0x"));
     QCOMPARE(drill.session.wrongCount(), 1);
-    QCOMPARE(drill.view.text(ViewText::Label8), QStringLiteral("1"));
+    QCOMPARE(drill.view.text(ViewText::TasksDone), QStringLiteral("1"));
     QCOMPARE(drill.view.answerColour, DrillColour::Red);
 }
 
@@ -410,8 +410,8 @@ void TestExerciseSession::coloursGauge() {
 
     QCOMPARE(drill.view.gauge, percent);
     QCOMPARE(drill.view.gaugeColour, colour);
-    QCOMPARE(drill.view.text(ViewText::Edit4), QString::number(correct));
-    QCOMPARE(drill.view.text(ViewText::Label8), QString::number(correct + wrong));
+    QCOMPARE(drill.view.text(ViewText::CorrectTasks), QString::number(correct));
+    QCOMPARE(drill.view.text(ViewText::TasksDone), QString::number(correct + wrong));
 }
 
 void TestExerciseSession::lastTaskAnsweredWronglyStaysOpen() {
@@ -423,7 +423,7 @@ void TestExerciseSession::lastTaskAnsweredWronglyStaysOpen() {
     drill.confirm();
 
     QVERIFY(!drill.session.finished());
-    QCOMPARE(drill.view.text(ViewText::Label7), QString());
+    QCOMPARE(drill.view.text(ViewText::Finished), QString());
     QVERIFY(drill.view.okEnabled);
     QVERIFY(!drill.view.newEnabled);
     QCOMPARE(drill.round.finishRoundCalls, 0);
@@ -433,7 +433,7 @@ void TestExerciseSession::lastTaskAnsweredWronglyStaysOpen() {
     QCOMPARE(drill.session.state(), DrillState::Done);
     QCOMPARE(drill.session.wrongCount(), 1);
     QCOMPARE(drill.session.correctCount(), 0);
-    QCOMPARE(drill.view.text(ViewText::Label7), QStringLiteral("Finished!"));
+    QCOMPARE(drill.view.text(ViewText::Finished), QStringLiteral("Finished!"));
     QVERIFY(!drill.view.okEnabled);
     QVERIFY(!drill.view.newEnabled);
     QCOMPARE(drill.host.roundResults.playerScores[0], 0);
@@ -463,7 +463,7 @@ void TestExerciseSession::startTaskShowsTimeLimit() {
     drill.session.newButtonClick();
 
     QCOMPARE(drill.view.timerRunning, timeLimit);
-    QCOMPARE(drill.view.text(ViewText::Label6), seconds);
+    QCOMPARE(drill.view.text(ViewText::TimeLimitSeconds), seconds);
     QCOMPARE(drill.view.progress, 0);
     QCOMPARE(drill.view.focus, QStringLiteral("Edit3"));
 }
@@ -485,12 +485,12 @@ void TestExerciseSession::timesOutOnceAfterLimit() {
     drill.create();
     drill.session.newButtonClick();
     for (int tick = 0; tick < 100; ++tick)
-        drill.session.timer1Timer();
+        drill.session.tick();
     QCOMPARE(drill.view.progress, 99);
     QCOMPARE(drill.session.wrongCount(), 0);
     QVERIFY(drill.view.timerRunning);
 
-    drill.session.timer1Timer();
+    drill.session.tick();
     QCOMPARE(drill.view.progress, 100);
     QCOMPARE(drill.view.answerColour, DrillColour::Red);
     QCOMPARE(drill.session.wrongCount(), 1);
@@ -504,7 +504,7 @@ void TestExerciseSession::timesOutOnceAfterLimit() {
     drill.solve();
     QCOMPARE(drill.session.wrongCount(), 1);
     QCOMPARE(drill.session.correctCount(), 0);
-    QCOMPARE(drill.view.text(ViewText::Label8), QStringLiteral("1"));
+    QCOMPARE(drill.view.text(ViewText::TasksDone), QStringLiteral("1"));
 }
 
 void TestExerciseSession::stressPosesNextTask() {
@@ -670,16 +670,16 @@ void TestExerciseSession::mixedDrillNamesEachOperation() {
     Drill drill(5);
     drill.host.randomSource.sequence = {2, 4, 7, 0, 99, 7};
     drill.create();
-    QCOMPARE(drill.view.text(ViewText::Label1), QStringLiteral("- ? -"));
+    QCOMPARE(drill.view.text(ViewText::OperationWord), QStringLiteral("- ? -"));
 
     drill.session.newButtonClick();
-    QCOMPARE(drill.view.text(ViewText::Label1), QStringLiteral("multiplied"));
+    QCOMPARE(drill.view.text(ViewText::OperationWord), QStringLiteral("multiplied"));
     QCOMPARE(drill.session.operation(), 2);
     QCOMPARE(drill.session.firstOperand(), 5);
     QCOMPARE(drill.session.secondOperand(), 7);
 
     drill.session.newButtonClick();
-    QCOMPARE(drill.view.text(ViewText::Label1), QStringLiteral("plus"));
+    QCOMPARE(drill.view.text(ViewText::OperationWord), QStringLiteral("plus"));
     QCOMPARE(drill.session.operation(), 0);
     QCOMPARE(drill.session.expectedAnswer(), QStringLiteral("107"));
 }

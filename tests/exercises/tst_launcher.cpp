@@ -1,9 +1,9 @@
 #include "FakeExerciseHost.h"
 #include "exercises/ui/Launcher.h"
 #include "exercises/ui/MdiWindows.h"
+#include "exercises/ui/MultiplyWindow.h"
 #include "exercises/ui/PieGauge.h"
-#include "exercises/ui/TExerciseForm.h"
-#include "exercises/ui/TMultiplyForm.h"
+#include "exercises/ui/WholeNumberDrillWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -140,7 +140,7 @@ void TestLauncher::windowHasItsControls() {
     Frame frame;
     QVERIFY(frame.launcher.openExerciseWindows(ExerciseType::Multiply));
     QWidget* form = frame.current()->widget();
-    QVERIFY(qobject_cast<TMultiplyForm*>(form));
+    QVERIFY(qobject_cast<MultiplyWindow*>(form));
     QCOMPARE(form->size(), QSize(352, 266));
     QCOMPARE(form->property("helpTopic").toInt(), 4);
 
@@ -313,11 +313,11 @@ void TestLauncher::opensOnlyDrillsWithWindows() {
     QCOMPARE(frame.host.sessionSettings.exerciseType, 2);
 
     int created = 0;
-    frame.launcher.windowFactory().setCreator(ExerciseType::FractSubtract,
-                                              [&](ExerciseHost& host, RoundControl& round) -> QWidget* {
-                                                  ++created;
-                                                  return new TExerciseForm(host, round, ExerciseType::Subtract);
-                                              });
+    frame.launcher.windowFactory().setCreator(
+        ExerciseType::FractSubtract, [&](ExerciseHost& host, RoundControl& round) -> QWidget* {
+            ++created;
+            return new WholeNumberDrillWindow(host, round, ExerciseType::Subtract);
+        });
     QVERIFY(frame.launcher.chooseDrill(ExerciseType::FractSubtract));
     QCOMPARE(created, 1);
     QCOMPARE(frame.host.sessionSettings.exerciseType, 7);

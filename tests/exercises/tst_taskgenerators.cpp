@@ -112,8 +112,8 @@ void TestTaskGenerators::drawsExactTasks() {
     QFETCH(qint64, numberRange);
     QFETCH(QList<qint64>, draws);
     QFETCH(QList<qint64>, ranges);
-    QFETCH(QString, edit1);
-    QFETCH(QString, edit2);
+    QFETCH(QString, firstText);
+    QFETCH(QString, secondText);
     QFETCH(QString, expected);
     QFETCH(int, operation);
 
@@ -121,8 +121,8 @@ void TestTaskGenerators::drawsExactTasks() {
     random.sequence = draws;
     const Task task = generate(exerciseType, random, numberRange);
     QCOMPARE(random.ranges, ranges);
-    QCOMPARE(task.edit1, edit1);
-    QCOMPARE(task.edit2, edit2);
+    QCOMPARE(task.firstText, firstText);
+    QCOMPARE(task.secondText, secondText);
     QCOMPARE(task.expectedAnswer, expected);
     QCOMPARE(task.operation ? static_cast<int>(*task.operation) : -1, operation);
 }
@@ -149,8 +149,8 @@ void TestTaskGenerators::everyDrawGivesAWholeAnswer() {
                 FakeRandomSource random;
                 random.sequence = exerciseType == 5 ? QList<qint64>{op, a, b} : QList<qint64>{a, b};
                 const Task task = generate(exerciseType, random, range);
-                const qint64 first = task.edit1.toLongLong();
-                const qint64 second = task.edit2.toLongLong();
+                const qint64 first = task.firstText.toLongLong();
+                const qint64 second = task.secondText.toLongLong();
                 const qint64 answer = task.expectedAnswer.toLongLong();
                 const auto operation = task.operation ? *task.operation : static_cast<Operation>(exerciseType - 1);
                 const qint64 limit = (exerciseType == 5 && op < 2) ? range * range : range;

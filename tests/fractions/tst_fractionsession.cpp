@@ -1,8 +1,8 @@
 #include "FakeExerciseHost.h"
 #include "FakeFractionView.h"
 #include "FakeRoundControl.h"
+#include "fractions/FractionSession.h"
 #include "fractions/FractionVariant.h"
-#include "fractions/TFractionSession.h"
 
 #include <QLocale>
 #include <QTest>
@@ -27,7 +27,7 @@ struct FractionDrill {
         host.sessionSettings.taskCount = 100;
     }
 
-    void create() { session.formCreate(); }
+    void create() { session.windowCreated(); }
     void answer(const FractionAnswerTexts& typed) {
         view.boxTexts = {typed.whole, typed.numerator, typed.denominator};
         session.okButtonClick(typed);
@@ -65,7 +65,7 @@ struct FractionDrill {
     FakeExerciseHost host;
     FakeRoundControl round;
     FakeFractionView view;
-    TFractionSession session;
+    FractionSession session;
 };
 
 } // namespace
@@ -130,10 +130,10 @@ void TestFractionSession::namesTheDrill() {
     drill.host.randomSource.sequence = draws;
     drill.create();
     QCOMPARE(drill.view.caption, caption + QStringLiteral("  --  Anna"));
-    QCOMPARE(drill.view.text(ViewText::Label1), initialWord);
+    QCOMPARE(drill.view.text(ViewText::OperationWord), initialWord);
 
     drill.session.newButtonClick();
-    QCOMPARE(drill.view.text(ViewText::Label1), taskWord);
+    QCOMPARE(drill.view.text(ViewText::OperationWord), taskWord);
     QCOMPARE(drill.session.operation(), operation);
     drill.solve();
     QVERIFY(drill.session.finished());
@@ -227,7 +227,7 @@ void TestFractionSession::judgesAnswer() {
     QCOMPARE(drill.session.correctHalves(), correctHalves);
     QCOMPARE(drill.session.wrongHalves(), wrongHalves);
     QCOMPARE(drill.host.soundSystem.plays, QStringList{sound});
-    QCOMPARE(drill.view.text(ViewText::Label8), QStringLiteral("1"));
+    QCOMPARE(drill.view.text(ViewText::TasksDone), QStringLiteral("1"));
 
     const bool correct = wrongHalves == 0;
     QCOMPARE(drill.session.state(), correct ? DrillState::Solved : DrillState::Open);
@@ -297,8 +297,8 @@ void TestFractionSession::countsHalves() {
 
     QCOMPARE(drill.session.correctHalves(), correctHalves);
     QCOMPARE(drill.session.wrongHalves(), wrongHalves);
-    QCOMPARE(drill.view.text(ViewText::Edit4), edit4);
-    QCOMPARE(drill.view.text(ViewText::Label8), QString::number(script.size()));
+    QCOMPARE(drill.view.text(ViewText::CorrectTasks), edit4);
+    QCOMPARE(drill.view.text(ViewText::TasksDone), QString::number(script.size()));
     QCOMPARE(drill.view.gauge, gauge);
     QCOMPARE(drill.view.gaugeColour, gaugeColour);
     QCOMPARE(drill.lastSound(), lastSound);
@@ -317,17 +317,17 @@ void TestFractionSession::unreducedLastTaskStaysOpen() {
     drill.session.newButtonClick();
     drill.answer({QStringLiteral("1"), QStringLiteral("14"), QStringLiteral("24")});
 
-    QCOMPARE(drill.view.text(ViewText::Edit4), QStringLiteral("0.5"));
-    QCOMPARE(drill.view.text(ViewText::Label8), QStringLiteral("1"));
+    QCOMPARE(drill.view.text(ViewText::CorrectTasks), QStringLiteral("0.5"));
+    QCOMPARE(drill.view.text(ViewText::TasksDone), QStringLiteral("1"));
     QVERIFY(!drill.session.finished());
-    QCOMPARE(drill.view.text(ViewText::Label7), QString());
+    QCOMPARE(drill.view.text(ViewText::Finished), QString());
     QVERIFY(drill.view.okEnabled);
     QVERIFY(drill.host.recorded.isEmpty());
 
     drill.answer({QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("12")});
     QVERIFY(drill.session.finished());
-    QCOMPARE(drill.view.text(ViewText::Label7), QStringLiteral("Finished!"));
-    QCOMPARE(drill.view.text(ViewText::Edit4), QStringLiteral("0.5"));
+    QCOMPARE(drill.view.text(ViewText::Finished), QStringLiteral("Finished!"));
+    QCOMPARE(drill.view.text(ViewText::CorrectTasks), QStringLiteral("0.5"));
     QCOMPARE(drill.view.gauge, 50);
     QCOMPARE(drill.host.recorded.size(), 1);
     QCOMPARE(drill.host.recorded[0].percentage, 50);
@@ -344,10 +344,10 @@ void TestFractionSession::timeOutCountsTwoWrongHalves() {
     drill.create();
     drill.session.newButtonClick();
     for (int tick = 0; tick < 100; ++tick)
-        drill.session.timer1Timer();
+        drill.session.tick();
     QCOMPARE(drill.session.wrongHalves(), 0);
 
-    drill.session.timer1Timer();
+    drill.session.tick();
     QCOMPARE(drill.view.boxColours, (std::array<DrillColour, 3>{DrillColour::Red, DrillColour::Red, DrillColour::Red}));
     QCOMPARE(drill.session.wrongHalves(), 2);
     QCOMPARE(drill.host.soundSystem.beeps, QList<BeepKind>{BeepKind::Default});
@@ -359,8 +359,8 @@ void TestFractionSession::timeOutCountsTwoWrongHalves() {
     drill.solve();
     QCOMPARE(drill.session.correctHalves(), 0);
     QCOMPARE(drill.session.wrongHalves(), 2);
-    QCOMPARE(drill.view.text(ViewText::Edit4), QStringLiteral("0"));
-    QCOMPARE(drill.view.text(ViewText::Label8), QStringLiteral("1"));
+    QCOMPARE(drill.view.text(ViewText::CorrectTasks), QStringLiteral("0"));
+    QCOMPARE(drill.view.text(ViewText::TasksDone), QStringLiteral("1"));
 }
 
 void TestFractionSession::showsHalvesWithTheUsersSeparator_data() {
@@ -383,7 +383,7 @@ void TestFractionSession::showsHalvesWithTheUsersSeparator() {
 
     const QLocale previous;
     QLocale::setDefault(QLocale(language));
-    const QString shown = TFractionSession::halvesText(halves);
+    const QString shown = FractionSession::halvesText(halves);
     QLocale::setDefault(previous);
     QCOMPARE(shown, text);
 }
@@ -416,7 +416,7 @@ void TestFractionSession::startTaskClearsAllBoxes() {
     drill.create();
     drill.session.newButtonClick();
     drill.answer({QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("2")});
-    drill.session.timer1Timer();
+    drill.session.tick();
     drill.session.newButtonClick(); // New is disabled while the task is open; the session obeys it anyway
     QCOMPARE(drill.view.boxTexts, (std::array<QString, 3>{}));
     QCOMPARE(drill.view.boxColours,

@@ -94,8 +94,8 @@ void TestGenerateFractionTask::posesTask() {
     QFETCH(std::optional<Operation>, operation);
     QFETCH(qint64, range);
     QFETCH(QList<qint64>, draws);
-    QFETCH(QString, edit1);
-    QFETCH(QString, edit2);
+    QFETCH(QString, firstText);
+    QFETCH(QString, secondText);
     QFETCH(Operation, posed);
     QFETCH(MixedNumber, expected);
 
@@ -103,8 +103,8 @@ void TestGenerateFractionTask::posesTask() {
     random.sequence = draws;
     const FractionTask task = GenerateFractionTask(random, range, operation);
 
-    QCOMPARE(task.edit1, edit1);
-    QCOMPARE(task.edit2, edit2);
+    QCOMPARE(task.firstText, firstText);
+    QCOMPARE(task.secondText, secondText);
     QCOMPARE(task.operation, posed);
     QCOMPARE(task.expected.whole, expected.whole);
     QCOMPARE(task.expected.numerator, expected.numerator);
@@ -193,16 +193,16 @@ void TestGenerateFractionTask::hugeRangeGivesRightTasks() {
         shownDen = Wide(b) * d;
         break;
     }
-    QCOMPARE(task.edit2, written(c, d));
-    const auto [edit1Num, edit1Den] = fractionOf(task.edit1);
-    QVERIFY2(edit1Den > 0, qPrintable(task.edit1));
-    QVERIFY(Wide(edit1Num) * shownDen == shownNum * edit1Den);
+    QCOMPARE(task.secondText, written(c, d));
+    const auto [firstTextNumerator, firstTextDenominator] = fractionOf(task.firstText);
+    QVERIFY2(firstTextDenominator > 0, qPrintable(task.firstText));
+    QVERIFY(Wide(firstTextNumerator) * shownDen == shownNum * firstTextDenominator);
     if (operation == int(Operation::Add) || operation == int(Operation::Multiply))
-        QCOMPARE(task.edit1, written(a, b));
-    else if (edit1Num == 0)
-        QVERIFY(Wide(edit1Den) == shownDen);
+        QCOMPARE(task.firstText, written(a, b));
+    else if (firstTextNumerator == 0)
+        QVERIFY(Wide(firstTextDenominator) == shownDen);
     else
-        QCOMPARE(std::gcd(edit1Num, edit1Den), qint64(1));
+        QCOMPARE(std::gcd(firstTextNumerator, firstTextDenominator), qint64(1));
 
     const MixedNumber& expected = task.expected;
     QVERIFY(expected.numerator >= 0);

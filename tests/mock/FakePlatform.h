@@ -5,7 +5,7 @@
 #include "FakeRandomSource.h"
 #include "FakeSoundSystem.h"
 #include "FakeUserDialogs.h"
-#include "shell/ui/MainFormServices.h"
+#include "shell/ui/MainWindowServices.h"
 
 // Every platform service of the main window as a fake, for a test that starts the main window or
 // the whole program.
@@ -17,8 +17,8 @@ struct FakePlatform {
     FakeClock clock;
 
     // One writable folder for everything, as the portable program folder.
-    MainFormServices services(const QString& folder) { return services(ProgramFolders::portable(folder)); }
-    MainFormServices services(const ProgramFolders& folders) {
-        return MainFormServices{sound, dialogs, help, random, clock, folders};
+    MainWindowServices services(const QString& folder) { return services(ProgramFolders::portable(folder)); }
+    MainWindowServices services(const ProgramFolders& folders) {
+        return MainWindowServices{sound, dialogs, help, random, clock, folders};
     }
 };

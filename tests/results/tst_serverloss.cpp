@@ -1,7 +1,7 @@
 #include "ResultsTestBed.h"
 #include "results/ResultsErrorCodes.h"
 #include "results/ResultsStore.h"
-#include "results/ui/TScoreForm.h"
+#include "results/ui/ResultsTableWindow.h"
 
 #include <QDateEdit>
 #include <QProcess>
@@ -106,7 +106,7 @@ void TestServerLoss::lostServerIsOneMessagePerAction() {
     QCOMPARE(store.settle(bed.location()), bed.location());
     QVERIFY(store.open());
     store.RecordResult(QStringLiteral("Anna"), key, 80);
-    TScoreForm table(store.database(), bed.messages, bed.texts, bed.clock);
+    ResultsTableWindow table(store.database(), bed.messages, bed.texts, bed.clock);
 
     QVERIFY(server(QStringLiteral("halt")));
     // The end of a round: its recording fails, and the results table of the round opens.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/TPasswordForm.h"
+#include "shell/ui/PasswordDialog.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -24,29 +24,29 @@ struct PasswordDialogDriver {
 
     void answerNext(const QStringList& entries, bool escape = false) {
         QTimer::singleShot(0, [this, entries, escape] {
-            auto* dialog = qobject_cast<TPasswordForm*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<PasswordDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
             shown = true;
             height = dialog->height();
-            auto* edit1 = dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"));
-            auto* edit2 = dialog->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+            auto* passwordBox = dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+            auto* repeatBox = dialog->findChild<QLineEdit*>(QStringLiteral("Edit2"));
             auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("OK"));
-            twoFields = edit2->isVisible();
+            twoFields = repeatBox->isVisible();
             okFocusable = (ok->focusPolicy() & Qt::TabFocus) != 0;
-            QTest::keyClicks(edit1, entries.value(0));
-            echo = edit1->displayText();
+            QTest::keyClicks(passwordBox, entries.value(0));
+            echo = passwordBox->displayText();
             if (twoFields && withEnter) {
-                QTest::keyClick(edit1, Qt::Key_Return);
-                enteredToSecond = dialog->isVisible() && dialog->focusWidget() == edit2;
+                QTest::keyClick(passwordBox, Qt::Key_Return);
+                enteredToSecond = dialog->isVisible() && dialog->focusWidget() == repeatBox;
                 if (!dialog->isVisible())
                     return;
-                QTest::keyClicks(edit2, entries.value(1));
+                QTest::keyClicks(repeatBox, entries.value(1));
             } else if (twoFields) {
                 // The tab key goes from the first entry straight to the second.
-                QTest::keyClick(edit1, Qt::Key_Tab);
-                tabbedToSecond = dialog->focusWidget() == edit2;
-                QTest::keyClicks(edit2, entries.value(1));
+                QTest::keyClick(passwordBox, Qt::Key_Tab);
+                tabbedToSecond = dialog->focusWidget() == repeatBox;
+                QTest::keyClicks(repeatBox, entries.value(1));
             }
             if (withEnter)
                 QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);

@@ -2,8 +2,8 @@
 
 #include "FakePlatform.h"
 #include "TestFolder.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/ui/StartUp.h"
-#include "shell/ui/TMainForm.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +29,7 @@ struct RunningProgram : FakePlatform {
     }
     // Ends the run without closing the main window, so that nothing is written at close.
     void stop() { startUp.reset(); }
-    TMainForm& form() { return *startUp->mainForm(); }
+    MainWindow& form() { return *startUp->mainForm(); }
 
     void writeSettings(const QStringList& lines) {
         QFile file(folder.file(QStringLiteral("Quentara.ini")));

@@ -25,8 +25,8 @@
 #include "results/ResultRecorder.h"
 #include "results/ResultsDatabase.h"
 #include "shell/ProgramFolders.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/ui/StartUp.h"
-#include "shell/ui/TMainForm.h"
 
 #include <QApplication>
 #include <QDate>
@@ -75,19 +75,19 @@ int main(int argc, char* argv[]) {
     FakePlatform platform;
     StartUp startUp(platform.services(folders));
     startUp.start();
-    TMainForm& form = *startUp.mainForm();
+    MainWindow& form = *startUp.mainForm();
     const int results = storedResults(form.dataRoot() + QStringLiteral("ScoreQen"), first);
     if (first) {
-        toolRowOf(form).RxSpinEdit1->setText(QStringLiteral("17"));
+        toolRowOf(form).rangeSpin->setText(QStringLiteral("17"));
         platform.dialogs.fileAnswers = {folders.programFolder + QStringLiteral("Francais.lgqt")};
-        menuOf(form).Language1->trigger();
+        menuOf(form).languageFileItem->trigger();
     }
     say(QStringLiteral("program ") + folders.programFolder);
     say(QStringLiteral("user ") + folders.userFolder);
     say(QStringLiteral("dataRoot ") + form.dataRoot());
     say(QStringLiteral("range %1").arg(form.session().numberRange));
     say(QStringLiteral("language ") + form.settingsLines().line(0));
-    say(QStringLiteral("choice ") + menuOf(form).Choice1->title());
+    say(QStringLiteral("choice ") + menuOf(form).choiceMenu->title());
     say(QStringLiteral("results %1").arg(results));
     for (const FakeUserDialogs::Shown& shown : platform.dialogs.messages)
         say(QStringLiteral("message ") + shown.text);

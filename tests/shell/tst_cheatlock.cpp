@@ -106,29 +106,29 @@ void TestCheatLock::clickFollowsTheStateTable() {
         storedBefore == QLatin1String("password") ? PasswordVerifier::make(Password).value() : storedBefore;
     RunningProgram program(settingsWith(lockedBefore ? Locked : QString(), stored));
     const QStringList before = program.linesOnDisk();
-    TMainForm& form = program.form();
-    QCOMPARE(menuOf(form).Mogelnverhindern1->isChecked(), lockedBefore);
+    MainWindow& form = program.form();
+    QCOMPARE(menuOf(form).lockSwitch->isChecked(), lockedBefore);
     QVERIFY(program.dialogs.messages.isEmpty());
     program.sound.beeps.clear();
 
     PasswordDialogDriver dialog;
     dialog.answerNext(entries);
     if (viaMenu)
-        menuOf(form).Mogelnverhindern1->trigger();
+        menuOf(form).lockSwitch->trigger();
     else
-        toolRowOf(form).ToolButton15->click();
+        toolRowOf(form).lockButton->click();
 
     QVERIFY(dialog.shown);
     QCOMPARE(dialog.twoFields, twoFields);
-    QCOMPARE(dialog.height, twoFields ? TPasswordForm::SetHeight : TPasswordForm::CheckHeight);
+    QCOMPARE(dialog.height, twoFields ? PasswordDialog::SetHeight : PasswordDialog::CheckHeight);
     QCOMPARE(dialog.echo, QString(entries.value(0).size(), QLatin1Char('*')));
     QVERIFY(!dialog.okFocusable);
     if (twoFields)
         QVERIFY(dialog.tabbedToSecond);
 
     // The button shows the lock, not the click.
-    QCOMPARE(menuOf(form).Mogelnverhindern1->isChecked(), lockedAfter);
-    QCOMPARE(toolRowOf(form).ToolButton15->isChecked(), lockedAfter);
+    QCOMPARE(menuOf(form).lockSwitch->isChecked(), lockedAfter);
+    QCOMPARE(toolRowOf(form).lockButton->isChecked(), lockedAfter);
     for (const QString& name : GuardedControls)
         QVERIFY2(named<QWidget>(form, qPrintable(name))->isEnabled() == !lockedAfter, qPrintable(name));
 
@@ -160,10 +160,10 @@ void TestCheatLock::escapeChangesNothing() {
     const QStringList before = program.linesOnDisk();
     PasswordDialogDriver dialog;
     dialog.answerNext({Password}, true);
-    toolRowOf(program.form()).ToolButton15->click();
+    toolRowOf(program.form()).lockButton->click();
     QVERIFY(dialog.shown);
-    QVERIFY(menuOf(program.form()).Mogelnverhindern1->isChecked());
-    QVERIFY(toolRowOf(program.form()).ToolButton15->isChecked());
+    QVERIFY(menuOf(program.form()).lockSwitch->isChecked());
+    QVERIFY(toolRowOf(program.form()).lockButton->isChecked());
     QVERIFY(program.messageTexts().isEmpty());
     QCOMPARE(program.linesOnDisk(), before);
 }
@@ -174,33 +174,33 @@ void TestCheatLock::enterWalksThroughANewPassword() {
     PasswordDialogDriver dialog;
     dialog.withEnter = true;
     dialog.answerNext({Password, Password});
-    toolRowOf(program.form()).ToolButton15->click();
+    toolRowOf(program.form()).lockButton->click();
     QVERIFY(dialog.shown);
     QVERIFY(dialog.twoFields);
     QVERIFY(dialog.enteredToSecond);
     QVERIFY(program.messageTexts().isEmpty());
-    QVERIFY(menuOf(program.form()).Mogelnverhindern1->isChecked());
+    QVERIFY(menuOf(program.form()).lockSwitch->isChecked());
 }
 
 void TestCheatLock::sameAnswerTwiceLocksThenUnlocks() {
     // First use, then the next click: one field, the same password unlocks, the verifier stays.
     RunningProgram program(settingsWith(QString(), QString()));
-    auto* passwordForm = program.form().findChild<TPasswordForm*>();
-    QCOMPARE(Hints::get(passwordForm), QStringLiteral("|If you forgot your password, press F1"));
+    auto* passwordDialog = program.form().findChild<PasswordDialog*>();
+    QCOMPARE(Hints::get(passwordDialog), QStringLiteral("|If you forgot your password, press F1"));
     PasswordDialogDriver first;
     first.answerNext({Password, Password});
-    toolRowOf(program.form()).ToolButton15->click();
+    toolRowOf(program.form()).lockButton->click();
     const QString verifier = program.linesOnDisk().value(13);
     QVERIFY(PasswordVerifier::isVerifier(verifier));
     // Asking for a new password clears the dialog's own hint until a text set assigns it again.
-    QCOMPARE(Hints::get(passwordForm), QString());
+    QCOMPARE(Hints::get(passwordDialog), QString());
 
     PasswordDialogDriver second;
     second.answerNext({Password});
-    toolRowOf(program.form()).ToolButton15->click();
+    toolRowOf(program.form()).lockButton->click();
     QVERIFY(!second.twoFields);
-    QCOMPARE(second.height, TPasswordForm::CheckHeight);
-    QVERIFY(!menuOf(program.form()).Mogelnverhindern1->isChecked());
+    QCOMPARE(second.height, PasswordDialog::CheckHeight);
+    QVERIFY(!menuOf(program.form()).lockSwitch->isChecked());
     QCOMPARE(program.linesOnDisk().value(12), QString());
     QCOMPARE(program.linesOnDisk().value(13), verifier);
 
@@ -208,12 +208,12 @@ void TestCheatLock::sameAnswerTwiceLocksThenUnlocks() {
     RunningProgram other(settingsWith(QString(), QString()));
     PasswordDialogDriver empty;
     empty.answerNext({"", ""});
-    toolRowOf(other.form()).ToolButton15->click();
+    toolRowOf(other.form()).lockButton->click();
     PasswordDialogDriver again;
     again.answerNext({"", ""});
-    toolRowOf(other.form()).ToolButton15->click();
+    toolRowOf(other.form()).lockButton->click();
     QVERIFY(again.twoFields);
-    QVERIFY(!menuOf(other.form()).Mogelnverhindern1->isChecked());
+    QVERIFY(!menuOf(other.form()).lockSwitch->isChecked());
 }
 
 void TestCheatLock::samePasswordInTwoFilesGivesDifferentLines() {
@@ -222,8 +222,8 @@ void TestCheatLock::samePasswordInTwoFilesGivesDifferentLines() {
     for (RunningProgram* program : {&first, &second}) {
         PasswordDialogDriver dialog;
         dialog.answerNext({Password, Password});
-        toolRowOf(program->form()).ToolButton15->click();
-        QVERIFY(menuOf(program->form()).Mogelnverhindern1->isChecked());
+        toolRowOf(program->form()).lockButton->click();
+        QVERIFY(menuOf(program->form()).lockSwitch->isChecked());
     }
     const QString a = first.linesOnDisk().value(13);
     const QString b = second.linesOnDisk().value(13);
@@ -245,11 +245,11 @@ void TestCheatLock::failedWriteIsToldAndTheLockSwitchesAllTheSame() {
     QVERIFY(QDir().mkdir(program.folder.file(QStringLiteral("Quentara.ini"))));
     PasswordDialogDriver dialog;
     dialog.answerNext({Password, Password});
-    toolRowOf(program.form()).ToolButton15->click();
+    toolRowOf(program.form()).lockButton->click();
     QCOMPARE(program.dialogs.messages.size(), 1);
     QVERIFY(program.dialogs.messages.first().text.contains(QStringLiteral("Quentara.ini")));
     // The lock has switched in memory; its lines wait for the next write.
-    QVERIFY(menuOf(program.form()).Mogelnverhindern1->isChecked());
+    QVERIFY(menuOf(program.form()).lockSwitch->isChecked());
     QCOMPARE(program.form().settingsLines().line(12), Locked);
     QVERIFY(PasswordVerifier::matches(program.form().settingsLines().line(13), Password));
 }
@@ -258,20 +258,20 @@ void TestCheatLock::restartWhileLockedDisablesExactlyTheGuardedControls() {
     RunningProgram program(settingsWith(QString(), QString()));
     PasswordDialogDriver dialog;
     dialog.answerNext({Password, Password});
-    toolRowOf(program.form()).ToolButton15->click();
+    toolRowOf(program.form()).lockButton->click();
     program.stop(); // the lock is already on disk
     program.start();
-    TMainForm& form = program.form();
+    MainWindow& form = program.form();
     QVERIFY(program.dialogs.messages.isEmpty());
-    QVERIFY(menuOf(form).Mogelnverhindern1->isChecked());
-    QVERIFY(toolRowOf(form).ToolButton15->isChecked());
+    QVERIFY(menuOf(form).lockSwitch->isChecked());
+    QVERIFY(toolRowOf(form).lockButton->isChecked());
 
     for (QAction* item : form.findChildren<QAction*>()) {
         if (item->objectName().isEmpty() || item->isSeparator() || !item->isVisible())
             continue;
         QVERIFY2(item->isEnabled() == !GuardedItems.contains(item->objectName()), qPrintable(item->objectName()));
     }
-    for (QWidget* control : toolRowOf(form).ToolBar1->findChildren<QWidget*>()) {
+    for (QWidget* control : toolRowOf(form).toolBar->findChildren<QWidget*>()) {
         if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")))
             continue;
         QVERIFY2(control->isEnabled() == !GuardedControls.contains(control->objectName()),
@@ -279,9 +279,9 @@ void TestCheatLock::restartWhileLockedDisablesExactlyTheGuardedControls() {
     }
 
     // What stays free still works: the sound switch, a drill, the results table.
-    toolRowOf(form).ToolButton9->click();
-    QVERIFY(!menuOf(form).Soundon1->isChecked());
-    menuOf(form).Add1->trigger();
+    toolRowOf(form).soundButton->click();
+    QVERIFY(!menuOf(form).soundSwitch->isChecked());
+    menuOf(form).addDrill->trigger();
     QCOMPARE(mdiAreaOf(form)->subWindowList().size(), 1);
     bool tableShown = false;
     QTimer::singleShot(0, [&] {
@@ -290,14 +290,14 @@ void TestCheatLock::restartWhileLockedDisablesExactlyTheGuardedControls() {
             table->close();
         }
     });
-    menuOf(form).RList1->trigger();
+    menuOf(form).resultsTable->trigger();
     QVERIFY(tableShown);
 }
 
 void TestCheatLock::lockedUnfinishedDrillRefusesToClose() {
     RunningProgram program(settingsWith(Locked, QString()));
-    TMainForm& form = program.form();
-    menuOf(form).Add1->trigger();
+    MainWindow& form = program.form();
+    menuOf(form).addDrill->trigger();
     QMdiSubWindow* drill = mdiAreaOf(form)->subWindowList().value(0);
     QVERIFY(drill);
     QVERIFY(!drill->close());
@@ -330,7 +330,7 @@ QString shownText(QWidget* box) {
 
 void TestCheatLock::passwordDialogHasOnlyHelpAndCloseButtons() {
     RunningProgram program(settingsWith(Locked, PasswordVerifier::make(Password).value()));
-    auto* dialog = program.form().findChild<TPasswordForm*>();
+    auto* dialog = program.form().findChild<PasswordDialog*>();
     QVERIFY(dialog);
     const Qt::WindowFlags flags = dialog->windowFlags();
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
@@ -343,15 +343,15 @@ void TestCheatLock::passwordDialogHasOnlyHelpAndCloseButtons() {
     const QStringList before = program.linesOnDisk();
     bool shown = false;
     QTimer::singleShot(0, [&shown] {
-        if (auto* asking = qobject_cast<TPasswordForm*>(QApplication::activeModalWidget())) {
+        if (auto* asking = qobject_cast<PasswordDialog*>(QApplication::activeModalWidget())) {
             shown = true;
             QTest::keyClicks(asking->findChild<QLineEdit*>(QStringLiteral("Edit1")), Password);
             asking->close();
         }
     });
-    toolRowOf(program.form()).ToolButton15->click();
+    toolRowOf(program.form()).lockButton->click();
     QVERIFY(shown);
-    QVERIFY(menuOf(program.form()).Mogelnverhindern1->isChecked());
+    QVERIFY(menuOf(program.form()).lockSwitch->isChecked());
     QVERIFY(program.messageTexts().isEmpty());
     QCOMPARE(program.linesOnDisk(), before);
 }
@@ -379,7 +379,7 @@ void TestCheatLock::lockedBoxesRefuseAssistiveTechnology() {
     settings[4] = QStringLiteral("1");
     settings[9] = QStringLiteral("1");
     RunningProgram program(settings);
-    TMainForm& form = program.form();
+    MainWindow& form = program.form();
     QWidget* control = named<QWidget>(form, qPrintable(box));
     const QString before = shownText(control);
     QVERIFY(!control->isEnabled());
@@ -410,7 +410,7 @@ void TestCheatLock::lockedBoxesRefuseAssistiveTechnology() {
     QVERIFY(form.close());
     QCOMPARE(program.linesOnDisk().value(line), settings[line]);
     // A drill opened now has the old number of players.
-    menuOf(form).Add1->trigger();
+    menuOf(form).addDrill->trigger();
     QCOMPARE(mdiAreaOf(form)->subWindowList().size(), 1);
 }
 

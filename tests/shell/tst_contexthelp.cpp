@@ -2,7 +2,7 @@
 #include "PasswordDialogDriver.h"
 #include "RunningProgram.h"
 #include "exercises/ui/Launcher.h"
-#include "exercises/ui/TExerciseForm.h"
+#include "exercises/ui/WholeNumberDrillWindow.h"
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/QtHelpSystem.h"
 #include "platform/ui/QtUserDialogs.h"
@@ -53,10 +53,10 @@ struct ProgramWithHelpWindow : FakePlatform {
         QDir().mkpath(folder.file(QStringLiteral("ScoreQen/NetDir")));
         QFile::copy(sourceHelpFile("QuentaraEn.hlp"), folder.file(QStringLiteral("QuentaraEn.hlp")));
         startUp = std::make_unique<StartUp>(
-            MainFormServices{sound, dialogs, realHelp, random, clock, ProgramFolders::portable(folder.path())});
+            MainWindowServices{sound, dialogs, realHelp, random, clock, ProgramFolders::portable(folder.path())});
         startUp->start();
     }
-    TMainForm& form() { return *startUp->mainForm(); }
+    MainWindow& form() { return *startUp->mainForm(); }
 };
 
 // The topics left in the help window's list.
@@ -108,7 +108,7 @@ void TestContextHelp::f1AsksForTheNearestTopic() {
     QFETCH(QString, control);
     QFETCH(int, topic);
     RunningProgram program;
-    TMainForm& form = program.form();
+    MainWindow& form = program.form();
     QTest::keyClick(named<QWidget>(form, qPrintable(control)), Qt::Key_F1);
     const QString file = form.helpFile();
     QCOMPARE(program.help.requests, QStringList{topic ? QStringLiteral("topic %1 %2").arg(topic).arg(file)
@@ -117,8 +117,8 @@ void TestContextHelp::f1AsksForTheNearestTopic() {
 
 void TestContextHelp::f1InAnExerciseWindow() {
     RunningProgram program;
-    TMainForm& form = program.form();
-    menuOf(form).Add1->trigger();
+    MainWindow& form = program.form();
+    menuOf(form).addDrill->trigger();
     QMdiSubWindow* window = mdiAreaOf(form)->subWindowList().value(0);
     QVERIFY(window);
     // The answer box has no topic of its own; the whole-number window has topic 4.
@@ -131,7 +131,7 @@ void TestContextHelp::f1InAFractionWindow() {
     // A stand-in for the fraction windows, which carry topic 5, registered as the launcher's
     // fraction drills register theirs.
     RunningProgram program;
-    TMainForm& form = program.form();
+    MainWindow& form = program.form();
     auto* launcher = form.findChild<Launcher*>();
     QVERIFY(launcher);
     launcher->windowFactory().setCreator(ExerciseType::FractAdd, [](ExerciseHost&, RoundControl&) {
@@ -141,7 +141,7 @@ void TestContextHelp::f1InAFractionWindow() {
         answer->setObjectName(QStringLiteral("Edit3"));
         return window;
     });
-    menuOf(form).Addieren1->trigger();
+    menuOf(form).fractionAddDrill->trigger();
     QMdiSubWindow* window = mdiAreaOf(form)->subWindowList().value(0);
     QVERIFY(window);
     QTest::keyClick(window->findChild<QLineEdit*>(QStringLiteral("Edit3")), Qt::Key_F1);
@@ -152,8 +152,8 @@ void TestContextHelp::whatsThisClickAsksForTheTopic() {
     // The help button of a title bar puts the program in "What's this?" mode; a click then asks
     // the clicked control.
     RunningProgram program;
-    TMainForm& form = program.form();
-    QWidget* range = toolRowOf(form).RxSpinEdit1;
+    MainWindow& form = program.form();
+    QWidget* range = toolRowOf(form).rangeSpin;
     QHelpEvent query(QEvent::QueryWhatsThis, QPoint(2, 2), range->mapToGlobal(QPoint(2, 2)));
     query.ignore();
     QApplication::sendEvent(range, &query);
@@ -210,8 +210,8 @@ void TestContextHelp::saveDialogHasThePrintingTopic() {
 
 void TestContextHelp::helpItemOpensTheContents() {
     RunningProgram program({"Deutsch"});
-    menuOf(program.form()).Help2->trigger();
-    toolRowOf(program.form()).ToolButton12->click();
+    menuOf(program.form()).helpContents->trigger();
+    toolRowOf(program.form()).helpButton->click();
     const QString contents = QStringLiteral("contents ") + program.folder.file(QStringLiteral("QuentaraDe.hlp"));
     QCOMPARE(program.help.requests, (QStringList{contents, contents}));
 }
@@ -219,7 +219,7 @@ void TestContextHelp::helpItemOpensTheContents() {
 void TestContextHelp::missingHelpFileIsNamed() {
     RunningProgram program;
     program.help.filesMissing = true;
-    menuOf(program.form()).Help2->trigger();
+    menuOf(program.form()).helpContents->trigger();
     QCOMPARE(program.messageTexts(),
              QStringList{QStringLiteral("Could not find the file:\r\n") + program.form().helpFile()});
     QVERIFY(program.form().helpFile().endsWith(QStringLiteral("QuentaraEn.hlp")));
@@ -296,9 +296,9 @@ void TestContextHelp::escapeClosesTheHelpWindowAndGivesTheFocusBack_data() {
 void TestContextHelp::escapeClosesTheHelpWindowAndGivesTheFocusBack() {
     QFETCH(QString, focus);
     ProgramWithHelpWindow program;
-    TMainForm& form = program.form();
+    MainWindow& form = program.form();
     QApplication::setActiveWindow(&form);
-    QWidget* range = toolRowOf(form).RxSpinEdit1;
+    QWidget* range = toolRowOf(form).rangeSpin;
     range->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), range);
 
@@ -324,11 +324,11 @@ void TestContextHelp::helpFromThePasswordDialogLeavesBothUsable() {
     QString typedInHelp;
     QString typedInDialog;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<TPasswordForm*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<PasswordDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        auto* edit1 = dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"));
-        QTest::keyClick(edit1, Qt::Key_F1);
+        auto* firstText = dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        QTest::keyClick(firstText, Qt::Key_F1);
         if (HelpWindow* help = program.realHelp.window(); help && help->isVisible()) {
             auto* search = help->findChild<QLineEdit*>(QStringLiteral("SearchEdit"));
             search->setFocus();
@@ -336,10 +336,10 @@ void TestContextHelp::helpFromThePasswordDialogLeavesBothUsable() {
             typedInHelp = search->text();
         }
         QTest::keyClick(dialog->windowHandle(), 'x');
-        typedInDialog = edit1->text();
+        typedInDialog = firstText->text();
         dialog->reject();
     });
-    toolRowOf(program.form()).ToolButton15->click();
+    toolRowOf(program.form()).lockButton->click();
     QCOMPARE(typedInHelp, QStringLiteral("p"));
     QCOMPARE(typedInDialog, QStringLiteral("x"));
     // The dialog has gone; the help stays open on its own, as it must where the dialog is a message
@@ -350,7 +350,7 @@ void TestContextHelp::helpFromThePasswordDialogLeavesBothUsable() {
 
 void TestContextHelp::closingTheMainWindowEndsTheProgramWithTheHelpWindowOpen() {
     ProgramWithHelpWindow program;
-    menuOf(program.form()).Help2->trigger();
+    menuOf(program.form()).helpContents->trigger();
     QVERIFY(program.realHelp.window() && program.realHelp.window()->isVisible());
     QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
     QTimer::singleShot(0, [&] {

@@ -5,8 +5,8 @@
 #include "language/EnglishTexts.h"
 #include "language/GermanTexts.h"
 #include "language/LanguageFile.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/ui/StartUp.h"
-#include "shell/ui/TMainForm.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -45,7 +45,7 @@ void TestControlNames::everyNamedControlExists() {
     FakePlatform platform;
     StartUp startUp(platform.services(folder.path()));
     startUp.start();
-    TMainForm& main = *startUp.mainForm();
+    MainWindow& main = *startUp.mainForm();
 
     QVERIFY(!set.controls.isEmpty());
     QStringList missing;
@@ -104,9 +104,9 @@ void TestControlNames::everyToolRowControlSaysWhatItIs() {
     FakePlatform platform;
     StartUp startUp(platform.services(folder.path()));
     startUp.start();
-    TMainForm& main = *startUp.mainForm();
+    MainWindow& main = *startUp.mainForm();
 
-    QToolBar* row = MainWindowControls::toolRowOf(main).ToolBar1;
+    QToolBar* row = MainWindowControls::toolRowOf(main).toolBar;
     for (QWidget* child : row->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         const bool gap = child->metaObject() == &QWidget::staticMetaObject;
         if (!gap && !child->objectName().startsWith(QLatin1String("qt_")))

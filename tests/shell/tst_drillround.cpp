@@ -1,10 +1,10 @@
 #include "FakePlatform.h"
 #include "MainWindowControls.h"
 #include "TestFolder.h"
-#include "exercises/ui/TExerciseForm.h"
-#include "results/ui/TScoreForm.h"
+#include "exercises/ui/WholeNumberDrillWindow.h"
+#include "results/ui/ResultsTableWindow.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/ui/StartUp.h"
-#include "shell/ui/TMainForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,7 +45,7 @@ struct Program : FakePlatform {
         startUp = std::make_unique<StartUp>(services(folder.path()));
         startUp->start();
     }
-    TMainForm& form() { return *startUp->mainForm(); }
+    MainWindow& form() { return *startUp->mainForm(); }
     QStringList messages() const {
         QStringList texts;
         for (const auto& shown : dialogs.messages)
@@ -55,9 +55,9 @@ struct Program : FakePlatform {
 };
 
 // Answers the open task of an exercise window correctly and confirms it.
-void answer(TExerciseForm* form) {
-    auto* edit3 = form->findChild<QLineEdit*>(QStringLiteral("Edit3"));
-    edit3->setText(form->session().expectedAnswer());
+void answer(WholeNumberDrillWindow* form) {
+    auto* answerEdit = form->findChild<QLineEdit*>(QStringLiteral("Edit3"));
+    answerEdit->setText(form->session().expectedAnswer());
     form->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
 }
 } // namespace
@@ -82,11 +82,11 @@ void TestDrillRound::namedDrillIsRecordedAndRanked() {
     Program program({"English", "100", "12", "2", "1", "sound on", "stress off", "enter name on", "No TimeLimit", "1"});
     program.dialogs.textAnswers = {QStringLiteral("Anna")};
     program.random.sequence = {3, 4, 5, 6};
-    toolRowOf(program.form()).ToolButton13->click();
+    toolRowOf(program.form()).repeatDrill->click();
 
     const QList<QMdiSubWindow*> windows = mdiAreaOf(program.form())->subWindowList();
     QCOMPARE(windows.size(), 1);
-    auto* drill = qobject_cast<TExerciseForm*>(windows.first()->widget());
+    auto* drill = qobject_cast<WholeNumberDrillWindow*>(windows.first()->widget());
     QVERIFY(drill);
     QCOMPARE(windows.first()->windowTitle(), QStringLiteral("ADD  --  Anna"));
 
@@ -95,7 +95,7 @@ void TestDrillRound::namedDrillIsRecordedAndRanked() {
     int rows = -1;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* table = qobject_cast<TScoreForm*>(QApplication::activeModalWidget());
+        auto* table = qobject_cast<ResultsTableWindow*>(QApplication::activeModalWidget());
         if (!table)
             return;
         caption = table->windowTitle();
@@ -184,12 +184,12 @@ void TestDrillRound::menuCommandWaitsForTheRoundToRank() {
     // a drill from the menu and a language.
     Program program(
         {"English", "100", "12", "1", "2", "sound on", "stress off", "enter name off", "No TimeLimit", "1"});
-    toolRowOf(program.form()).ToolButton13->click();
+    toolRowOf(program.form()).repeatDrill->click();
     QMdiArea* area = mdiAreaOf(program.form());
     const QList<QMdiSubWindow*> round = area->subWindowList(QMdiArea::CreationOrder);
     QCOMPARE(round.size(), 2);
     for (QMdiSubWindow* window : round) {
-        auto* drill = qobject_cast<TExerciseForm*>(window->widget());
+        auto* drill = qobject_cast<WholeNumberDrillWindow*>(window->widget());
         if (window == round.last())
             program.sound.holdBlockingPlays = true;
         drill->findChild<QPushButton*>(QStringLiteral("newButton"))->click();
@@ -197,21 +197,21 @@ void TestDrillRound::menuCommandWaitsForTheRoundToRank() {
     }
     QCOMPARE(program.sound.heldContinuations.size(), 1);
 
-    menuOf(program.form()).Subtract1->trigger();
-    menuOf(program.form()).Deutsch1->trigger();
+    menuOf(program.form()).subtractDrill->trigger();
+    menuOf(program.form()).germanItem->trigger();
     QCOMPARE(area->subWindowList().size(), 2);
-    QCOMPARE(menuOf(program.form()).Choice1->title(), QStringLiteral("Choice"));
+    QCOMPARE(menuOf(program.form()).choiceMenu->title(), QStringLiteral("Choice"));
 
     program.sound.releaseHeld();
     // First the old round ranks, then the command runs: the last one given, the language.
     for (QMdiSubWindow* window : round)
         QVERIFY(!window->widget()->findChild<QLabel*>(QStringLiteral("RangLabel"))->isHidden());
-    QTRY_COMPARE(menuOf(program.form()).Choice1->title(), QStringLiteral("Auswahl"));
+    QTRY_COMPARE(menuOf(program.form()).choiceMenu->title(), QStringLiteral("Auswahl"));
     QCOMPARE(area->subWindowList().size(), 2);
     for (QMdiSubWindow* window : round)
         QVERIFY(window->isEnabled());
     // Afterwards a drill opens at once.
-    menuOf(program.form()).Subtract1->trigger();
+    menuOf(program.form()).subtractDrill->trigger();
     QCOMPARE(area->subWindowList().size(), 4);
 }
 
@@ -229,13 +229,13 @@ void TestDrillRound::closingDuringTheLastSoundClosesWhenTheRoundEnds() {
     QFETCH(bool, drillPickedAfter);
     Program program({"English", "100", "12", "3", "1", "sound on", "stress off", "enter name on", "No TimeLimit", "1"});
     program.dialogs.textAnswers = {QStringLiteral("Anna")};
-    toolRowOf(program.form()).ToolButton13->click();
-    auto* drill = qobject_cast<TExerciseForm*>(mdiAreaOf(program.form())->subWindowList().value(0)->widget());
+    toolRowOf(program.form()).repeatDrill->click();
+    auto* drill = qobject_cast<WholeNumberDrillWindow*>(mdiAreaOf(program.form())->subWindowList().value(0)->widget());
     QVERIFY(drill);
     bool tableShown = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (auto* table = qobject_cast<TScoreForm*>(QApplication::activeModalWidget())) {
+        if (auto* table = qobject_cast<ResultsTableWindow*>(QApplication::activeModalWidget())) {
             tableShown = true;
             table->close();
         }
@@ -249,16 +249,16 @@ void TestDrillRound::closingDuringTheLastSoundClosesWhenTheRoundEnds() {
     }
     QCOMPARE(program.sound.heldContinuations.size(), 1);
 
-    TMainForm& form = program.form();
+    MainWindow& form = program.form();
     if (viaMenu) {
-        menuOf(form).Close1->trigger();
+        menuOf(form).closeProgram->trigger();
     } else {
         QCloseEvent close;
         QApplication::sendEvent(&form, &close);
         QVERIFY(!close.isAccepted());
     }
     if (drillPickedAfter)
-        menuOf(form).Subtract1->trigger();
+        menuOf(form).subtractDrill->trigger();
     QVERIFY(form.isVisible());
 
     program.sound.releaseHeld();
@@ -298,14 +298,14 @@ void TestDrillRound::focusReturnsToTheAnswerBoxAfterAMenu() {
     Program program(
         {"English", "100", "12", "5", "1", "sound on", "stress off", "enter name off", "No TimeLimit", "1"});
     QApplication::setActiveWindow(&program.form());
-    toolRowOf(program.form()).ToolButton13->click();
-    auto* drill = qobject_cast<TExerciseForm*>(mdiAreaOf(program.form())->currentSubWindow()->widget());
+    toolRowOf(program.form()).repeatDrill->click();
+    auto* drill = qobject_cast<WholeNumberDrillWindow*>(mdiAreaOf(program.form())->currentSubWindow()->widget());
     drill->findChild<QPushButton*>(QStringLiteral("newButton"))->click();
     auto* answerBox = drill->findChild<QLineEdit*>(QStringLiteral("Edit3"));
     QTRY_COMPARE(QApplication::focusWidget(), answerBox);
 
     QMenuBar* bar = program.form().menuBar();
-    QMenu* options = menuOf(program.form()).Options1;
+    QMenu* options = menuOf(program.form()).optionsMenu;
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(options->menuAction()).center());
     QTRY_VERIFY(options->isVisible());
     if (how == QLatin1String("dialog")) {
@@ -316,7 +316,7 @@ void TestDrillRound::focusReturnsToTheAnswerBoxAfterAMenu() {
                 dialog->close();
         });
         closer.start(20);
-        QObject::connect(menuOf(program.form()).Language1, &QAction::triggered, &program.form(), [&program] {
+        QObject::connect(menuOf(program.form()).languageFileItem, &QAction::triggered, &program.form(), [&program] {
             QDialog dialog(&program.form());
             dialog.exec();
         });

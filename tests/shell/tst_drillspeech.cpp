@@ -1,6 +1,6 @@
 #include "FakeExerciseHost.h"
 #include "FakeRoundControl.h"
-#include "exercises/ui/TExerciseForm.h"
+#include "exercises/ui/WholeNumberDrillWindow.h"
 #include "shell/ui/ProgramTranslator.h"
 
 #include <QCoreApplication>
@@ -61,7 +61,7 @@ void TestDrillSpeech::speaksTheInterfaceLanguage() {
     host.sessionSettings.newPlayerNo = 2;
     host.randomSource.sequence = {5, 7, 3, 9};
     FakeRoundControl round;
-    TExerciseForm form(host, round, type);
+    WholeNumberDrillWindow form(host, round, type);
 
     QVERIFY2(form.windowTitle().endsWith(titleEnd), qPrintable(form.windowTitle()));
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("newButton")), Qt::LeftButton);

@@ -1,5 +1,5 @@
+#include "shell/ui/InfoWindow.h"
 #include "shell/ui/QtTranslations.h"
-#include "shell/ui/TInfoForm.h"
 
 #include <QLabel>
 #include <QTest>
@@ -16,7 +16,7 @@ private slots:
 
 namespace {
 // The texts of the window's lines below the program's name and version, top to bottom.
-QStringList makerLines(const TInfoForm& form) {
+QStringList makerLines(const InfoWindow& form) {
     QStringList lines;
     for (int row = 1; row <= 4; ++row) {
         const auto* label = form.findChild<QLabel*>(QStringLiteral("Maker%1").arg(row));
@@ -50,7 +50,7 @@ void TestInfoWindow::linesNameTheProgramInItsLanguage() {
     QFETCH(QStringList, lines);
 
     QtTranslations translations;
-    TInfoForm form;
+    InfoWindow form;
     if (!shownFirst.isEmpty()) {
         translations.useGerman(shownFirst == QLatin1String("German"));
         form.show();

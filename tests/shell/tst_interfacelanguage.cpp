@@ -8,9 +8,9 @@
 #include "results/ResultsDatabase.h"
 #include "shell/ui/Hints.h"
 #include "shell/ui/InterfaceLanguage.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/ReadmeWindow.h"
 #include "shell/ui/StartUp.h"
-#include "shell/ui/TMainForm.h"
-#include "shell/ui/TReadmeForm.h"
 #include "shell/ui/WholeNumberSpinEdit.h"
 
 #include <QAbstractButton>
@@ -43,7 +43,7 @@ struct Run : FakePlatform {
         startUp = std::make_unique<StartUp>(services(folder.path()));
         startUp->start();
     }
-    TMainForm& form() { return *startUp->mainForm(); }
+    MainWindow& form() { return *startUp->mainForm(); }
     QString caption(const char* name) { return form().findChild<QAction*>(QString::fromLatin1(name))->text(); }
     QString hint(const char* name) { return Hints::get(form().findChild<QObject*>(QString::fromLatin1(name))); }
     QStringList errors() const {
@@ -122,15 +122,15 @@ void TestInterfaceLanguage::firstStartIsEnglishAndWritesEveryLine() {
     TestFolder folder;
     {
         Run run(folder);
-        QCOMPARE(menuOf(run.form()).Choice1->title(), QStringLiteral("Choice"));
-        QCOMPARE(menuOf(run.form()).Options1->title(), QStringLiteral("Options"));
-        QCOMPARE(menuOf(run.form()).Windows1->title(), QStringLiteral("Windows"));
-        QCOMPARE(menuOf(run.form()).Help1->title(), QStringLiteral("Help"));
+        QCOMPARE(menuOf(run.form()).choiceMenu->title(), QStringLiteral("Choice"));
+        QCOMPARE(menuOf(run.form()).optionsMenu->title(), QStringLiteral("Options"));
+        QCOMPARE(menuOf(run.form()).windowsMenu->title(), QStringLiteral("Windows"));
+        QCOMPARE(menuOf(run.form()).helpMenu->title(), QStringLiteral("Help"));
         QCOMPARE(run.caption("Soundon1"), QStringLiteral("Sound on"));
-        QCOMPARE(toolRowOf(run.form()).RxSpinEdit1->toolTip(), QStringLiteral("Range of numbers"));
+        QCOMPARE(toolRowOf(run.form()).rangeSpin->toolTip(), QStringLiteral("Range of numbers"));
         QCOMPARE(run.hint("ToolButton13"), QStringLiteral("New: ADD"));
         QCOMPARE(run.hint("ToolButton7"), QString::fromUtf8("Enter name|Enter name to mark forms with player´s names"));
-        QVERIFY(menuOf(run.form()).English1->isChecked());
+        QVERIFY(menuOf(run.form()).englishItem->isChecked());
         QCOMPARE(run.form().helpFile(), folder.file(QStringLiteral("QuentaraEn.hlp")));
         QVERIFY(run.errors().isEmpty());
         QVERIFY(run.form().close());
@@ -145,24 +145,24 @@ void TestInterfaceLanguage::germanFromTheFirstMoment() {
     TestFolder folder;
     writeSettings(folder, {"Deutsch"});
     Run run(folder);
-    QCOMPARE(menuOf(run.form()).Choice1->title(), QStringLiteral("Auswahl"));
-    QCOMPARE(menuOf(run.form()).Help1->title(), QStringLiteral("Hilfe"));
+    QCOMPARE(menuOf(run.form()).choiceMenu->title(), QStringLiteral("Auswahl"));
+    QCOMPARE(menuOf(run.form()).helpMenu->title(), QStringLiteral("Hilfe"));
     const QStringList fractionItems{run.caption("Addieren1"), run.caption("Subtrahieren1"),
                                     run.caption("Multiplizieren1"), run.caption("Dividieren1"),
                                     run.caption("Gemischt1")};
     QCOMPARE(fractionItems, (QStringList{"Addieren", "Subtrahieren", "Multiplizieren", "Dividieren", "Gemischt"}));
-    QCOMPARE(menuOf(run.form()).Fractions1->title(), QStringLiteral("Bruchrechnen"));
+    QCOMPARE(menuOf(run.form()).fractionsMenu->title(), QStringLiteral("Bruchrechnen"));
     QCOMPARE(run.caption("Timelimit1"), QStringLiteral("Zeitlimite"));
     QCOMPARE(run.caption("Close1"), QStringLiteral("Schliessen"));
     QCOMPARE(run.form().texts().txtCorrect(), QStringLiteral("RICHTIG"));
-    QVERIFY(menuOf(run.form()).Deutsch1->isChecked());
+    QVERIFY(menuOf(run.form()).germanItem->isChecked());
     QCOMPARE(run.form().settingsLines().line(0), QStringLiteral("Deutsch"));
     QCOMPARE(run.sound.players.at(static_cast<int>(Wave::Praise) - 1)->fileName(),
              folder.file(QStringLiteral("gut.wav")));
     QCOMPARE(run.sound.players.at(static_cast<int>(Wave::Reduce) - 1)->fileName(),
              folder.file(QStringLiteral("kuerzen.wav")));
     // The menu bar shows no accelerator letters after a text set.
-    for (QMenu* menu : {menuOf(run.form()).Choice1, menuOf(run.form()).Options1, menuOf(run.form()).Windows1})
+    for (QMenu* menu : {menuOf(run.form()).choiceMenu, menuOf(run.form()).optionsMenu, menuOf(run.form()).windowsMenu})
         QVERIFY2(!menu->title().contains(QLatin1Char('&')), qPrintable(menu->title()));
     for (const char* item : {"Add1", "Mixed1", "Timelimit1", "Sidebyside1", "Closeall1", "Close1"})
         QVERIFY2(!run.caption(item).contains(QLatin1Char('&')), item);
@@ -174,7 +174,7 @@ void TestInterfaceLanguage::otherCaseIsNotGerman() {
     Run run(folder);
     QCOMPARE(run.errors(), QStringList{QStringLiteral("Could not find the file:\r\ndeutsch")});
     QCOMPARE(run.sound.beeps, QList<BeepKind>{BeepKind::Error});
-    QCOMPARE(menuOf(run.form()).Choice1->title(), QStringLiteral("Choice"));
+    QCOMPARE(menuOf(run.form()).choiceMenu->title(), QStringLiteral("Choice"));
     QCOMPARE(run.form().settingsLines().line(0), QStringLiteral("English"));
 }
 
@@ -211,10 +211,10 @@ void TestInterfaceLanguage::switchingBackRestoresEveryText() {
     TestFolder folder;
     Run run(folder);
     const QStringList english = run.allTexts();
-    menuOf(run.form()).Deutsch1->trigger();
+    menuOf(run.form()).germanItem->trigger();
     QVERIFY(run.allTexts() != english);
     QCOMPARE(run.form().settingsLines().line(0), QStringLiteral("Deutsch"));
-    menuOf(run.form()).English1->trigger();
+    menuOf(run.form()).englishItem->trigger();
     QCOMPARE(run.allTexts(), english);
     QCOMPARE(run.form().settingsLines().line(0), QStringLiteral("English"));
     QCOMPARE(run.sound.players.at(static_cast<int>(Wave::Praise) - 1)->fileName(),
@@ -228,12 +228,12 @@ void TestInterfaceLanguage::frenchFileFromTheCurrentFolderSurvivesARestart() {
     {
         Run run(folder);
         run.dialogs.fileAnswers = {folder.file(FrenchFile)};
-        menuOf(run.form()).Language1->trigger();
+        menuOf(run.form()).languageFileItem->trigger();
         QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join(';')));
-        QVERIFY(menuOf(run.form()).other1->isVisible());
-        QVERIFY(menuOf(run.form()).other1->isChecked());
-        QCOMPARE(menuOf(run.form()).other1->text(), QString::fromUtf8("Français"));
-        QCOMPARE(menuOf(run.form()).Choice1->title(), QStringLiteral("Choix"));
+        QVERIFY(menuOf(run.form()).otherLanguageItem->isVisible());
+        QVERIFY(menuOf(run.form()).otherLanguageItem->isChecked());
+        QCOMPARE(menuOf(run.form()).otherLanguageItem->text(), QString::fromUtf8("Français"));
+        QCOMPARE(menuOf(run.form()).choiceMenu->title(), QStringLiteral("Choix"));
         QCOMPARE(run.caption("Addieren1"), QStringLiteral("Addition"));
         QCOMPARE(run.caption("Timelimit1"), run.form().texts().txtTimeLimit());
         QCOMPARE(run.form().settingsLines().line(0), FrenchFile);
@@ -241,8 +241,8 @@ void TestInterfaceLanguage::frenchFileFromTheCurrentFolderSurvivesARestart() {
     }
     Run again(folder);
     QVERIFY(again.errors().isEmpty());
-    QCOMPARE(menuOf(again.form()).Choice1->title(), QStringLiteral("Choix"));
-    QVERIFY(menuOf(again.form()).other1->isChecked());
+    QCOMPARE(menuOf(again.form()).choiceMenu->title(), QStringLiteral("Choix"));
+    QVERIFY(menuOf(again.form()).otherLanguageItem->isChecked());
     QDir::setCurrent(m_startFolder);
 }
 
@@ -253,14 +253,14 @@ void TestInterfaceLanguage::frenchFileFromAnotherFolderIsMissingAtTheNextStart()
     {
         Run run(folder);
         run.dialogs.fileAnswers = {elsewhere.file(FrenchFile)};
-        menuOf(run.form()).Language1->trigger();
-        QCOMPARE(menuOf(run.form()).Choice1->title(), QStringLiteral("Choix"));
+        menuOf(run.form()).languageFileItem->trigger();
+        QCOMPARE(menuOf(run.form()).choiceMenu->title(), QStringLiteral("Choix"));
         QVERIFY(run.form().close());
     }
     QCOMPARE(readSettings(folder).at(0), FrenchFile);
     Run again(folder);
     QCOMPARE(again.errors(), QStringList{QStringLiteral("Could not find the file:\r\n") + FrenchFile});
-    QCOMPARE(menuOf(again.form()).Choice1->title(), QStringLiteral("Choice"));
+    QCOMPARE(menuOf(again.form()).choiceMenu->title(), QStringLiteral("Choice"));
     QCOMPARE(again.form().settingsLines().line(0), QStringLiteral("English"));
 }
 
@@ -273,13 +273,13 @@ void TestInterfaceLanguage::rejectedFileHidesOtherButKeepsTheTexts() {
     bad.close();
     Run run(folder);
     run.dialogs.fileAnswers = {folder.file(FrenchFile), folder.file(QStringLiteral("Bad.lgqt"))};
-    menuOf(run.form()).Language1->trigger();
-    menuOf(run.form()).Language1->trigger();
+    menuOf(run.form()).languageFileItem->trigger();
+    menuOf(run.form()).languageFileItem->trigger();
     QCOMPARE(run.errors(), QStringList{run.form().texts().txtBadLanguageFile()});
-    QVERIFY(!menuOf(run.form()).other1->isVisible());
-    QVERIFY(!menuOf(run.form()).English1->isChecked());
-    QVERIFY(!menuOf(run.form()).Deutsch1->isChecked());
-    QCOMPARE(menuOf(run.form()).Choice1->title(), QStringLiteral("Choix"));
+    QVERIFY(!menuOf(run.form()).otherLanguageItem->isVisible());
+    QVERIFY(!menuOf(run.form()).englishItem->isChecked());
+    QVERIFY(!menuOf(run.form()).germanItem->isChecked());
+    QCOMPARE(menuOf(run.form()).choiceMenu->title(), QStringLiteral("Choix"));
     QCOMPARE(run.form().settingsLines().line(0), FrenchFile);
 }
 
@@ -288,11 +288,11 @@ void TestInterfaceLanguage::otherRestoresTheFileWithoutReadingItAgain() {
     copyFrench(folder.path());
     Run run(folder);
     run.dialogs.fileAnswers = {folder.file(FrenchFile)};
-    menuOf(run.form()).Language1->trigger();
+    menuOf(run.form()).languageFileItem->trigger();
     const QStringList french = run.allTexts();
-    menuOf(run.form()).Deutsch1->trigger();
+    menuOf(run.form()).germanItem->trigger();
     QVERIFY(QFile::remove(folder.file(FrenchFile)));
-    menuOf(run.form()).other1->trigger();
+    menuOf(run.form()).otherLanguageItem->trigger();
     QCOMPARE(run.allTexts(), french);
     QCOMPARE(run.form().settingsLines().line(0), FrenchFile);
 }
@@ -316,7 +316,7 @@ void TestInterfaceLanguage::windowsSettingsComeBackByteForByte() {
     {
         Run run(folder);
         QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join(';')));
-        QCOMPARE(menuOf(run.form()).Choice1->title(), QStringLiteral("Choix"));
+        QCOMPARE(menuOf(run.form()).choiceMenu->title(), QStringLiteral("Choix"));
         QCOMPARE(run.form().settingsLines().line(18), QString::fromUtf8("été"));
         QVERIFY(run.form().close());
     }
@@ -358,8 +358,8 @@ void TestInterfaceLanguage::accessibleNamesSayWhatEachControlIs() {
     TestFolder folder;
     writeSettings(folder, {language});
     Run run(folder);
-    QCOMPARE(toolRowOf(run.form()).ComboBox1->accessibleName(), names.at(0));
-    QCOMPARE(toolRowOf(run.form()).ToolButton20->accessibleName(), names.at(1));
+    QCOMPARE(toolRowOf(run.form()).playersBox->accessibleName(), names.at(0));
+    QCOMPARE(toolRowOf(run.form()).resultsTableButton->accessibleName(), names.at(1));
     // The results table's grid; the training record has a DBGrid1 of its own.
     QCOMPARE(run.form()
                  .findChild<QWidget*>(QStringLiteral("ScoreForm"))
@@ -367,14 +367,14 @@ void TestInterfaceLanguage::accessibleNamesSayWhatEachControlIs() {
                  ->accessibleName(),
              names.at(2));
     // The hint still describes the control.
-    QCOMPARE(toolRowOf(run.form()).ComboBox1->accessibleDescription(),
-             Hints::longPart(Hints::get(toolRowOf(run.form()).ComboBox1)));
+    QCOMPARE(toolRowOf(run.form()).playersBox->accessibleDescription(),
+             Hints::longPart(Hints::get(toolRowOf(run.form()).playersBox)));
     // Every control of the tool row has a name that is a word, not a figure or nothing.
     const ToolRow row = toolRowOf(run.form());
     for (QWidget* control : std::initializer_list<QWidget*>{
-             row.ToolButton13, row.RxSpinEdit1, row.RxSpinEdit2, row.ToolButton5, row.RxSpinEdit3, row.ComboBox1,
-             row.SpeedButton1, row.ToolButton7, row.ToolButton20, row.ToolButton17, row.ToolButton16, row.ToolButton15,
-             row.ToolButton22, row.ToolButton9, row.ToolButton12}) {
+             row.repeatDrill, row.rangeSpin, row.taskCountSpin, row.timeLimitButton, row.secondsSpin, row.playersBox,
+             row.stressButton, row.enterNameButton, row.resultsTableButton, row.trainingRecordButton,
+             row.resultsFolderButton, row.lockButton, row.noResultsTableButton, row.soundButton, row.helpButton}) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
         QString name = accessible->text(QAccessible::Name);
         // An editable box is named by the label that labels it.
@@ -383,21 +383,21 @@ void TestInterfaceLanguage::accessibleNamesSayWhatEachControlIs() {
             name = labels.first().first->text(QAccessible::Name);
         QVERIFY2(name.size() > 2 && !name.at(0).isDigit(), qPrintable(control->objectName() + ": " + name));
     }
-    toolRowOf(run.form()).ToolButton13->click();
+    toolRowOf(run.form()).repeatDrill->click();
     QWidget* drill = mdiAreaOf(run.form())->currentSubWindow()->widget();
     QCOMPARE(drill->findChild<QWidget*>(QStringLiteral("Edit3"))->accessibleName(), names.at(3));
     QCOMPARE(drill->findChild<QWidget*>(QStringLiteral("Gauge1"))->accessibleName(), names.at(4));
     QWidget* network = run.form().findChild<QWidget*>(QStringLiteral("NetDialogForm"), Qt::FindDirectChildrenOnly);
     QCOMPARE(network->findChild<QWidget*>(QStringLiteral("Button1"))->accessibleName(), names.at(5));
     // The training record, then its extra instance with the tool bar.
-    toolRowOf(run.form()).ToolButton17->click();
+    toolRowOf(run.form()).trainingRecordButton->click();
     auto* record = run.form().findChild<QWidget*>(QStringLiteral("ScDataForm"), Qt::FindDirectChildrenOnly);
     QVERIFY(record && record->isVisible());
     QCOMPARE(record->findChild<QWidget*>(QStringLiteral("DBNavigator1"))
                  ->findChild<QWidget*>(QStringLiteral("First"))
                  ->accessibleName(),
              names.at(6));
-    toolRowOf(run.form()).ToolButton17->click();
+    toolRowOf(run.form()).trainingRecordButton->click();
     auto* extra = run.form().findChild<QWidget*>(QStringLiteral("ScDataFormExtra"));
     QVERIFY(extra);
     QCOMPARE(extra->findChild<QWidget*>(QStringLiteral("ComboEdit1"))->accessibleName(), names.at(7));
@@ -483,8 +483,8 @@ void TestInterfaceLanguage::programMessagesFollowTheInterfaceLanguage() {
         database.connection().execute(
             QStringLiteral("INSERT INTO Namen (NameNr, Name, Datei) VALUES (1, 'Dora', 'Mul-12 No10')"));
     }
-    toolRowOf(run.form()).ToolButton17->click();
-    toolRowOf(run.form()).ToolButton17->click();
+    toolRowOf(run.form()).trainingRecordButton->click();
+    toolRowOf(run.form()).trainingRecordButton->click();
     auto* extra = run.form().findChild<QWidget*>(QStringLiteral("ScDataFormExtra"));
     QVERIFY(extra);
     extra->findChild<QLineEdit*>(QStringLiteral("ComboEdit1"))->setText(other.file(QStringLiteral("ScoreQen/")));

@@ -4,7 +4,7 @@
 #include "exercises/ui/ExerciseWindow.h"
 #include "shell/SettingsLines.h"
 #include "shell/ui/Hints.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/ui/WholeNumberSpinEdit.h"
 
 #include <QAccessible>
@@ -26,7 +26,7 @@ namespace {
 // A main window over fakes in a fresh program folder.
 struct Fixture : FakePlatform {
     TestFolder folder;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
 
     void writeSettings(const QStringList& lines) {
         QFile file(folder.file(QStringLiteral("Quentara.ini")));
@@ -34,8 +34,8 @@ struct Fixture : FakePlatform {
             qFatal("cannot write settings");
         file.write(lines.join(QStringLiteral("\r\n")).toUtf8());
     }
-    TMainForm& create() {
-        form = std::make_unique<TMainForm>(services(folder.path()));
+    MainWindow& create() {
+        form = std::make_unique<MainWindow>(services(folder.path()));
         return *form;
     }
     QStringList writtenLines() const {
@@ -103,16 +103,16 @@ private slots:
 
 void TestMainForm::firstStartShowsDefaultsAndWritesThemAtClose() {
     Fixture f;
-    TMainForm& form = f.create();
-    QCOMPARE(toolRowOf(form).RxSpinEdit1->text(), QStringLiteral("12"));
-    QCOMPARE(toolRowOf(form).RxSpinEdit2->text(), QStringLiteral("10"));
-    QCOMPARE(toolRowOf(form).RxSpinEdit3->text(), QStringLiteral("10"));
-    QCOMPARE(toolRowOf(form).ComboBox1->currentText(), QStringLiteral("1"));
-    QVERIFY(menuOf(form).Soundon1->isChecked());
-    QVERIFY(toolRowOf(form).ToolButton9->isChecked());
-    QVERIFY(!menuOf(form).Timelimit1->isChecked() && !menuOf(form).Stress1->isChecked() &&
-            !menuOf(form).Entername1->isChecked() && !menuOf(form).Noresultstable1->isChecked());
-    QVERIFY(menuOf(form).Add1->isChecked());
+    MainWindow& form = f.create();
+    QCOMPARE(toolRowOf(form).rangeSpin->text(), QStringLiteral("12"));
+    QCOMPARE(toolRowOf(form).taskCountSpin->text(), QStringLiteral("10"));
+    QCOMPARE(toolRowOf(form).secondsSpin->text(), QStringLiteral("10"));
+    QCOMPARE(toolRowOf(form).playersBox->currentText(), QStringLiteral("1"));
+    QVERIFY(menuOf(form).soundSwitch->isChecked());
+    QVERIFY(toolRowOf(form).soundButton->isChecked());
+    QVERIFY(!menuOf(form).timeLimitSwitch->isChecked() && !menuOf(form).stressSwitch->isChecked() &&
+            !menuOf(form).enterNameSwitch->isChecked() && !menuOf(form).noResultsTableSwitch->isChecked());
+    QVERIFY(menuOf(form).addDrill->isChecked());
     QVERIFY(f.dialogs.messages.isEmpty());
 
     QVERIFY(form.close());
@@ -144,8 +144,8 @@ void TestMainForm::timeLimitSecondsShowRule() {
     QFETCH(int, ticksAfter);
     Fixture f;
     f.writeSettings({"", ticks, "12", "10", "1"});
-    TMainForm& form = f.create();
-    QCOMPARE(toolRowOf(form).RxSpinEdit3->text(), shown);
+    MainWindow& form = f.create();
+    QCOMPARE(toolRowOf(form).secondsSpin->text(), shown);
     QCOMPARE(form.session().timeLimitTicks, ticksAfter);
     form.close();
     QCOMPARE(f.writtenLines().at(1), QString::number(ticksAfter));
@@ -174,14 +174,14 @@ void TestMainForm::soundErrorsAreReportedOncePerRun() {
     QStringList lines(18);
     lines[15] = marker;
     f.writeSettings(lines);
-    TMainForm& form = f.create();
+    MainWindow& form = f.create();
     QCOMPARE(f.dialogs.messages.size(), messages);
     if (messages > 0) {
         QCOMPARE(f.dialogs.messages.first().kind, MessageKind::Error);
         QCOMPARE(f.sound.beeps, QList<BeepKind>{BeepKind::Error});
     }
-    QVERIFY(!menuOf(form).Soundon1->isChecked());
-    QVERIFY(!toolRowOf(form).ToolButton9->isChecked());
+    QVERIFY(!menuOf(form).soundSwitch->isChecked());
+    QVERIFY(!toolRowOf(form).soundButton->isChecked());
     QCOMPARE(form.settingsLines().line(15), markerAfter);
     form.close();
     QCOMPARE(f.writtenLines().at(5), QStringLiteral("sound off"));
@@ -190,21 +190,21 @@ void TestMainForm::soundErrorsAreReportedOncePerRun() {
 void TestMainForm::switchingSoundOnTestsTheSoundAgain() {
     Fixture f;
     f.sound.failingFiles.insert(f.folder.file(QStringLiteral("NO.wav")));
-    TMainForm& form = f.create();
+    MainWindow& form = f.create();
     QCOMPARE(f.dialogs.messages.size(), 1);
     // The later loads succeeded, so the marker is back to available.
     QCOMPARE(form.settingsLines().line(15), QStringLiteral("Sound available"));
-    QVERIFY(!menuOf(form).Soundon1->isChecked());
+    QVERIFY(!menuOf(form).soundSwitch->isChecked());
 
-    menuOf(form).Soundon1->trigger();
+    menuOf(form).soundSwitch->trigger();
     QCOMPARE(f.dialogs.messages.size(), 2);
-    QVERIFY(!menuOf(form).Soundon1->isChecked());
+    QVERIFY(!menuOf(form).soundSwitch->isChecked());
 
     f.sound.failingFiles.clear();
-    toolRowOf(form).ToolButton9->click();
+    toolRowOf(form).soundButton->click();
     QCOMPARE(f.dialogs.messages.size(), 2);
-    QVERIFY(menuOf(form).Soundon1->isChecked());
-    QVERIFY(toolRowOf(form).ToolButton9->isChecked());
+    QVERIFY(menuOf(form).soundSwitch->isChecked());
+    QVERIFY(toolRowOf(form).soundButton->isChecked());
 }
 
 void TestMainForm::menuItemAndButtonAgree_data() {
@@ -228,7 +228,7 @@ void TestMainForm::menuItemAndButtonAgree() {
     QFETCH(QString, button);
     QFETCH(QString, clicks);
     Fixture f;
-    TMainForm& form = f.create();
+    MainWindow& form = f.create();
     auto* action = form.findChild<QAction*>(item);
     auto* toolButton = form.findChild<QToolButton*>(button);
     QVERIFY(action && toolButton);
@@ -264,39 +264,39 @@ void TestMainForm::menuItemAndButtonAgree() {
 
 void TestMainForm::stressSwitchesTheTimeLimitOn() {
     Fixture f;
-    TMainForm& form = f.create();
-    const QColor grey = toolRowOf(form).RxSpinEdit3->palette().color(QPalette::Base);
-    menuOf(form).Stress1->trigger();
-    QVERIFY(menuOf(form).Stress1->isChecked());
-    QVERIFY(menuOf(form).Timelimit1->isChecked());
-    QVERIFY(toolRowOf(form).ToolButton5->isChecked());
-    QVERIFY(toolRowOf(form).RxSpinEdit3->palette().color(QPalette::Base) != grey);
-    toolRowOf(form).SpeedButton1->click();
-    QVERIFY(!menuOf(form).Stress1->isChecked());
-    QVERIFY(menuOf(form).Timelimit1->isChecked());
+    MainWindow& form = f.create();
+    const QColor grey = toolRowOf(form).secondsSpin->palette().color(QPalette::Base);
+    menuOf(form).stressSwitch->trigger();
+    QVERIFY(menuOf(form).stressSwitch->isChecked());
+    QVERIFY(menuOf(form).timeLimitSwitch->isChecked());
+    QVERIFY(toolRowOf(form).timeLimitButton->isChecked());
+    QVERIFY(toolRowOf(form).secondsSpin->palette().color(QPalette::Base) != grey);
+    toolRowOf(form).stressButton->click();
+    QVERIFY(!menuOf(form).stressSwitch->isChecked());
+    QVERIFY(menuOf(form).timeLimitSwitch->isChecked());
     // Stress can stay on with the time limit switched off afterwards.
-    menuOf(form).Stress1->trigger();
-    menuOf(form).Timelimit1->trigger();
-    QVERIFY(menuOf(form).Stress1->isChecked());
-    QVERIFY(!menuOf(form).Timelimit1->isChecked());
-    QCOMPARE(toolRowOf(form).RxSpinEdit3->palette().color(QPalette::Base), grey);
+    menuOf(form).stressSwitch->trigger();
+    menuOf(form).timeLimitSwitch->trigger();
+    QVERIFY(menuOf(form).stressSwitch->isChecked());
+    QVERIFY(!menuOf(form).timeLimitSwitch->isChecked());
+    QCOMPARE(toolRowOf(form).secondsSpin->palette().color(QPalette::Base), grey);
 }
 
 void TestMainForm::noResultsTableDisablesTheResultsTable() {
     Fixture f;
-    TMainForm& form = f.create();
-    toolRowOf(form).ToolButton22->click();
-    QVERIFY(!toolRowOf(form).ToolButton20->isEnabled());
-    QVERIFY(!menuOf(form).RList1->isEnabled());
-    menuOf(form).Noresultstable1->trigger();
-    QVERIFY(toolRowOf(form).ToolButton20->isEnabled());
-    QVERIFY(menuOf(form).RList1->isEnabled());
+    MainWindow& form = f.create();
+    toolRowOf(form).noResultsTableButton->click();
+    QVERIFY(!toolRowOf(form).resultsTableButton->isEnabled());
+    QVERIFY(!menuOf(form).resultsTable->isEnabled());
+    menuOf(form).noResultsTableSwitch->trigger();
+    QVERIFY(toolRowOf(form).resultsTableButton->isEnabled());
+    QVERIFY(menuOf(form).resultsTable->isEnabled());
 
     Fixture restored;
     restored.writeSettings({"", "", "", "", "1", "", "", "", "", "", "", "", "", "", "", "", "No results table"});
-    TMainForm& again = restored.create();
-    QVERIFY(menuOf(again).Noresultstable1->isChecked());
-    QVERIFY(!menuOf(again).RList1->isEnabled());
+    MainWindow& again = restored.create();
+    QVERIFY(menuOf(again).noResultsTableSwitch->isChecked());
+    QVERIFY(!menuOf(again).resultsTable->isEnabled());
 }
 
 void TestMainForm::spinEditsKeepTheirValuesAtLeastOne_data() {
@@ -337,7 +337,7 @@ void TestMainForm::spinEditsKeepTheirValuesAtLeastOne() {
     QFETCH(QString, shown);
     QFETCH(int, value);
     Fixture f;
-    TMainForm& form = f.create();
+    MainWindow& form = f.create();
     auto* spin = form.findChild<WholeNumberSpinEdit*>(edit);
     QVERIFY(spin);
     spin->setText(typed);
@@ -355,22 +355,22 @@ void TestMainForm::lockFromSettingsDisablesGuardedControls() {
     lines[4] = "1";
     lines[12] = "Mogeln verhindern";
     f.writeSettings(lines);
-    TMainForm& form = f.create();
-    QVERIFY(menuOf(form).Mogelnverhindern1->isChecked());
-    QVERIFY(toolRowOf(form).ToolButton15->isChecked());
+    MainWindow& form = f.create();
+    QVERIFY(menuOf(form).lockSwitch->isChecked());
+    QVERIFY(toolRowOf(form).lockButton->isChecked());
     for (const char* name : {"RxSpinEdit1", "RxSpinEdit2", "RxSpinEdit3", "ComboBox1", "SpeedButton1", "ToolButton5",
                              "ToolButton7", "ToolButton16", "ToolButton17", "ToolButton22"})
         QVERIFY2(!form.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled(), name);
     for (const char* name :
          {"Uebungsdaten", "Netz1", "Pack1", "Timelimit1", "Stress1", "Entername1", "Noresultstable1"})
         QVERIFY2(!form.findChild<QAction*>(QString::fromLatin1(name))->isEnabled(), name);
-    QVERIFY(menuOf(form).Soundon1->isEnabled());
-    QVERIFY(menuOf(form).RList1->isEnabled());
-    QVERIFY(menuOf(form).Add1->isEnabled());
+    QVERIFY(menuOf(form).soundSwitch->isEnabled());
+    QVERIFY(menuOf(form).resultsTable->isEnabled());
+    QVERIFY(menuOf(form).addDrill->isEnabled());
     // Without the password dialog a click leaves the lock as it is, button included.
-    toolRowOf(form).ToolButton15->click();
-    QVERIFY(menuOf(form).Mogelnverhindern1->isChecked());
-    QVERIFY(toolRowOf(form).ToolButton15->isChecked());
+    toolRowOf(form).lockButton->click();
+    QVERIFY(menuOf(form).lockSwitch->isChecked());
+    QVERIFY(toolRowOf(form).lockButton->isChecked());
 }
 
 void TestMainForm::drillItemOfExerciseTypeIsChecked_data() {
@@ -396,43 +396,43 @@ void TestMainForm::drillItemOfExerciseTypeIsChecked() {
     QFETCH(bool, fractions);
     Fixture f;
     f.writeSettings({"", "", "", "", "1", "", "", "", "", type});
-    TMainForm& form = f.create();
+    MainWindow& form = f.create();
     const QStringList drills{"Add1",      "Subtract1",     "Multiply1",       "Divide1",     "Mixed1",
                              "Addieren1", "Subtrahieren1", "Multiplizieren1", "Dividieren1", "Gemischt1"};
     for (const QString& name : drills)
         QCOMPARE(form.findChild<QAction*>(name)->isChecked(), name == checked);
-    QCOMPARE(menuOf(form).Fractions1->menuAction()->isChecked(), fractions);
+    QCOMPARE(menuOf(form).fractionsMenu->menuAction()->isChecked(), fractions);
     form.close();
     QCOMPARE(f.writtenLines().at(9), type);
 }
 
 void TestMainForm::contextHelpTakesTheFocusedControlsTopic() {
     Fixture f;
-    TMainForm& form = f.create();
+    MainWindow& form = f.create();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    toolRowOf(form).RxSpinEdit1->setFocus();
-    QTRY_VERIFY(toolRowOf(form).RxSpinEdit1->hasFocus());
+    toolRowOf(form).rangeSpin->setFocus();
+    QTRY_VERIFY(toolRowOf(form).rangeSpin->hasFocus());
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), QPoint(2, 2));
-    QApplication::sendEvent(toolRowOf(form).ToolButton13, &event);
+    QApplication::sendEvent(toolRowOf(form).repeatDrill, &event);
     QCOMPARE(f.help.requests.size(), 1);
     QVERIFY(f.help.requests.first().startsWith(QStringLiteral("popup 2 ")));
 }
 
 void TestMainForm::statusBarShowsLongPartOfHint() {
     Fixture f;
-    TMainForm& form = f.create();
-    Hints::set(toolRowOf(form).RxSpinEdit1, QStringLiteral("Range of numbers|Range of numbers, Maximum"));
-    QCOMPARE(toolRowOf(form).RxSpinEdit1->toolTip(), QStringLiteral("Range of numbers"));
-    QCOMPARE(toolRowOf(form).RxSpinEdit1->accessibleDescription(), QStringLiteral("Range of numbers, Maximum"));
-    QCOMPARE(Hints::statusTextFor(toolRowOf(form).RxSpinEdit1), QStringLiteral("Range of numbers, Maximum"));
+    MainWindow& form = f.create();
+    Hints::set(toolRowOf(form).rangeSpin, QStringLiteral("Range of numbers|Range of numbers, Maximum"));
+    QCOMPARE(toolRowOf(form).rangeSpin->toolTip(), QStringLiteral("Range of numbers"));
+    QCOMPARE(toolRowOf(form).rangeSpin->accessibleDescription(), QStringLiteral("Range of numbers, Maximum"));
+    QCOMPARE(Hints::statusTextFor(toolRowOf(form).rangeSpin), QStringLiteral("Range of numbers, Maximum"));
     // A control without a hint shows the hint of the nearest parent that has one.
-    QCOMPARE(Hints::statusTextFor(toolRowOf(form).RxSpinEdit1->findChild<QLineEdit*>()),
+    QCOMPARE(Hints::statusTextFor(toolRowOf(form).rangeSpin->findChild<QLineEdit*>()),
              QStringLiteral("Range of numbers, Maximum"));
     QCOMPARE(Hints::statusTextFor(mdiAreaOf(form)->viewport()), QString());
-    form.DisplayHint(QStringLiteral("Range of numbers, Maximum"));
+    form.displayHint(QStringLiteral("Range of numbers, Maximum"));
     QCOMPARE(form.statusText(), QStringLiteral("Range of numbers, Maximum"));
-    form.DisplayHint(QString());
+    form.displayHint(QString());
     QCOMPARE(form.statusText(), QString());
 }
 
@@ -453,7 +453,7 @@ public:
 
 void TestMainForm::refusingChildKeepsMainWindowOpen() {
     Fixture f;
-    TMainForm& form = f.create();
+    MainWindow& form = f.create();
     form.show();
     auto* finished = new RefusingWindow;
     finished->refuse = false;
@@ -476,9 +476,9 @@ void TestMainForm::hugeSettingsLineIsCutAtStart() {
     Fixture f;
     f.writeSettings({QString(2 * 1024 * 1024, QLatin1Char('y')), "100", "30", "10", "1", "sound on", "stress off",
                      "enter name on"});
-    TMainForm& form = f.create();
-    QCOMPARE(toolRowOf(form).RxSpinEdit1->text(), QStringLiteral("30"));
-    QVERIFY(menuOf(form).Entername1->isChecked());
+    MainWindow& form = f.create();
+    QCOMPARE(toolRowOf(form).rangeSpin->text(), QStringLiteral("30"));
+    QVERIFY(menuOf(form).enterNameSwitch->isChecked());
     QVERIFY(form.close());
     const QStringList written = f.writtenLines();
     QCOMPARE(written.value(0), QString(SettingsLines::MaxLineLength, QLatin1Char('y')));

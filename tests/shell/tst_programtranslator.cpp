@@ -73,14 +73,14 @@ void TestProgramTranslator::longWorkAndDeletionSpeakGerman_data() {
     QTest::newRow("page") << "TablePrintout"
                           << "Page %1 of %2"
                           << "Seite %1 von %2";
-    QTest::newRow("ranking written") << "TScoreForm"
+    QTest::newRow("ranking written") << "ResultsTableWindow"
                                      << "The ranking was written to:\n%1"
                                      << "Die Rangliste wurde geschrieben nach:\n%1";
-    QTest::newRow("export written") << "TScDataForm"
+    QTest::newRow("export written") << "TrainingRecordWindow"
                                     << "Written:\n%1"
                                     << "Geschrieben:\n%1";
     QTest::newRow("pair deleted")
-        << "TScDataForm"
+        << "TrainingRecordWindow"
         << "Player: %1\nExercise: %2\nResults deleted with it: %3\n\nThis cannot be undone."
         << QString::fromUtf8(
                "Spieler: %1\nÜbung: %2\nDamit gelöschte Ergebnisse: %3\n\nDies kann nicht rückgängig gemacht werden.");

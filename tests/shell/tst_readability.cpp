@@ -1,7 +1,7 @@
 #include "FakeExerciseHost.h"
 #include "FakeRoundControl.h"
 #include "exercises/DrillColour.h"
-#include "exercises/ui/TExerciseForm.h"
+#include "exercises/ui/WholeNumberDrillWindow.h"
 #include "language/EnglishTexts.h"
 #include "language/GermanTexts.h"
 #include "language/TextSet.h"
@@ -63,7 +63,7 @@ struct WaitingWindow {
 
     FakeExerciseHost host;
     FakeRoundControl round;
-    TExerciseForm form{host, round, ExerciseType::Add};
+    WholeNumberDrillWindow form{host, round, ExerciseType::Add};
 };
 
 struct RecordGridColours : RecordGridDelegate {
@@ -144,7 +144,7 @@ void TestReadability::drillWindowKeepsItsColoursWhileWaiting() {
     FakeRoundControl round;
     host.sessionSettings.playerCount = 3;
     host.sessionSettings.newPlayerNo = 3;
-    TExerciseForm form(host, round, ExerciseType::Add);
+    WholeNumberDrillWindow form(host, round, ExerciseType::Add);
     form.findChild<QPushButton*>(QStringLiteral("newButton"))->click();
     auto* answer = form.findChild<QLineEdit*>(QStringLiteral("Edit3"));
     answer->setText(QStringLiteral("1"));
@@ -178,7 +178,7 @@ void TestReadability::timeLimitFigureAndWordNeverOverlap() {
     applySlots(german ? germanTexts() : englishTexts(), host.textSlots);
     host.switches.timeLimit = true;
     host.sessionSettings.timeLimitTicks = seconds * 10;
-    TExerciseForm form(host, round, ExerciseType::Add);
+    WholeNumberDrillWindow form(host, round, ExerciseType::Add);
     form.findChild<QPushButton*>(QStringLiteral("newButton"))->click();
 
     auto* figure = form.findChild<QLabel*>(QStringLiteral("Label6"));
@@ -198,7 +198,7 @@ void TestReadability::wrongAnswerIsNotShownAsASelection() {
     // colours rather than white on the selection's blue, which vanishes against the red box.
     FakeExerciseHost host;
     FakeRoundControl round;
-    TExerciseForm form(host, round, ExerciseType::Add);
+    WholeNumberDrillWindow form(host, round, ExerciseType::Add);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.findChild<QPushButton*>(QStringLiteral("newButton"))->click();
@@ -224,8 +224,8 @@ void TestReadability::toolRowFocusRingStandsOut() {
     owner.resize(900, 40);
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
-    QToolButton* button = row.ToolButton13;
-    row.RxSpinEdit1->setFocus(Qt::TabFocusReason);
+    QToolButton* button = row.repeatDrill;
+    row.rangeSpin->setFocus(Qt::TabFocusReason);
     QVERIFY(!button->hasFocus());
     const QImage plain = button->grab().toImage();
     button->setFocus(Qt::TabFocusReason);

@@ -1,6 +1,6 @@
 #include "MainWindowControls.h"
 #include "RunningProgram.h"
-#include "exercises/ui/TExerciseForm.h"
+#include "exercises/ui/WholeNumberDrillWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,7 +38,7 @@ QStringList settings(int taskCount, int players, bool locked) {
             ""};
 }
 
-QList<QMdiSubWindow*> windows(TMainForm& form) {
+QList<QMdiSubWindow*> windows(MainWindow& form) {
     return mdiAreaOf(form)->subWindowList(QMdiArea::CreationOrder);
 }
 
@@ -47,7 +47,7 @@ int countOf(const QList<QMdiSubWindow*>& list, bool (QWidget::*test)() const) {
 }
 
 void finishDrill(QMdiSubWindow* window) {
-    auto* form = qobject_cast<TExerciseForm*>(window->widget());
+    auto* form = qobject_cast<WholeNumberDrillWindow*>(window->widget());
     form->findChild<QPushButton*>(QStringLiteral("newButton"))->click();
     form->findChild<QLineEdit*>(QStringLiteral("Edit3"))->setText(form->session().expectedAnswer());
     form->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
@@ -87,12 +87,12 @@ void TestWindowCommands::closeAll() {
     QFETCH(int, leftOpen);
     QFETCH(QStringList, messages);
     RunningProgram program(settings(10, 2, locked));
-    TMainForm& form = program.form();
+    MainWindow& form = program.form();
     for (int i = 0; i < drills; ++i)
-        menuOf(form).Add1->trigger();
+        menuOf(form).addDrill->trigger();
     QCOMPARE(windows(form).size(), 2 * drills);
 
-    menuOf(form).Closeall1->trigger();
+    menuOf(form).closeAll->trigger();
     QTRY_COMPARE(windows(form).size(), leftOpen);
     QCOMPARE(program.messageTexts(), messages);
     QVERIFY(form.isVisible());
@@ -101,17 +101,17 @@ void TestWindowCommands::closeAll() {
 void TestWindowCommands::closeAllStopsAtTheFirstWindowThatRefuses() {
     // One task per drill: the first window's drill is finished, the second's is not.
     RunningProgram program(settings(1, 1, true));
-    TMainForm& form = program.form();
-    menuOf(form).Add1->trigger();
+    MainWindow& form = program.form();
+    menuOf(form).addDrill->trigger();
     QMdiSubWindow* finished = windows(form).value(0);
     finishDrill(finished);
-    QTRY_VERIFY(qobject_cast<TExerciseForm*>(finished->widget())->session().finished());
-    menuOf(form).Add1->trigger();
+    QTRY_VERIFY(qobject_cast<WholeNumberDrillWindow*>(finished->widget())->session().finished());
+    menuOf(form).addDrill->trigger();
     QMdiSubWindow* unfinished = windows(form).value(1);
     QVERIFY(unfinished);
 
     // The window used longest ago is asked first and closes; the next refuses and the command ends.
-    menuOf(form).Closeall1->trigger();
+    menuOf(form).closeAll->trigger();
     QTRY_COMPARE(windows(form).size(), 1);
     QCOMPARE(windows(form).first(), unfinished);
     QCOMPARE(program.messageTexts(), QStringList{NoEarlyAbort});
@@ -131,37 +131,37 @@ void TestWindowCommands::restoreAllKeepsTheTurnOfARound() {
     QFETCH(int, enabledAfter);
     QFETCH(int, windowCount);
     RunningProgram program(settings(10, leftOver ? 1 : 2, false));
-    TMainForm& form = program.form();
-    menuOf(form).Add1->trigger();
+    MainWindow& form = program.form();
+    menuOf(form).addDrill->trigger();
     if (leftOver) {
-        toolRowOf(form).ComboBox1->setEditText(QStringLiteral("2"));
-        menuOf(form).Add1->trigger();
+        toolRowOf(form).playersBox->setEditText(QStringLiteral("2"));
+        menuOf(form).addDrill->trigger();
     }
     QCOMPARE(windows(form).size(), windowCount);
 
-    menuOf(form).Minimizeall1->trigger();
+    menuOf(form).minimizeAll->trigger();
     QCOMPARE(countOf(windows(form), &QWidget::isMinimized), windowCount);
-    menuOf(form).Restoreall1->trigger();
+    menuOf(form).restoreAll->trigger();
     QCOMPARE(countOf(windows(form), &QWidget::isMinimized), 0);
     QCOMPARE(countOf(windows(form), &QWidget::isEnabled), enabledAfter);
 }
 
 void TestWindowCommands::sideBySideAndArrange() {
     RunningProgram program(settings(10, 1, false));
-    TMainForm& form = program.form();
-    menuOf(form).Add1->trigger();
-    menuOf(form).Add1->trigger();
-    menuOf(form).Cascade1->trigger();
-    menuOf(form).Sidebyside1->trigger();
+    MainWindow& form = program.form();
+    menuOf(form).addDrill->trigger();
+    menuOf(form).addDrill->trigger();
+    menuOf(form).cascade->trigger();
+    menuOf(form).tileSideBySide->trigger();
     const QList<QMdiSubWindow*> open = windows(form);
     QCOMPARE(open.size(), 2);
     QVERIFY(!open[0]->geometry().intersects(open[1]->geometry()));
     QCOMPARE(open[0]->y(), open[1]->y());
 
     // The minimised windows line up along the bottom edge.
-    menuOf(form).Minimizeall1->trigger();
+    menuOf(form).minimizeAll->trigger();
     open[0]->move(100, 100);
-    menuOf(form).Arrange1->trigger();
+    menuOf(form).arrangeIcons->trigger();
     const int bottom = mdiAreaOf(form)->viewport()->rect().bottom();
     for (QMdiSubWindow* window : open)
         QCOMPARE(window->geometry().bottom(), bottom);
@@ -170,16 +170,16 @@ void TestWindowCommands::sideBySideAndArrange() {
 
 void TestWindowCommands::closeItemClosesTheProgram() {
     RunningProgram program(settings(10, 1, false));
-    menuOf(program.form()).Close1->trigger();
+    menuOf(program.form()).closeProgram->trigger();
     QVERIFY(!program.form().isVisible());
     QCOMPARE(program.linesOnDisk().value(3), QStringLiteral("10")); // the settings were written at close
 }
 
 void TestWindowCommands::ctrlWClosesTheActiveWindowAndCtrlQTheProgram() {
     RunningProgram program(settings(10, 1, false));
-    TMainForm& form = program.form();
-    menuOf(form).Add1->trigger();
-    menuOf(form).Subtract1->trigger();
+    MainWindow& form = program.form();
+    menuOf(form).addDrill->trigger();
+    menuOf(form).subtractDrill->trigger();
     QCOMPARE(windows(form).size(), 2);
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QMdiSubWindow* active = mdiAreaOf(form)->activeSubWindow();
@@ -196,14 +196,14 @@ void TestWindowCommands::ctrlWClosesTheActiveWindowAndCtrlQTheProgram() {
 // keys reach every item.
 void TestWindowCommands::altShowsTheMenuBarHasTheKeyboard() {
     RunningProgram program(settings(10, 1, false));
-    TMainForm& form = program.form();
+    MainWindow& form = program.form();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* bar = form.findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
     QVERIFY(bar);
     QWidget* before = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
     QTest::keyClick(before, Qt::Key_Alt, Qt::AltModifier);
     QTRY_VERIFY(bar->activeAction() != nullptr);
-    QCOMPARE(bar->activeAction(), menuOf(form).Choice1->menuAction());
+    QCOMPARE(bar->activeAction(), menuOf(form).choiceMenu->menuAction());
     QVERIFY(bar->hasFocus());
 }
 

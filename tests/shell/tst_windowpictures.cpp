@@ -3,7 +3,7 @@
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/QtHelpSystem.h"
 #include "platform/ui/QtUserDialogs.h"
-#include "shell/ui/TPasswordForm.h"
+#include "shell/ui/PasswordDialog.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -100,15 +100,15 @@ void TestWindowPictures::passwordDialogShowsItsTexts() {
     QString prompt;
     whenModal([&](QWidget* dialog) {
         clipped = clippedTexts(dialog);
-        auto* edit1 = dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"));
-        QTest::keyClicks(edit1, QStringLiteral("secret"));
+        auto* firstText = dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        QTest::keyClicks(firstText, QStringLiteral("secret"));
         // A screen reader names the entry by its prompt, in the interface language.
-        QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(edit1);
+        QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(firstText);
         accessibleName = entry ? entry->text(QAccessible::Name) : QString();
         prompt = dialog->findChild<QLabel*>(QStringLiteral("Label1"))->text();
         savePicture(dialog, QStringLiteral("password-%1-%2").arg(language, line13.isEmpty() ? "set" : "check"));
     });
-    toolRowOf(program.form()).ToolButton15->click();
+    toolRowOf(program.form()).lockButton->click();
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     QVERIFY(!prompt.isEmpty());
     QCOMPARE(accessibleName, prompt);
@@ -146,7 +146,7 @@ void TestWindowPictures::readmeWindow() {
         readme->resize(900, 600);
         QCOMPARE(button->x(), buttonLeft);
     });
-    menuOf(program.form()).ReadMe1->trigger();
+    menuOf(program.form()).readMeItem->trigger();
     QCOMPARE(size, QSize(686, 544));
     QVERIFY(readOnly);
     QVERIFY(keyboard);
@@ -160,7 +160,7 @@ void TestWindowPictures::readmeWindow() {
     whenModal([&](QWidget* readme) {
         secondText = readme->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
     });
-    menuOf(program.form()).ReadMe1->trigger();
+    menuOf(program.form()).readMeItem->trigger();
     QCOMPARE(secondText, firstText);
 }
 
@@ -180,7 +180,7 @@ void TestWindowPictures::infoWindow() {
         clipped = clippedTexts(info->findChild<QGroupBox*>(QStringLiteral("GroupBox1")));
         savePicture(info, QStringLiteral("info"));
     });
-    menuOf(program.form()).Info1->trigger();
+    menuOf(program.form()).infoItem->trigger();
     QVERIFY(onTop);
     QVERIFY(nameBold);
     QCOMPARE(texts.size(), 6); // name, version and the four lines of the maker
@@ -196,7 +196,7 @@ void TestWindowPictures::lockedMainWindowAndRefusal() {
     RunningProgram program(settings);
     program.form().resize(1100, 700);
     savePicture(&program.form(), QStringLiteral("main-locked"));
-    QVERIFY(!toolRowOf(program.form()).RxSpinEdit1->isEnabled());
+    QVERIFY(!toolRowOf(program.form()).rangeSpin->isEnabled());
 
     // The refusal as the real message box shows it.
     QtUserDialogs dialogs;

@@ -1,10 +1,10 @@
 #include "ExerciseWindowFactory.h"
 
-#include "TAddForm.h"
-#include "TDivideForm.h"
-#include "TMixForm.h"
-#include "TMultiplyForm.h"
-#include "TSubtractForm.h"
+#include "AddWindow.h"
+#include "DivideWindow.h"
+#include "MixedWindow.h"
+#include "MultiplyWindow.h"
+#include "SubtractWindow.h"
 
 namespace {
 
@@ -15,11 +15,11 @@ template <typename Form> ExerciseWindowFactory::Creator creatorOf() {
 } // namespace
 
 ExerciseWindowFactory::ExerciseWindowFactory() {
-    setCreator(ExerciseType::Add, creatorOf<TAddForm>());
-    setCreator(ExerciseType::Subtract, creatorOf<TSubtractForm>());
-    setCreator(ExerciseType::Multiply, creatorOf<TMultiplyForm>());
-    setCreator(ExerciseType::Divide, creatorOf<TDivideForm>());
-    setCreator(ExerciseType::Mixed, creatorOf<TMixForm>());
+    setCreator(ExerciseType::Add, creatorOf<AddWindow>());
+    setCreator(ExerciseType::Subtract, creatorOf<SubtractWindow>());
+    setCreator(ExerciseType::Multiply, creatorOf<MultiplyWindow>());
+    setCreator(ExerciseType::Divide, creatorOf<DivideWindow>());
+    setCreator(ExerciseType::Mixed, creatorOf<MixedWindow>());
 }
 
 void ExerciseWindowFactory::setCreator(ExerciseType type, Creator creator) {

@@ -1,10 +1,10 @@
 #include "FractionWindows.h"
 
-#include "TFractAddForm.h"
-#include "TFractDivideForm.h"
-#include "TFractMixForm.h"
-#include "TFractMultiplyForm.h"
-#include "TFractSubtractForm.h"
+#include "FractionAddWindow.h"
+#include "FractionDivideWindow.h"
+#include "FractionMixedWindow.h"
+#include "FractionMultiplyWindow.h"
+#include "FractionSubtractWindow.h"
 #include "exercises/ui/ExerciseWindowFactory.h"
 
 namespace {
@@ -16,9 +16,9 @@ template <typename Form> ExerciseWindowFactory::Creator creatorOf() {
 } // namespace
 
 void registerFractionWindows(ExerciseWindowFactory& factory) {
-    factory.setCreator(ExerciseType::FractAdd, creatorOf<TFractAddForm>());
-    factory.setCreator(ExerciseType::FractSubtract, creatorOf<TFractSubtractForm>());
-    factory.setCreator(ExerciseType::FractMultiply, creatorOf<TFractMultiplyForm>());
-    factory.setCreator(ExerciseType::FractDivide, creatorOf<TFractDivideForm>());
-    factory.setCreator(ExerciseType::FractMixed, creatorOf<TFractMixForm>());
+    factory.setCreator(ExerciseType::FractAdd, creatorOf<FractionAddWindow>());
+    factory.setCreator(ExerciseType::FractSubtract, creatorOf<FractionSubtractWindow>());
+    factory.setCreator(ExerciseType::FractMultiply, creatorOf<FractionMultiplyWindow>());
+    factory.setCreator(ExerciseType::FractDivide, creatorOf<FractionDivideWindow>());
+    factory.setCreator(ExerciseType::FractMixed, creatorOf<FractionMixedWindow>());
 }

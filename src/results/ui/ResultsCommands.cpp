@@ -1,7 +1,7 @@
 #include "ResultsCommands.h"
 
-#include "TNetDialogForm.h"
-#include "TScDataForm.h"
+#include "NetworkSettingsDialog.h"
+#include "TrainingRecordWindow.h"
 #include "language/TextSlots.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
@@ -26,7 +26,7 @@ void ResultsCommands::refuseAsNotLocal() {
     m_services.messages.dialogs().showMessage(MessageKind::Information, m_services.texts.txtLocalOnly());
 }
 
-TScDataForm* ResultsCommands::UebungsdatenClick() {
+TrainingRecordWindow* ResultsCommands::openTrainingRecord() {
     if (!databaseIsLocal()) {
         refuseAsNotLocal();
         return nullptr;
@@ -35,8 +35,8 @@ TScDataForm* ResultsCommands::UebungsdatenClick() {
         m_single->show();
         return nullptr;
     }
-    auto* extra = new TScDataForm(m_services.store, m_services.messages, m_services.texts, TScDataForm::Instance::Extra,
-                                  m_services.owner);
+    auto* extra = new TrainingRecordWindow(m_services.store, m_services.messages, m_services.texts,
+                                           TrainingRecordWindow::Instance::Extra, m_services.owner);
     QMdiSubWindow* child = m_services.workspace.addSubWindow(extra);
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->setWindowIcon(extra->windowIcon());
@@ -46,12 +46,12 @@ TScDataForm* ResultsCommands::UebungsdatenClick() {
     return extra;
 }
 
-QList<TScDataForm*> ResultsCommands::recordWindows() const {
-    QList<TScDataForm*> windows;
+QList<TrainingRecordWindow*> ResultsCommands::recordWindows() const {
+    QList<TrainingRecordWindow*> windows;
     if (m_single)
         windows.append(m_single);
     for (QMdiSubWindow* child : m_services.workspace.subWindowList())
-        if (auto* record = qobject_cast<TScDataForm*>(child->widget()))
+        if (auto* record = qobject_cast<TrainingRecordWindow*>(child->widget()))
             windows.append(record);
     return windows;
 }
@@ -80,7 +80,7 @@ QString maintenanceStepText(DatabaseMaintenance::Step step) {
 }
 } // namespace
 
-void ResultsCommands::Pack1Click() {
+void ResultsCommands::packDatabase() {
     if (!databaseIsLocal()) {
         refuseAsNotLocal();
         return;
@@ -95,14 +95,14 @@ void ResultsCommands::Pack1Click() {
     {
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
         const auto windows = recordWindows();
-        for (TScDataForm* window : windows)
+        for (TrainingRecordWindow* window : windows)
             window->closeTables();
         UserDialogs& dialogs = m_services.messages.dialogs();
         outcome = m_services.store.RestructureDatabase([&dialogs](DatabaseMaintenance::Step step) {
             dialogs.showSteps(maintenanceStepText(step), static_cast<int>(step), DatabaseMaintenance::StepCount);
         });
         dialogs.endSteps();
-        for (TScDataForm* window : windows)
+        for (TrainingRecordWindow* window : windows)
             window->openTables();
         QGuiApplication::restoreOverrideCursor();
     }
@@ -112,7 +112,7 @@ void ResultsCommands::Pack1Click() {
         m_services.messages.error(m_services.texts.txtDatabaseInUse());
 }
 
-void ResultsCommands::Netz1Click() {
+void ResultsCommands::chooseResultsFolder() {
     if (!m_netDialog)
         return;
     QString chosen;

@@ -33,9 +33,9 @@ ScoreQenFolderDialog::ScoreQenFolderDialog(QWidget* parent, const QString& title
         grid->addWidget(m_message, grid->rowCount(), 0, 1, grid->columnCount());
     if (m_ok)
         m_ok->installEventFilter(this);
-    connect(this, &QFileDialog::currentChanged, this, &ScoreQenFolderDialog::LMDBrowseDlg1SelectionChanged);
-    connect(this, &QFileDialog::directoryEntered, this, &ScoreQenFolderDialog::LMDBrowseDlg1SelectionChanged);
-    LMDBrowseDlg1SelectionChanged();
+    connect(this, &QFileDialog::currentChanged, this, &ScoreQenFolderDialog::selectionChanged);
+    connect(this, &QFileDialog::directoryEntered, this, &ScoreQenFolderDialog::selectionChanged);
+    selectionChanged();
 }
 
 QString ScoreQenFolderDialog::choose(QWidget* parent, const QString& title, bool scoreQenOnly) {
@@ -52,7 +52,7 @@ bool ScoreQenFolderDialog::selectionAccepted() const {
     return !selected.isEmpty() && RecordFolderText::acceptsSelection(selected.constFirst());
 }
 
-void ScoreQenFolderDialog::LMDBrowseDlg1SelectionChanged() {
+void ScoreQenFolderDialog::selectionChanged() {
     if (!m_scoreQenOnly)
         return;
     const bool accepted = selectionAccepted();
@@ -63,7 +63,7 @@ void ScoreQenFolderDialog::LMDBrowseDlg1SelectionChanged() {
 
 bool ScoreQenFolderDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_ok && event->type() == QEvent::EnabledChange)
-        LMDBrowseDlg1SelectionChanged();
+        selectionChanged();
     return QFileDialog::eventFilter(watched, event);
 }
 

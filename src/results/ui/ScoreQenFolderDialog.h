@@ -30,7 +30,7 @@ private:
     // The selection is a results folder (always so without `scoreQenOnly`).
     bool selectionAccepted() const;
     // OK and the line under the folders as the selection asks.
-    void LMDBrowseDlg1SelectionChanged();
+    void selectionChanged();
 
     bool m_scoreQenOnly;
     QPushButton* m_ok = nullptr;

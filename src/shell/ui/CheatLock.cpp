@@ -1,9 +1,9 @@
 #include "CheatLock.h"
 
 #include "MainMenu.h"
+#include "PasswordDialog.h"
 #include "SwitchControl.h"
 #include "Switches.h"
-#include "TPasswordForm.h"
 #include "ToolRow.h"
 #include "WholeNumberSpinEdit.h"
 #include "platform/Messages.h"
@@ -21,11 +21,11 @@ bool CheatLock::isOn() const {
     return m_services.switches.isOn(Switch::Lock);
 }
 
-void CheatLock::Mogelnverhindern1Click() {
+void CheatLock::changeLock() {
     QString stored = m_services.settings.line(SettingsLines::PasswordVerifier);
-    if (m_passwordForm && m_passwordForm->AskPassword(stored)) {
+    if (m_passwordDialog && m_passwordDialog->askPassword(stored)) {
         m_services.settings.setLine(SettingsLines::PasswordVerifier, stored);
-        ToggleLock();
+        toggleLock();
         m_services.settings.setLine(SettingsLines::Lock, isOn() ? QString::fromLatin1(LockedLine) : QString());
         // Only the lock writes the file at once, so that a pupil cannot undo it by ending the program
         // the hard way. A failed write is told; the lines reach the file at the next close.
@@ -37,17 +37,19 @@ void CheatLock::Mogelnverhindern1Click() {
     m_services.switches.control(Switch::Lock).syncButton();
 }
 
-void CheatLock::ToggleLock() {
+void CheatLock::toggleLock() {
     const bool locking = !isOn();
     m_services.switches.setOn(Switch::Lock, locking);
     const bool enabled = !locking;
     const MainMenu& menu = m_services.menu;
     const ToolRow& row = m_services.toolRow;
-    for (QAction* item : {menu.Uebungsdaten, menu.Netz1, menu.Pack1, menu.Timelimit1, menu.Stress1, menu.Entername1})
+    for (QAction* item : {menu.trainingRecord, menu.resultsFolder, menu.packDatabase, menu.timeLimitSwitch,
+                          menu.stressSwitch, menu.enterNameSwitch})
         item->setEnabled(enabled);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             row.ToolButton5, row.ToolButton7, row.ToolButton16, row.ToolButton17, row.ToolButton22, row.SpeedButton1,
-             row.ComboBox1, row.RxSpinEdit1, row.RxSpinEdit2, row.RxSpinEdit3})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{row.timeLimitButton, row.enterNameButton, row.resultsFolderButton,
+                                         row.trainingRecordButton, row.noResultsTableButton, row.stressButton,
+                                         row.playersBox, row.rangeSpin, row.taskCountSpin, row.secondsSpin})
         control->setEnabled(enabled);
-    menu.Noresultstable1->setEnabled(enabled);
+    menu.noResultsTableSwitch->setEnabled(enabled);
 }

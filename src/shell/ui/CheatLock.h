@@ -5,7 +5,7 @@
 class Messages;
 class SettingsLines;
 class Switches;
-class TPasswordForm;
+class PasswordDialog;
 struct MainMenu;
 struct ToolRow;
 
@@ -29,15 +29,15 @@ public:
     explicit CheatLock(Services services);
 
     // The dialog exists only after the main window; until then a click changes nothing.
-    void setPasswordForm(TPasswordForm* form) { m_passwordForm = form; }
+    void setPasswordDialog(PasswordDialog* form) { m_passwordDialog = form; }
 
     bool isOn() const;
     // The click on the menu item or its tool button.
-    void Mogelnverhindern1Click();
+    void changeLock();
     // Switches the lock and the guarded controls without asking for the password.
-    void ToggleLock();
+    void toggleLock();
 
 private:
     Services m_services;
-    TPasswordForm* m_passwordForm = nullptr;
+    PasswordDialog* m_passwordDialog = nullptr;
 };

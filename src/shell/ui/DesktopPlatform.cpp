@@ -9,6 +9,6 @@ DesktopPlatform::DesktopPlatform(std::function<QString()> helpFile)
             m_help.showTopic(m_helpFile(), topic);
     }) {}
 
-MainFormServices DesktopPlatform::services(const ProgramFolders& folders) {
-    return MainFormServices{m_sound, m_dialogs, m_help, m_random, m_clock, folders};
+MainWindowServices DesktopPlatform::services(const ProgramFolders& folders) {
+    return MainWindowServices{m_sound, m_dialogs, m_help, m_random, m_clock, folders};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainFormServices.h"
+#include "MainWindowServices.h"
 #include "platform/Clock.h"
 #include "platform/SystemRandomSource.h"
 #include "platform/ui/QtHelpSystem.h"
@@ -15,7 +15,7 @@ public:
     // helpFile tells which help file the Help button of a message box opens.
     explicit DesktopPlatform(std::function<QString()> helpFile = {});
 
-    MainFormServices services(const ProgramFolders& folders);
+    MainWindowServices services(const ProgramFolders& folders);
     void setHelpFile(std::function<QString()> helpFile) { m_helpFile = std::move(helpFile); }
     // When set, the Help button of a message box asks this instead, which can tell the user about
     // a help file that cannot be read.

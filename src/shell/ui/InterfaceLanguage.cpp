@@ -2,7 +2,7 @@
 
 #include "Hints.h"
 #include "MainMenu.h"
-#include "TReadmeForm.h"
+#include "ReadmeWindow.h"
 #include "exercises/ExerciseTypes.h"
 #include "language/AccessibleNames.h"
 #include "language/EnglishTexts.h"
@@ -36,11 +36,11 @@ void InterfaceLanguage::prepareQtTexts(const QString& settingsEntry) {
 }
 
 void InterfaceLanguage::SetEnglishTexts() {
-    applyTextSet(englishTexts(), m_services.menu.English1);
+    applyTextSet(englishTexts(), m_services.menu.englishItem);
 }
 
 void InterfaceLanguage::SetGermanTexts() {
-    applyTextSet(germanTexts(), m_services.menu.Deutsch1);
+    applyTextSet(germanTexts(), m_services.menu.germanItem);
 }
 
 void InterfaceLanguage::applyStartupChoice() {
@@ -53,7 +53,7 @@ void InterfaceLanguage::applyStartupChoice() {
         LoadLanguageFile(findLanguageFile(entry, m_services.folders));
 }
 
-void InterfaceLanguage::Language1Click() {
+void InterfaceLanguage::chooseLanguageFile() {
     const QString path = m_services.messages.dialogs().askOpenFileName(
         m_services.folders.programFolder,
         QCoreApplication::translate("InterfaceLanguage", "interface language file (*.lgqt)"), QStringLiteral("lgqt"));
@@ -74,7 +74,7 @@ void InterfaceLanguage::LoadLanguageFile(const QString& name) {
         return;
     }
     m_languageLines = lines;
-    QAction* other = m_services.menu.other1;
+    QAction* other = m_services.menu.otherLanguageItem;
     if (!LanguageFile::isAccepted(m_languageLines)) {
         m_services.messages.error(m_services.texts.txtBadLanguageFile());
         other->setVisible(false);
@@ -83,13 +83,13 @@ void InterfaceLanguage::LoadLanguageFile(const QString& name) {
     other->setText(m_languageLines.at(11));
     other->setVisible(true);
     m_languageFileName = QFileInfo(name).fileName();
-    ApplyLanguageFile();
+    applyLanguageFile();
 }
 
-void InterfaceLanguage::ApplyLanguageFile() {
+void InterfaceLanguage::applyLanguageFile() {
     if (!LanguageFile::isAccepted(m_languageLines))
         return;
-    applyTextSet(LanguageFile::fromLines(m_languageLines, m_languageFileName), m_services.menu.other1);
+    applyTextSet(LanguageFile::fromLines(m_languageLines, m_languageFileName), m_services.menu.otherLanguageItem);
 }
 
 void InterfaceLanguage::applyTextSet(const TextSet& set, QAction* item) {
@@ -140,7 +140,7 @@ void InterfaceLanguage::setCaption(QStringView window, QStringView control, cons
 void InterfaceLanguage::CopyDerivedTexts() {
     const TextSlots& texts = m_services.texts;
     const QString help = hintOf(Main, u"ToolButton12");
-    m_services.menu.Help1->setTitle(help);
+    m_services.menu.helpMenu->setTitle(help);
     setCaption(Main, u"Help2", help);
     setHint(Main, u"ToolButton5", hintOf(Main, u"RxSpinEdit3"));
     setCaption(Main, u"Soundon1", hintOf(Main, u"ToolButton9"));
@@ -156,7 +156,7 @@ void InterfaceLanguage::CopyDerivedTexts() {
     setCaption(Main, u"Gemischt1", captionOf(Main, u"Mixed1"));
     setHint(Main, u"SpeedButton1", QStringLiteral("Stress|") + hintOf(Main, u"Stress1"));
     setHint(Main, u"ToolButton7", captionOf(Main, u"Entername1") + QLatin1Char('|') + hintOf(Main, u"Entername1"));
-    m_services.menu.Fractions1->setTitle(texts.txtFractions());
+    m_services.menu.fractionsMenu->setTitle(texts.txtFractions());
     setCaption(Main, u"RList1", texts.txtResultsTable());
     setHint(Main, u"RList1", texts.txtResultsTable());
     setHint(Main, u"ToolButton20", hintOf(Main, u"RList1"));

@@ -10,7 +10,7 @@
 class Messages;
 class ProgramSounds;
 class SettingsLines;
-class TReadmeForm;
+class ReadmeWindow;
 class TextSlots;
 struct MainMenu;
 struct SessionSettings;
@@ -36,7 +36,7 @@ public:
     explicit InterfaceLanguage(Services services);
 
     void addWindow(QWidget* window) { m_controls.addWindow(window); }
-    void setReadmeForm(TReadmeForm* readme) { m_readme = readme; }
+    void setReadmeWindow(ReadmeWindow* readme) { m_readme = readme; }
 
     // Qt's own texts and the sound system's messages in the language the settings name, before the
     // text sets are applied: the first sounds are loaded earlier than that.
@@ -46,10 +46,10 @@ public:
     // At start-up: German for exactly "Deutsch", else English; then an entry that names neither
     // is taken as a language file.
     void applyStartupChoice();
-    void Language1Click();
-    void other1Click() { ApplyLanguageFile(); }
+    void chooseLanguageFile();
+    void chooseOtherLanguage() { applyLanguageFile(); }
     void LoadLanguageFile(const QString& name);
-    void ApplyLanguageFile();
+    void applyLanguageFile();
     void CopyDerivedTexts();
 
     const QStringList& languageLines() const { return m_languageLines; }
@@ -69,7 +69,7 @@ private:
 
     Services m_services;
     QtTranslations m_qtTranslations;
-    TReadmeForm* m_readme = nullptr;
+    ReadmeWindow* m_readme = nullptr;
     QString m_helpFile;
     ControlTexts m_controls;
     QStringList m_languageLines;

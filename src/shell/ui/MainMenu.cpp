@@ -9,10 +9,8 @@
 #include <QMenuBar>
 
 namespace {
-QAction* item(QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
+QAction* item(QMenu* menu, const QString& caption) {
+    return menu->addAction(caption);
 }
 
 QAction* separator(QMenu* menu, const char* name) {
@@ -21,11 +19,8 @@ QAction* separator(QMenu* menu, const char* name) {
     return action;
 }
 
-QMenu* menu(QMenuBar* bar, const char* name, const QString& caption) {
-    QMenu* m = bar->addMenu(caption);
-    m->setObjectName(QString::fromLatin1(name));
-    m->menuAction()->setObjectName(QString::fromLatin1(name));
-    return m;
+QMenu* menu(QMenuBar* bar, const QString& caption) {
+    return bar->addMenu(caption);
 }
 
 QAction* radio(QAction* action, QActionGroup* group) {
@@ -38,25 +33,25 @@ QAction* radio(QAction* action, QActionGroup* group) {
 QAction* MainMenu::drillItem(ExerciseType type) const {
     switch (type) {
     case ExerciseType::Add:
-        return Add1;
+        return addDrill;
     case ExerciseType::Subtract:
-        return Subtract1;
+        return subtractDrill;
     case ExerciseType::Multiply:
-        return Multiply1;
+        return multiplyDrill;
     case ExerciseType::Divide:
-        return Divide1;
+        return divideDrill;
     case ExerciseType::Mixed:
-        return Mixed1;
+        return mixedDrill;
     case ExerciseType::FractAdd:
-        return Addieren1;
+        return fractionAddDrill;
     case ExerciseType::FractSubtract:
-        return Subtrahieren1;
+        return fractionSubtractDrill;
     case ExerciseType::FractMultiply:
-        return Multiplizieren1;
+        return fractionMultiplyDrill;
     case ExerciseType::FractDivide:
-        return Dividieren1;
+        return fractionDivideDrill;
     case ExerciseType::FractMixed:
-        return Gemischt1;
+        return fractionMixedDrill;
     }
     return nullptr;
 }
@@ -68,65 +63,67 @@ MainMenu MainMenu::build(QMenuBar* bar, QObject* owner) {
     m.fractionGroup = new QActionGroup(owner);
     m.languageGroup = new QActionGroup(owner);
 
-    m.Choice1 = menu(bar, "Choice1", QStringLiteral("&Choice"));
-    m.Add1 = radio(item(m.Choice1, "Add1", QStringLiteral("&Add")), m.drillGroup);
-    m.Subtract1 = radio(item(m.Choice1, "Subtract1", QStringLiteral("&Subtract")), m.drillGroup);
-    m.Multiply1 = radio(item(m.Choice1, "Multiply1", QStringLiteral("&Multiply")), m.drillGroup);
-    m.Divide1 = radio(item(m.Choice1, "Divide1", QStringLiteral("&Divide")), m.drillGroup);
-    m.Mixed1 = radio(item(m.Choice1, "Mixed1", QStringLiteral("Mi&xed")), m.drillGroup);
-    separator(m.Choice1, "N4");
-    m.Fractions1 = m.Choice1->addMenu(QStringLiteral("&Fractions"));
-    m.Fractions1->setObjectName(QStringLiteral("Fractions1"));
-    m.Fractions1->menuAction()->setObjectName(QStringLiteral("Fractions1"));
-    radio(m.Fractions1->menuAction(), m.drillGroup);
-    m.Addieren1 = radio(item(m.Fractions1, "Addieren1", QStringLiteral("Addieren")), m.fractionGroup);
-    m.Subtrahieren1 = radio(item(m.Fractions1, "Subtrahieren1", QStringLiteral("Subtrahieren")), m.fractionGroup);
-    m.Multiplizieren1 = radio(item(m.Fractions1, "Multiplizieren1", QStringLiteral("Multiplizieren")), m.fractionGroup);
-    m.Dividieren1 = radio(item(m.Fractions1, "Dividieren1", QStringLiteral("Dividieren")), m.fractionGroup);
-    m.Gemischt1 = radio(item(m.Fractions1, "Gemischt1", QStringLiteral("Gemischt")), m.fractionGroup);
-    separator(m.Choice1, "N3");
-    m.Close1 = item(m.Choice1, "Close1", QStringLiteral("&Close"));
+    m.choiceMenu = menu(bar, QStringLiteral("&Choice"));
+    m.addDrill = radio(item(m.choiceMenu, QStringLiteral("&Add")), m.drillGroup);
+    m.subtractDrill = radio(item(m.choiceMenu, QStringLiteral("&Subtract")), m.drillGroup);
+    m.multiplyDrill = radio(item(m.choiceMenu, QStringLiteral("&Multiply")), m.drillGroup);
+    m.divideDrill = radio(item(m.choiceMenu, QStringLiteral("&Divide")), m.drillGroup);
+    m.mixedDrill = radio(item(m.choiceMenu, QStringLiteral("Mi&xed")), m.drillGroup);
+    separator(m.choiceMenu, "N4");
+    m.fractionsMenu = m.choiceMenu->addMenu(QStringLiteral("&Fractions"));
+    radio(m.fractionsMenu->menuAction(), m.drillGroup);
+    m.fractionAddDrill = radio(item(m.fractionsMenu, QStringLiteral("Addieren")), m.fractionGroup);
+    m.fractionSubtractDrill = radio(item(m.fractionsMenu, QStringLiteral("Subtrahieren")), m.fractionGroup);
+    m.fractionMultiplyDrill = radio(item(m.fractionsMenu, QStringLiteral("Multiplizieren")), m.fractionGroup);
+    m.fractionDivideDrill = radio(item(m.fractionsMenu, QStringLiteral("Dividieren")), m.fractionGroup);
+    m.fractionMixedDrill = radio(item(m.fractionsMenu, QStringLiteral("Gemischt")), m.fractionGroup);
+    separator(m.choiceMenu, "N3");
+    m.closeProgram = item(m.choiceMenu, QStringLiteral("&Close"));
     // Ctrl+Q quits as on every desktop, whatever key scheme the platform reports.
-    m.Close1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m.closeProgram->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    m.Options1 = menu(bar, "Options1", QStringLiteral("&Options"));
-    m.Timelimit1 = item(m.Options1, "Timelimit1", QStringLiteral("&Time limit"));
-    m.Stress1 = item(m.Options1, "Stress1", QStringLiteral("&Stress"));
-    m.Entername1 = item(m.Options1, "Entername1", QStringLiteral("Enter &name"));
-    m.Mogelnverhindern1 = item(m.Options1, "Mogelnverhindern1", QStringLiteral("Mogeln verhindern"));
-    m.Noresultstable1 = item(m.Options1, "Noresultstable1", QStringLiteral("No results table"));
-    m.Soundon1 = item(m.Options1, "Soundon1", QStringLiteral("S&ound on"));
-    for (QAction* check : {m.Timelimit1, m.Stress1, m.Entername1, m.Mogelnverhindern1, m.Noresultstable1, m.Soundon1})
+    m.optionsMenu = menu(bar, QStringLiteral("&Options"));
+    m.timeLimitSwitch = item(m.optionsMenu, QStringLiteral("&Time limit"));
+    m.stressSwitch = item(m.optionsMenu, QStringLiteral("&Stress"));
+    m.enterNameSwitch = item(m.optionsMenu, QStringLiteral("Enter &name"));
+    m.lockSwitch = item(m.optionsMenu, QStringLiteral("Mogeln verhindern"));
+    m.noResultsTableSwitch = item(m.optionsMenu, QStringLiteral("No results table"));
+    m.soundSwitch = item(m.optionsMenu, QStringLiteral("S&ound on"));
+    for (QAction* check :
+         {m.timeLimitSwitch, m.stressSwitch, m.enterNameSwitch, m.lockSwitch, m.noResultsTableSwitch, m.soundSwitch})
         check->setCheckable(true);
-    separator(m.Options1, "N2");
-    m.RList1 = item(m.Options1, "RList1", QStringLiteral("RList"));
-    m.Uebungsdaten = item(m.Options1, "Uebungsdaten", QString::fromUtf8("Übungsdaten"));
-    m.Netz1 = item(m.Options1, "Netz1", QStringLiteral("Netz"));
-    m.Pack1 = item(m.Options1, "Pack1", QStringLiteral("Pack"));
-    separator(m.Options1, "N1");
-    m.English1 = radio(item(m.Options1, "English1", QStringLiteral("&English")), m.languageGroup);
-    m.English1->setChecked(true);
-    m.Deutsch1 = radio(item(m.Options1, "Deutsch1", QStringLiteral("&Deutsch")), m.languageGroup);
-    m.other1 = radio(item(m.Options1, "other1", QStringLiteral("other")), m.languageGroup);
-    m.other1->setVisible(false);
+    separator(m.optionsMenu, "N2");
+    m.resultsTable = item(m.optionsMenu, QStringLiteral("RList"));
+    m.trainingRecord = item(m.optionsMenu, QString::fromUtf8("Übungsdaten"));
+    m.resultsFolder = item(m.optionsMenu, QStringLiteral("Netz"));
+    m.packDatabase = item(m.optionsMenu, QStringLiteral("Pack"));
+    separator(m.optionsMenu, "N1");
+    m.englishItem = radio(item(m.optionsMenu, QStringLiteral("&English")), m.languageGroup);
+    m.englishItem->setChecked(true);
+    m.germanItem = radio(item(m.optionsMenu, QStringLiteral("&Deutsch")), m.languageGroup);
+    m.otherLanguageItem = radio(item(m.optionsMenu, QStringLiteral("other")), m.languageGroup);
+    m.otherLanguageItem->setVisible(false);
     // These hints stay in every language.
-    Hints::set(m.English1, QStringLiteral("Interface language"));
-    Hints::set(m.Deutsch1, QStringLiteral("Benutzersprache"));
-    m.Language1 = item(m.Options1, "Language1", QStringLiteral("Language"));
+    Hints::set(m.englishItem, QStringLiteral("Interface language"));
+    Hints::set(m.germanItem, QStringLiteral("Benutzersprache"));
+    m.languageFileItem = item(m.optionsMenu, QStringLiteral("Language"));
 
-    m.Windows1 = menu(bar, "Windows1", QStringLiteral("&Windows"));
-    m.Sidebyside1 = item(m.Windows1, "Sidebyside1", QStringLiteral("&Side by side"));
-    m.Cascade1 = item(m.Windows1, "Cascade1", QStringLiteral("&Cascade"));
-    m.Arrange1 = item(m.Windows1, "Arrange1", QStringLiteral("&Arrange symbols"));
-    m.Restoreall1 = item(m.Windows1, "Restoreall1", QStringLiteral("Restore all"));
-    m.Minimizeall1 = item(m.Windows1, "Minimizeall1", QStringLiteral("&Minimise all"));
-    m.Closeall1 = item(m.Windows1, "Closeall1", QStringLiteral("C&lose all"));
-    m.WindowListSeparator = separator(m.Windows1, "WindowListSeparator");
-    m.WindowListSeparator->setVisible(false);
+    m.windowsMenu = menu(bar, QStringLiteral("&Windows"));
+    m.tileSideBySide = item(m.windowsMenu, QStringLiteral("&Side by side"));
+    m.cascade = item(m.windowsMenu, QStringLiteral("&Cascade"));
+    m.arrangeIcons = item(m.windowsMenu, QStringLiteral("&Arrange symbols"));
+    m.restoreAll = item(m.windowsMenu, QStringLiteral("Restore all"));
+    m.minimizeAll = item(m.windowsMenu, QStringLiteral("&Minimise all"));
+    m.closeAll = item(m.windowsMenu, QStringLiteral("C&lose all"));
+    m.windowListSeparator = m.windowsMenu->addSeparator();
+    m.windowListSeparator->setVisible(false);
 
-    m.Help1 = menu(bar, "Help1", QStringLiteral("&Help"));
-    m.Help2 = item(m.Help1, "Help2", QStringLiteral("&Help"));
-    m.ReadMe1 = item(m.Help1, "ReadMe1", QStringLiteral("&ReadMe"));
-    m.Info1 = item(m.Help1, "Info1", QStringLiteral("&Info"));
+    m.helpMenu = menu(bar, QStringLiteral("&Help"));
+    m.helpContents = item(m.helpMenu, QStringLiteral("&Help"));
+    m.readMeItem = item(m.helpMenu, QStringLiteral("&ReadMe"));
+    m.infoItem = item(m.helpMenu, QStringLiteral("&Info"));
+    m.visitParts([](const char* name, auto* part) { part->setObjectName(QString::fromLatin1(name)); });
+    for (QMenu* submenu : {m.choiceMenu, m.fractionsMenu, m.optionsMenu, m.windowsMenu, m.helpMenu})
+        submenu->menuAction()->setObjectName(submenu->objectName());
     return m;
 }

@@ -8,59 +8,104 @@ class QMenu;
 class QMenuBar;
 class QObject;
 
-// The main window's menu tree. Every item carries its design name as objectName; the captions
-// are the design captions until the first text set replaces them.
+// The main window's menu tree. Every menu and item carries the object name that visitParts gives
+// it; the captions are the built-in English ones until the first text set replaces them.
 struct MainMenu {
-    QMenu* Choice1 = nullptr;
-    QAction* Add1 = nullptr;
-    QAction* Subtract1 = nullptr;
-    QAction* Multiply1 = nullptr;
-    QAction* Divide1 = nullptr;
-    QAction* Mixed1 = nullptr;
-    QMenu* Fractions1 = nullptr;
-    QAction* Addieren1 = nullptr;
-    QAction* Subtrahieren1 = nullptr;
-    QAction* Multiplizieren1 = nullptr;
-    QAction* Dividieren1 = nullptr;
-    QAction* Gemischt1 = nullptr;
-    QAction* Close1 = nullptr;
+    QMenu* choiceMenu = nullptr;
+    QAction* addDrill = nullptr;
+    QAction* subtractDrill = nullptr;
+    QAction* multiplyDrill = nullptr;
+    QAction* divideDrill = nullptr;
+    QAction* mixedDrill = nullptr;
+    QMenu* fractionsMenu = nullptr;
+    QAction* fractionAddDrill = nullptr;
+    QAction* fractionSubtractDrill = nullptr;
+    QAction* fractionMultiplyDrill = nullptr;
+    QAction* fractionDivideDrill = nullptr;
+    QAction* fractionMixedDrill = nullptr;
+    QAction* closeProgram = nullptr;
 
-    QMenu* Options1 = nullptr;
-    QAction* Timelimit1 = nullptr;
-    QAction* Stress1 = nullptr;
-    QAction* Entername1 = nullptr;
-    QAction* Mogelnverhindern1 = nullptr;
-    QAction* Noresultstable1 = nullptr;
-    QAction* Soundon1 = nullptr;
-    QAction* RList1 = nullptr;
-    QAction* Uebungsdaten = nullptr;
-    QAction* Netz1 = nullptr;
-    QAction* Pack1 = nullptr;
-    QAction* English1 = nullptr;
-    QAction* Deutsch1 = nullptr;
-    QAction* other1 = nullptr;
-    QAction* Language1 = nullptr;
+    QMenu* optionsMenu = nullptr;
+    QAction* timeLimitSwitch = nullptr;
+    QAction* stressSwitch = nullptr;
+    QAction* enterNameSwitch = nullptr;
+    QAction* lockSwitch = nullptr;
+    QAction* noResultsTableSwitch = nullptr;
+    QAction* soundSwitch = nullptr;
+    QAction* resultsTable = nullptr;
+    QAction* trainingRecord = nullptr;
+    QAction* resultsFolder = nullptr;
+    QAction* packDatabase = nullptr;
+    QAction* englishItem = nullptr;
+    QAction* germanItem = nullptr;
+    QAction* otherLanguageItem = nullptr;
+    QAction* languageFileItem = nullptr;
 
-    QMenu* Windows1 = nullptr;
-    QAction* Sidebyside1 = nullptr;
-    QAction* Cascade1 = nullptr;
-    QAction* Arrange1 = nullptr;
-    QAction* Restoreall1 = nullptr;
-    QAction* Minimizeall1 = nullptr;
-    QAction* Closeall1 = nullptr;
+    QMenu* windowsMenu = nullptr;
+    QAction* tileSideBySide = nullptr;
+    QAction* cascade = nullptr;
+    QAction* arrangeIcons = nullptr;
+    QAction* restoreAll = nullptr;
+    QAction* minimizeAll = nullptr;
+    QAction* closeAll = nullptr;
     // Separates the commands from the list of open exercise windows.
-    QAction* WindowListSeparator = nullptr;
+    QAction* windowListSeparator = nullptr;
 
-    QMenu* Help1 = nullptr;
-    QAction* Help2 = nullptr;
-    QAction* ReadMe1 = nullptr;
-    QAction* Info1 = nullptr;
+    QMenu* helpMenu = nullptr;
+    QAction* helpContents = nullptr;
+    QAction* readMeItem = nullptr;
+    QAction* infoItem = nullptr;
 
-    QActionGroup* drillGroup = nullptr;    // Add1 .. Mixed1 and Fractions1
+    QActionGroup* drillGroup = nullptr;    // addDrill .. mixedDrill and fractionsMenu
     QActionGroup* fractionGroup = nullptr; // the five fraction items
-    QActionGroup* languageGroup = nullptr; // English1, Deutsch1, other1
+    QActionGroup* languageGroup = nullptr; // englishItem, germanItem, otherLanguageItem
 
     QAction* drillItem(ExerciseType type) const;
+
+    // Every menu and item with its object name, by which language files set its text and tests
+    // find it: visit(name, part) for each.
+    template <typename Visit> void visitParts(Visit&& visit) {
+        visit("Choice1", choiceMenu);
+        visit("Add1", addDrill);
+        visit("Subtract1", subtractDrill);
+        visit("Multiply1", multiplyDrill);
+        visit("Divide1", divideDrill);
+        visit("Mixed1", mixedDrill);
+        visit("Fractions1", fractionsMenu);
+        visit("Addieren1", fractionAddDrill);
+        visit("Subtrahieren1", fractionSubtractDrill);
+        visit("Multiplizieren1", fractionMultiplyDrill);
+        visit("Dividieren1", fractionDivideDrill);
+        visit("Gemischt1", fractionMixedDrill);
+        visit("Close1", closeProgram);
+        visit("Options1", optionsMenu);
+        visit("Timelimit1", timeLimitSwitch);
+        visit("Stress1", stressSwitch);
+        visit("Entername1", enterNameSwitch);
+        visit("Mogelnverhindern1", lockSwitch);
+        visit("Noresultstable1", noResultsTableSwitch);
+        visit("Soundon1", soundSwitch);
+        visit("RList1", resultsTable);
+        visit("Uebungsdaten", trainingRecord);
+        visit("Netz1", resultsFolder);
+        visit("Pack1", packDatabase);
+        visit("English1", englishItem);
+        visit("Deutsch1", germanItem);
+        visit("other1", otherLanguageItem);
+        visit("Language1", languageFileItem);
+        visit("Windows1", windowsMenu);
+        visit("Sidebyside1", tileSideBySide);
+        visit("Cascade1", cascade);
+        visit("Arrange1", arrangeIcons);
+        visit("Restoreall1", restoreAll);
+        visit("Minimizeall1", minimizeAll);
+        visit("Closeall1", closeAll);
+        visit("WindowListSeparator", windowListSeparator);
+        visit("Help1", helpMenu);
+        visit("Help2", helpContents);
+        visit("ReadMe1", readMeItem);
+        visit("Info1", infoItem);
+    }
 
     static MainMenu build(QMenuBar* bar, QObject* owner);
 };

@@ -1,12 +1,12 @@
 #include "StartUp.h"
 
-#include "TMainForm.h"
-#include "TSplashForm.h"
+#include "MainWindow.h"
+#include "SplashWindow.h"
 
 #include <QApplication>
 #include <QScreen>
 
-StartUp::StartUp(MainFormServices services)
+StartUp::StartUp(MainWindowServices services)
     : m_services(std::move(services)) {}
 
 StartUp::~StartUp() = default;
@@ -14,12 +14,12 @@ StartUp::~StartUp() = default;
 void StartUp::start() {
     QApplication::setApplicationName(QStringLiteral("Quentara"));
 
-    auto splash = std::make_unique<TSplashForm>();
+    auto splash = std::make_unique<SplashWindow>();
     splash->show();
     splash->repaint();
     QApplication::processEvents();
 
-    m_mainForm = std::make_unique<TMainForm>(m_services);
+    m_mainForm = std::make_unique<MainWindow>(m_services);
     m_mainForm->createLongLivedWindows();
     // The texts come only now, since the text sets also write to the other long-lived windows.
     m_mainForm->applyStartupLanguage();

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "MainFormServices.h"
+#include "MainWindowServices.h"
 
 #include <memory>
 
-class TMainForm;
+class MainWindow;
 
 // The program's start: the splash window, the long-lived windows in their order, the interface
 // language, the maximised main window, then the event loop.
 class StartUp {
 public:
-    explicit StartUp(MainFormServices services);
+    explicit StartUp(MainWindowServices services);
     ~StartUp();
 
     // Everything up to the visible main window, with the splash window gone again.
@@ -18,9 +18,9 @@ public:
     // start(), then the event loop until the main window is closed.
     int run();
 
-    TMainForm* mainForm() const { return m_mainForm.get(); }
+    MainWindow* mainForm() const { return m_mainForm.get(); }
 
 private:
-    MainFormServices m_services;
-    std::unique_ptr<TMainForm> m_mainForm;
+    MainWindowServices m_services;
+    std::unique_ptr<MainWindow> m_mainForm;
 };

@@ -17,18 +17,19 @@ Switches::Switches(const MainMenu& menu, const ToolRow& toolRow, const ImageList
     auto make = [&](Switch which, QAction* item, QToolButton* button, QIcon off, QIcon on) {
         m_controls[static_cast<size_t>(which)] = new SwitchControl(item, button, std::move(off), std::move(on), this);
     };
-    make(Switch::TimeLimit, menu.Timelimit1, toolRow.ToolButton5, images.icon(13), images.icon(12));
-    make(Switch::Stress, menu.Stress1, toolRow.SpeedButton1, QIcon(), QIcon());
-    make(Switch::EnterName, menu.Entername1, toolRow.ToolButton7, images.icon(15), images.icon(14));
-    make(Switch::NoResultsTable, menu.Noresultstable1, toolRow.ToolButton22, images.icon(23), images.icon(24));
-    make(Switch::Sound, menu.Soundon1, toolRow.ToolButton9, images.icon(5), images.icon(4));
-    make(Switch::Lock, menu.Mogelnverhindern1, toolRow.ToolButton15, images.icon(11), images.icon(10));
+    make(Switch::TimeLimit, menu.timeLimitSwitch, toolRow.timeLimitButton, images.icon(13), images.icon(12));
+    make(Switch::Stress, menu.stressSwitch, toolRow.stressButton, QIcon(), QIcon());
+    make(Switch::EnterName, menu.enterNameSwitch, toolRow.enterNameButton, images.icon(15), images.icon(14));
+    make(Switch::NoResultsTable, menu.noResultsTableSwitch, toolRow.noResultsTableButton, images.icon(23),
+         images.icon(24));
+    make(Switch::Sound, menu.soundSwitch, toolRow.soundButton, images.icon(5), images.icon(4));
+    make(Switch::Lock, menu.lockSwitch, toolRow.lockButton, images.icon(11), images.icon(10));
 
-    connect(&control(Switch::TimeLimit), &SwitchControl::clicked, this, &Switches::ToolButton5Click);
-    connect(&control(Switch::Stress), &SwitchControl::clicked, this, &Switches::Stress1Click);
-    connect(&control(Switch::EnterName), &SwitchControl::clicked, this, &Switches::Entername1Click);
-    connect(&control(Switch::NoResultsTable), &SwitchControl::clicked, this, &Switches::Noresultstable1Click);
-    connect(&control(Switch::Sound), &SwitchControl::clicked, this, &Switches::Soundon1Click);
+    connect(&control(Switch::TimeLimit), &SwitchControl::clicked, this, &Switches::toggleTimeLimit);
+    connect(&control(Switch::Stress), &SwitchControl::clicked, this, &Switches::toggleStress);
+    connect(&control(Switch::EnterName), &SwitchControl::clicked, this, &Switches::toggleEnterName);
+    connect(&control(Switch::NoResultsTable), &SwitchControl::clicked, this, &Switches::toggleNoResultsTable);
+    connect(&control(Switch::Sound), &SwitchControl::clicked, this, &Switches::toggleSound);
     connect(&control(Switch::Lock), &SwitchControl::clicked, this, &Switches::lockClicked);
 }
 
@@ -66,15 +67,15 @@ void Switches::restore(const SettingsLines::Switches& saved) {
         setOn(Switch::TimeLimit, true);
     setTimeLimitBackground();
     if (saved.noResultsTable)
-        Noresultstable1Click();
+        toggleNoResultsTable();
 }
 
-void Switches::ToolButton5Click() {
+void Switches::toggleTimeLimit() {
     setOn(Switch::TimeLimit, !isOn(Switch::TimeLimit));
     setTimeLimitBackground();
 }
 
-void Switches::Stress1Click() {
+void Switches::toggleStress() {
     if (isOn(Switch::Stress)) {
         setOn(Switch::Stress, false);
         return;
@@ -84,18 +85,18 @@ void Switches::Stress1Click() {
     setTimeLimitBackground();
 }
 
-void Switches::Entername1Click() {
+void Switches::toggleEnterName() {
     setOn(Switch::EnterName, !isOn(Switch::EnterName));
 }
 
-void Switches::Noresultstable1Click() {
+void Switches::toggleNoResultsTable() {
     const bool on = !isOn(Switch::NoResultsTable);
     setOn(Switch::NoResultsTable, on);
-    m_toolRow.ToolButton20->setEnabled(!on);
-    m_menu.RList1->setEnabled(!on);
+    m_toolRow.resultsTableButton->setEnabled(!on);
+    m_menu.resultsTable->setEnabled(!on);
 }
 
-void Switches::Soundon1Click() {
+void Switches::toggleSound() {
     if (isOn(Switch::Sound)) {
         setOn(Switch::Sound, false); // a sound already playing plays to its end
         return;
@@ -106,8 +107,8 @@ void Switches::Soundon1Click() {
 
 void Switches::setTimeLimitBackground() {
     // White while the time limit runs, the grey of a button face while it is off.
-    QPalette palette = m_toolRow.RxSpinEdit3->palette();
+    QPalette palette = m_toolRow.secondsSpin->palette();
     palette.setColor(QPalette::Base, isOn(Switch::TimeLimit) ? QApplication::palette().color(QPalette::Base)
                                                              : QApplication::palette().color(QPalette::Button));
-    m_toolRow.RxSpinEdit3->setPalette(palette);
+    m_toolRow.secondsSpin->setPalette(palette);
 }

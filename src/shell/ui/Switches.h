@@ -32,11 +32,11 @@ public:
     void restore(const SettingsLines::Switches& saved);
 
     // The click handlers, for the menu item and the button alike.
-    void ToolButton5Click();
-    void Stress1Click();
-    void Entername1Click();
-    void Noresultstable1Click();
-    void Soundon1Click();
+    void toggleTimeLimit();
+    void toggleStress();
+    void toggleEnterName();
+    void toggleNoResultsTable();
+    void toggleSound();
 
 signals:
     // The sound was switched on: the sound is tested again by loading a wave file.

@@ -23,9 +23,8 @@ void gap(QToolBar* bar, const char* name, int width = 8) {
     bar->addWidget(spacer);
 }
 
-QToolButton* button(QToolBar* bar, const char* name, const QIcon& icon, bool checkable = false) {
+QToolButton* button(QToolBar* bar, const QIcon& icon, bool checkable = false) {
     auto* b = new QToolButton(bar);
-    b->setObjectName(QString::fromLatin1(name));
     b->setIcon(icon);
     b->setCheckable(checkable);
     b->setAutoRaise(true);
@@ -35,9 +34,8 @@ QToolButton* button(QToolBar* bar, const char* name, const QIcon& icon, bool che
     return b;
 }
 
-QLabel* picture(QToolBar* bar, const char* name, const QString& image, int width) {
+QLabel* picture(QToolBar* bar, const QString& image, int width) {
     auto* label = new QLabel(bar);
-    label->setObjectName(QString::fromLatin1(name));
     label->setFixedSize(width, ButtonHeight + 6);
     label->setAlignment(Qt::AlignCenter);
     const QIcon icon = ProgramPictures::icon(image);
@@ -47,9 +45,8 @@ QLabel* picture(QToolBar* bar, const char* name, const QString& image, int width
     return label;
 }
 
-WholeNumberSpinEdit* spinEdit(QToolBar* bar, const char* name, const QString& designText, int helpTopic) {
+WholeNumberSpinEdit* spinEdit(QToolBar* bar, const QString& designText, int helpTopic) {
     auto* edit = new WholeNumberSpinEdit(bar);
-    edit->setObjectName(QString::fromLatin1(name));
     edit->setFixedWidth(60);
     edit->setText(designText);
     Hints::setHelpTopic(edit, helpTopic);
@@ -61,41 +58,39 @@ WholeNumberSpinEdit* spinEdit(QToolBar* bar, const char* name, const QString& de
 ToolRow ToolRow::build(QWidget* owner, const ImageList& images) {
     ToolRow row;
     auto* bar = new QToolBar(owner);
-    row.ToolBar1 = bar;
-    bar->setObjectName(QStringLiteral("ToolBar1"));
+    row.toolBar = bar;
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setIconSize(QSize(ButtonHeight, ButtonHeight));
     Hints::setHelpTopic(bar, 4);
 
     gap(bar, "ToolButton1");
-    row.ToolButton13 = button(bar, "ToolButton13", images.icon(1));
+    row.repeatDrill = button(bar, images.icon(1));
     gap(bar, "ToolButton14", 23);
-    row.Image4 = picture(bar, "Image4", QStringLiteral("range"), 32);
-    row.RxSpinEdit1 = spinEdit(bar, "RxSpinEdit1", QStringLiteral("12"), 2);
+    row.rangePicture = picture(bar, QStringLiteral("range"), 32);
+    row.rangeSpin = spinEdit(bar, QStringLiteral("12"), 2);
     gap(bar, "ToolButton2");
-    row.Image3 = picture(bar, "Image3", QStringLiteral("tasks"), 24);
-    row.RxSpinEdit2 = spinEdit(bar, "RxSpinEdit2", QStringLiteral("0"), 0);
+    row.taskCountPicture = picture(bar, QStringLiteral("tasks"), 24);
+    row.taskCountSpin = spinEdit(bar, QStringLiteral("0"), 0);
     gap(bar, "ToolButton3");
-    row.ToolButton5 = button(bar, "ToolButton5", images.icon(13), true);
-    row.RxSpinEdit3 = spinEdit(bar, "RxSpinEdit3", QStringLiteral("10"), 6);
+    row.timeLimitButton = button(bar, images.icon(13), true);
+    row.secondsSpin = spinEdit(bar, QStringLiteral("10"), 6);
     gap(bar, "ToolButton4");
-    row.Image2 = picture(bar, "Image2", QStringLiteral("players"), 20);
-    row.ComboBox1 = new PlayerCountBox(bar);
-    row.ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    row.ComboBox1->setEditable(true);
-    row.ComboBox1->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-    row.ComboBox1->lineEdit()->setMaxLength(1);
-    row.ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    row.ComboBox1->setFixedWidth(44);
-    bar->addWidget(row.ComboBox1);
+    row.playersPicture = picture(bar, QStringLiteral("players"), 20);
+    row.playersBox = new PlayerCountBox(bar);
+    row.playersBox->setEditable(true);
+    row.playersBox->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    row.playersBox->lineEdit()->setMaxLength(1);
+    row.playersBox->setInsertPolicy(QComboBox::NoInsert);
+    row.playersBox->setFixedWidth(44);
+    bar->addWidget(row.playersBox);
     // Each picture labels the box beside it: on Linux assistive technology names an editable box
     // by the label it is labelled by, and reads its own name as its value.
-    row.Image4->setBuddy(row.RxSpinEdit1);
-    row.Image3->setBuddy(row.RxSpinEdit2);
-    row.Image2->setBuddy(row.ComboBox1);
+    row.rangePicture->setBuddy(row.rangeSpin);
+    row.taskCountPicture->setBuddy(row.taskCountSpin);
+    row.playersPicture->setBuddy(row.playersBox);
     gap(bar, "ToolButton6");
-    row.SpeedButton1 = button(bar, "SpeedButton1", ProgramPictures::icon(QStringLiteral("stress-up")), true);
+    row.stressButton = button(bar, ProgramPictures::icon(QStringLiteral("stress-up")), true);
     QIcon stress;
     for (const auto& [image, mode, state] :
          {std::tuple{"stress-up", QIcon::Normal, QIcon::Off}, std::tuple{"stress-down", QIcon::Normal, QIcon::On},
@@ -105,21 +100,22 @@ ToolRow ToolRow::build(QWidget* owner, const ImageList& images) {
         if (!glyph.isNull())
             stress.addPixmap(glyph.pixmap(QSize(ButtonHeight, ButtonHeight)), mode, state);
     }
-    row.SpeedButton1->setIcon(stress);
+    row.stressButton->setIcon(stress);
     gap(bar, "ToolButton8");
-    row.ToolButton7 = button(bar, "ToolButton7", images.icon(15), true);
+    row.enterNameButton = button(bar, images.icon(15), true);
     gap(bar, "ToolButton21");
-    row.ToolButton20 = button(bar, "ToolButton20", images.icon(0));
+    row.resultsTableButton = button(bar, images.icon(0));
     gap(bar, "ToolButton19");
-    row.ToolButton17 = button(bar, "ToolButton17", images.icon(6));
-    row.ToolButton16 = button(bar, "ToolButton16", images.icon(16));
+    row.trainingRecordButton = button(bar, images.icon(6));
+    row.resultsFolderButton = button(bar, images.icon(16));
     gap(bar, "ToolButton18");
-    row.ToolButton15 = button(bar, "ToolButton15", images.icon(11), true);
-    row.ToolButton22 = button(bar, "ToolButton22", images.icon(23), true);
+    row.lockButton = button(bar, images.icon(11), true);
+    row.noResultsTableButton = button(bar, images.icon(23), true);
     gap(bar, "ToolButton10");
-    row.ToolButton9 = button(bar, "ToolButton9", images.icon(5), true);
+    row.soundButton = button(bar, images.icon(5), true);
     gap(bar, "ToolButton11", 24);
-    row.ToolButton12 = button(bar, "ToolButton12", images.icon(3));
+    row.helpButton = button(bar, images.icon(3));
+    row.visitParts([](const char* name, auto* part) { part->setObjectName(QString::fromLatin1(name)); });
     // The tool buttons draw the style's focus ring, too faint on the row's face to be seen.
     auto* focusRing = new FocusRingStyle(bar);
     for (QToolButton* toolButton : bar->findChildren<QToolButton*>())

@@ -8,27 +8,52 @@ class QWidget;
 class ImageList;
 class WholeNumberSpinEdit;
 
-// The main window's tool row, left to right, each control with its design name as objectName.
+// The main window's tool row, left to right; each control carries the object name that visitParts
+// gives it.
 struct ToolRow {
-    QToolBar* ToolBar1 = nullptr;
-    QToolButton* ToolButton13 = nullptr; // the chosen drill again
-    QLabel* Image4 = nullptr;
-    WholeNumberSpinEdit* RxSpinEdit1 = nullptr; // range
-    QLabel* Image3 = nullptr;
-    WholeNumberSpinEdit* RxSpinEdit2 = nullptr; // task count
-    QToolButton* ToolButton5 = nullptr;         // time limit
-    WholeNumberSpinEdit* RxSpinEdit3 = nullptr; // seconds
-    QLabel* Image2 = nullptr;
-    QComboBox* ComboBox1 = nullptr;      // players
-    QToolButton* SpeedButton1 = nullptr; // stress
-    QToolButton* ToolButton7 = nullptr;  // enter name
-    QToolButton* ToolButton20 = nullptr; // results table
-    QToolButton* ToolButton17 = nullptr; // training record
-    QToolButton* ToolButton16 = nullptr; // network settings
-    QToolButton* ToolButton15 = nullptr; // lock
-    QToolButton* ToolButton22 = nullptr; // no results table
-    QToolButton* ToolButton9 = nullptr;  // sound
-    QToolButton* ToolButton12 = nullptr; // help
+    QToolBar* toolBar = nullptr;
+    QToolButton* repeatDrill = nullptr; // the chosen drill again
+    QLabel* rangePicture = nullptr;
+    WholeNumberSpinEdit* rangeSpin = nullptr;
+    QLabel* taskCountPicture = nullptr;
+    WholeNumberSpinEdit* taskCountSpin = nullptr;
+    QToolButton* timeLimitButton = nullptr;
+    WholeNumberSpinEdit* secondsSpin = nullptr;
+    QLabel* playersPicture = nullptr;
+    QComboBox* playersBox = nullptr;
+    QToolButton* stressButton = nullptr;
+    QToolButton* enterNameButton = nullptr;
+    QToolButton* resultsTableButton = nullptr;
+    QToolButton* trainingRecordButton = nullptr;
+    QToolButton* resultsFolderButton = nullptr; // the results folder or server
+    QToolButton* lockButton = nullptr;
+    QToolButton* noResultsTableButton = nullptr;
+    QToolButton* soundButton = nullptr;
+    QToolButton* helpButton = nullptr;
+
+    // Every control with its object name, by which language files set its texts and tests find
+    // it: visit(name, control) for each.
+    template <typename Visit> void visitParts(Visit&& visit) {
+        visit("ToolBar1", toolBar);
+        visit("ToolButton13", repeatDrill);
+        visit("Image4", rangePicture);
+        visit("RxSpinEdit1", rangeSpin);
+        visit("Image3", taskCountPicture);
+        visit("RxSpinEdit2", taskCountSpin);
+        visit("ToolButton5", timeLimitButton);
+        visit("RxSpinEdit3", secondsSpin);
+        visit("Image2", playersPicture);
+        visit("ComboBox1", playersBox);
+        visit("SpeedButton1", stressButton);
+        visit("ToolButton7", enterNameButton);
+        visit("ToolButton20", resultsTableButton);
+        visit("ToolButton17", trainingRecordButton);
+        visit("ToolButton16", resultsFolderButton);
+        visit("ToolButton15", lockButton);
+        visit("ToolButton22", noResultsTableButton);
+        visit("ToolButton9", soundButton);
+        visit("ToolButton12", helpButton);
+    }
 
     static ToolRow build(QWidget* owner, const ImageList& images);
 };

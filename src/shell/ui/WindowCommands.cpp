@@ -21,15 +21,15 @@ WindowCommands::WindowCommands(QMdiArea& area, const SessionSettings& session)
     : m_area(area)
     , m_session(session) {}
 
-void WindowCommands::Sidebyside1Click() {
+void WindowCommands::tileSideBySide() {
     MdiWindows::tile(m_area, MdiWindows::normalWindows(m_area), TileDirection::SideBySide);
 }
 
-void WindowCommands::Cascade1Click() {
+void WindowCommands::cascade() {
     m_area.cascadeSubWindows();
 }
 
-void WindowCommands::Arrange1Click() {
+void WindowCommands::arrangeIcons() {
     const QRect area = m_area.viewport()->rect();
     int x = 0;
     int bottom = area.bottom() + 1;
@@ -49,7 +49,7 @@ void WindowCommands::Arrange1Click() {
     }
 }
 
-void WindowCommands::Restoreall1Click() {
+void WindowCommands::restoreAll() {
     const QList<QMdiSubWindow*> windows = oldestFirst(m_area);
     for (QMdiSubWindow* window : windows)
         window->showNormal();
@@ -61,11 +61,11 @@ void WindowCommands::Restoreall1Click() {
     }
 }
 
-void WindowCommands::Minimizeall1Click() {
+void WindowCommands::minimizeAll() {
     MdiWindows::minimizeAll(m_area);
 }
 
-bool WindowCommands::Closeall1Click() {
+bool WindowCommands::closeAll() {
     QList<QPointer<QMdiSubWindow>> windows;
     for (QMdiSubWindow* window : oldestFirst(m_area))
         windows.append(window);

@@ -10,15 +10,15 @@ class WindowCommands {
 public:
     WindowCommands(QMdiArea& area, const SessionSettings& session);
 
-    void Sidebyside1Click();
-    void Cascade1Click();
+    void tileSideBySide();
+    void cascade();
     // Lines the minimised windows up along the bottom edge, left to right.
-    void Arrange1Click();
-    void Restoreall1Click();
-    void Minimizeall1Click();
+    void arrangeIcons();
+    void restoreAll();
+    void minimizeAll();
     // Asks every window to close; a window that refuses (it has told the user why) ends the
     // command, and it and the windows not yet asked stay open. True when all have closed.
-    bool Closeall1Click();
+    bool closeAll();
 
 private:
     QMdiArea& m_area;

@@ -3,8 +3,8 @@
 #include "exercises/ui/BarGauge.h"
 #include "exercises/ui/ExerciseWindowFactory.h"
 #include "exercises/ui/PieGauge.h"
+#include "fractions/ui/FractionAddWindow.h"
 #include "fractions/ui/FractionWindows.h"
-#include "fractions/ui/TFractAddForm.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -18,7 +18,7 @@ namespace {
 struct Window {
     explicit Window(int exerciseType = 6) {
         host.randomSource.sequence = {3, 3, 4, 5}; // 3/4 plus 5/6
-        form.reset(qobject_cast<TFractionForm*>(factory().create(*exerciseTypeOf(exerciseType), host, round)));
+        form.reset(qobject_cast<FractionDrillWindow*>(factory().create(*exerciseTypeOf(exerciseType), host, round)));
     }
     static ExerciseWindowFactory& factory() {
         static ExerciseWindowFactory windows;
@@ -38,12 +38,12 @@ struct Window {
 
     FakeExerciseHost host;
     FakeRoundControl round;
-    std::unique_ptr<TFractionForm> form;
+    std::unique_ptr<FractionDrillWindow> form;
 };
 
 } // namespace
 
-class TestFractionForm : public QObject {
+class TestFractionDrillWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -59,30 +59,30 @@ private slots:
     void answerBoxesCarryTheTaskAndTheVerdict();
 };
 
-void TestFractionForm::opensEachDrill_data() {
+void TestFractionDrillWindow::opensEachDrill_data() {
     QTest::addColumn<int>("exerciseType");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("operationWord");
 
-    QTest::newRow("6") << 6 << "TFractAddForm"
+    QTest::newRow("6") << 6 << "FractionAddWindow"
                        << "ADD"
                        << "plus";
-    QTest::newRow("7") << 7 << "TFractSubtractForm"
+    QTest::newRow("7") << 7 << "FractionSubtractWindow"
                        << "SUBTRACT"
                        << "minus";
-    QTest::newRow("8") << 8 << "TFractMultiplyForm"
+    QTest::newRow("8") << 8 << "FractionMultiplyWindow"
                        << "MULTIPLY"
                        << "multiplied";
-    QTest::newRow("9") << 9 << "TFractDivideForm"
+    QTest::newRow("9") << 9 << "FractionDivideWindow"
                        << "DIVIDE"
                        << "divided";
-    QTest::newRow("10") << 10 << "TFractMixForm"
+    QTest::newRow("10") << 10 << "FractionMixedWindow"
                         << "MIXED"
                         << "- ? -";
 }
 
-void TestFractionForm::opensEachDrill() {
+void TestFractionDrillWindow::opensEachDrill() {
     QFETCH(int, exerciseType);
     QFETCH(QString, className);
     QFETCH(QString, caption);
@@ -97,7 +97,7 @@ void TestFractionForm::opensEachDrill() {
     QCOMPARE(window.form->size(), QSize(352, 268));
 }
 
-void TestFractionForm::placesControls_data() {
+void TestFractionDrillWindow::placesControls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place"); // an empty size: a label that sizes itself from its corner
 
@@ -118,7 +118,7 @@ void TestFractionForm::placesControls_data() {
         QTest::newRow(name) << QString::fromLatin1(name) << place;
 }
 
-void TestFractionForm::placesControls() {
+void TestFractionDrillWindow::placesControls() {
     QFETCH(QString, name);
     QFETCH(QRect, place);
 
@@ -133,7 +133,7 @@ void TestFractionForm::placesControls() {
     QVERIFY(window.form->rect().contains(control->geometry()));
 }
 
-void TestFractionForm::writesNumeratorAndDenominatorSmallerAroundTheBar() {
+void TestFractionDrillWindow::writesNumeratorAndDenominatorSmallerAroundTheBar() {
     Window window;
     const QFontInfo whole(window.box("Edit3")->font());
     for (const char* name : {"Edit5", "Edit6"})
@@ -147,7 +147,7 @@ void TestFractionForm::writesNumeratorAndDenominatorSmallerAroundTheBar() {
     QVERIFY(bar->geometry().bottom() < window.box("Edit6")->geometry().top());
 }
 
-void TestFractionForm::tabGoesFromWholePartToOk() {
+void TestFractionDrillWindow::tabGoesFromWholePartToOk() {
     Window window;
     window.child<QPushButton>(QStringLiteral("newButton"))->click();
     QStringList order;
@@ -160,14 +160,14 @@ void TestFractionForm::tabGoesFromWholePartToOk() {
     QCOMPARE(order, (QStringList{"Edit3", "Edit5", "Edit6", "OKButton", "newButton"}));
 }
 
-void TestFractionForm::enterInAnyBoxConfirms_data() {
+void TestFractionDrillWindow::enterInAnyBoxConfirms_data() {
     QTest::addColumn<QString>("box");
     QTest::newRow("whole part") << "Edit3";
     QTest::newRow("numerator") << "Edit5";
     QTest::newRow("denominator") << "Edit6";
 }
 
-void TestFractionForm::enterInAnyBoxConfirms() {
+void TestFractionDrillWindow::enterInAnyBoxConfirms() {
     QFETCH(QString, box);
     Window window;
     window.child<QPushButton>(QStringLiteral("newButton"))->click();
@@ -178,7 +178,7 @@ void TestFractionForm::enterInAnyBoxConfirms() {
     QCOMPARE(window.box("Edit4")->text(), QStringLiteral("1"));
 }
 
-void TestFractionForm::namesEveryControl() {
+void TestFractionDrillWindow::namesEveryControl() {
     Window window;
     QStringList names;
     const QList<QWidget*> controls = window.form->findChildren<QWidget*>();
@@ -195,7 +195,7 @@ void TestFractionForm::namesEveryControl() {
     QCOMPARE(names.size(), 11);
 }
 
-void TestFractionForm::answerBoxesCarryTheTaskAndTheVerdict() {
+void TestFractionDrillWindow::answerBoxesCarryTheTaskAndTheVerdict() {
     Window window;
     window.host.switches.soundOn = false;
     QTest::mouseClick(window.child<QPushButton>(QStringLiteral("newButton")), Qt::LeftButton);
@@ -211,5 +211,5 @@ void TestFractionForm::answerBoxesCarryTheTaskAndTheVerdict() {
     QVERIFY(window.box("Edit3")->property("invalidEntry").toBool());
 }
 
-QTEST_MAIN(TestFractionForm)
+QTEST_MAIN(TestFractionDrillWindow)
 #include "tst_fractionform.moc"

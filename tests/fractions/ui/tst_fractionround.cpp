@@ -1,11 +1,11 @@
 #include "FakePlatform.h"
 #include "MainWindowControls.h"
 #include "TestFolder.h"
-#include "fractions/ui/TFractAddForm.h"
-#include "results/ui/TScoreForm.h"
+#include "fractions/ui/FractionAddWindow.h"
+#include "results/ui/ResultsTableWindow.h"
 #include "shell/ui/MainMenu.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/ui/StartUp.h"
-#include "shell/ui/TMainForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,10 +41,10 @@ struct Program : FakePlatform {
         startUp = std::make_unique<StartUp>(services(folder.path()));
         startUp->start();
     }
-    TMainForm& form() { return *startUp->mainForm(); }
-    TFractionForm* current() {
+    MainWindow& form() { return *startUp->mainForm(); }
+    FractionDrillWindow* current() {
         QMdiSubWindow* window = mdiAreaOf(form())->currentSubWindow();
-        return window ? qobject_cast<TFractionForm*>(window->widget()) : nullptr;
+        return window ? qobject_cast<FractionDrillWindow*>(window->widget()) : nullptr;
     }
 };
 
@@ -57,7 +57,7 @@ QColor colourOf(QWidget* form, const char* name) {
 }
 
 // Types an answer as a player would: into each box in turn, then Enter in the denominator box.
-void typeAnswer(TFractionForm* form, const QString& whole, const QString& numerator, const QString& denominator) {
+void typeAnswer(FractionDrillWindow* form, const QString& whole, const QString& numerator, const QString& denominator) {
     for (const char* name : {"Edit3", "Edit5", "Edit6"})
         box(form, name)->clear();
     QTest::keyClicks(box(form, "Edit3"), whole);
@@ -68,7 +68,7 @@ void typeAnswer(TFractionForm* form, const QString& whole, const QString& numera
 
 // Plays the next task of the player whose turn it is: u unreduced first, w wrong first, c correct.
 void playTask(Program& program, int playerNo, QChar firstAnswer) {
-    TFractionForm* form = program.current();
+    FractionDrillWindow* form = program.current();
     QVERIFY(form);
     QCOMPARE(form->session().playerNo(), playerNo);
     QVERIFY(form->parentWidget()->isEnabled());
@@ -104,11 +104,11 @@ void TestFractionRound::twoPlayersAreRecordedAndRanked() {
     Program program({"English", "100", "12", "3", "2", "sound on", "stress off", "enter name on", "No TimeLimit", "6"});
     program.dialogs.textAnswers = {QStringLiteral("Anna"), QStringLiteral("Ben")};
     program.random.sequence = {3, 3, 4, 5}; // every task is 3/4 plus 5/6
-    menuOf(program.form()).Addieren1->trigger();
+    menuOf(program.form()).fractionAddDrill->trigger();
 
     const QList<QMdiSubWindow*> windows = mdiAreaOf(program.form())->subWindowList(QMdiArea::CreationOrder);
     QCOMPARE(windows.size(), 2);
-    QVERIFY(qobject_cast<TFractAddForm*>(windows[0]->widget()));
+    QVERIFY(qobject_cast<FractionAddWindow*>(windows[0]->widget()));
     QCOMPARE(windows[0]->windowTitle(), QStringLiteral("ADD  --  Anna  --  Player 1"));
     QCOMPARE(windows[1]->windowTitle(), QStringLiteral("ADD  --  Ben  --  Player 2"));
     QVERIFY(!windows[1]->isEnabled());
@@ -117,7 +117,7 @@ void TestFractionRound::twoPlayersAreRecordedAndRanked() {
     int rows = -1;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* table = qobject_cast<TScoreForm*>(QApplication::activeModalWidget());
+        auto* table = qobject_cast<ResultsTableWindow*>(QApplication::activeModalWidget());
         if (!table)
             return;
         caption = table->windowTitle();

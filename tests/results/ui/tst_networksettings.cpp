@@ -8,8 +8,8 @@
 #include "platform/Messages.h"
 #include "results/NetworkClientTuning.h"
 #include "results/ResultsStore.h"
+#include "results/ui/NetworkSettingsDialog.h"
 #include "results/ui/ResultsCommands.h"
-#include "results/ui/TNetDialogForm.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -34,7 +34,7 @@ struct NoWindows : WindowsSystem {
 
 } // namespace
 
-// The network settings: the dialog, ChooseDataRoot and Netz1Click over real folders.
+// The network settings: the dialog, ChooseDataRoot and chooseResultsFolder over real folders.
 class TestNetworkSettings : public QObject {
     Q_OBJECT
 
@@ -54,10 +54,10 @@ private slots:
     void pictures();
 
 private:
-    // Runs Netz1Click; `act` works the dialog while it is shown and closes it.
-    void netz1(const std::function<void(TNetDialogForm&)>& act);
-    static void type(TNetDialogForm& dialog, const QString& text) { dialog.folderField()->setText(text); }
-    static void press(TNetDialogForm& dialog, const char* button) {
+    // Runs chooseResultsFolder; `act` works the dialog while it is shown and closes it.
+    void netz1(const std::function<void(NetworkSettingsDialog&)>& act);
+    static void type(NetworkSettingsDialog& dialog, const QString& text) { dialog.folderField()->setText(text); }
+    static void press(NetworkSettingsDialog& dialog, const char* button) {
         dialog.findChild<QPushButton*>(QLatin1String(button))->click();
     }
 
@@ -72,7 +72,7 @@ private:
     QString m_line14;
     std::unique_ptr<ResultsStore> m_store;
     std::unique_ptr<QMdiArea> m_workspace;
-    std::unique_ptr<TNetDialogForm> m_dialog;
+    std::unique_ptr<NetworkSettingsDialog> m_dialog;
     std::unique_ptr<ResultsCommands> m_commands;
     InMemoryRegistry m_registry;
     NoWindows m_windows;
@@ -92,7 +92,7 @@ void TestNetworkSettings::init() {
     m_line14 = m_store->settle(QString());
     QVERIFY(m_store->open());
     m_workspace = std::make_unique<QMdiArea>();
-    m_dialog = std::make_unique<TNetDialogForm>(*m_messages, m_texts, m_program->path(), nullptr);
+    m_dialog = std::make_unique<NetworkSettingsDialog>(*m_messages, m_texts, m_program->path(), nullptr);
     m_commands = std::make_unique<ResultsCommands>(
         ResultsCommands::Services{*m_store, *m_messages, m_sound, m_texts, *m_workspace, nullptr,
                                   [this] { return m_line14; }, [this](const QString& line) { m_line14 = line; }});
@@ -112,13 +112,13 @@ void TestNetworkSettings::cleanup() {
     m_program.reset();
 }
 
-void TestNetworkSettings::netz1(const std::function<void(TNetDialogForm&)>& act) {
+void TestNetworkSettings::netz1(const std::function<void(NetworkSettingsDialog&)>& act) {
     bool acted = false;
     QTimer::singleShot(0, m_dialog.get(), [&] {
         act(*m_dialog);
         acted = true;
     });
-    m_commands->Netz1Click();
+    m_commands->chooseResultsFolder();
     QVERIFY(acted);
     QVERIFY(!m_dialog->isVisible());
 }
@@ -127,7 +127,7 @@ void TestNetworkSettings::localAndOkTakesTheProgramFolderWithoutAQuestion() {
     QDir().mkpath(m_server->path() + QStringLiteral("ScoreQen/NetDir"));
     m_store->setDataRoot(m_server->path());
     m_line14 = m_server->path();
-    netz1([&](TNetDialogForm& dialog) {
+    netz1([&](NetworkSettingsDialog& dialog) {
         QCOMPARE(dialog.folderField()->text(), m_server->path());
         press(dialog, "Button1");
         QCOMPARE(dialog.folderField()->text(), m_program->path());
@@ -143,7 +143,7 @@ void TestNetworkSettings::localAndOkTakesTheProgramFolderWithoutAQuestion() {
 
 void TestNetworkSettings::serverFolderWithoutScoreQenIsCreatedOnYes() {
     m_dialogs->answers = {true};
-    netz1([&](TNetDialogForm& dialog) {
+    netz1([&](NetworkSettingsDialog& dialog) {
         type(dialog, m_server->path());
         press(dialog, "OK");
     });
@@ -160,7 +160,7 @@ void TestNetworkSettings::serverFolderWithoutScoreQenIsCreatedOnYes() {
 void TestNetworkSettings::scoreQenWithoutNetDirCannotBeCreated() {
     QDir().mkpath(m_server->path() + QStringLiteral("scoreqen"));
     m_dialogs->answers = {true};
-    netz1([&](TNetDialogForm& dialog) {
+    netz1([&](NetworkSettingsDialog& dialog) {
         type(dialog, m_server->path());
         press(dialog, "OK");
     });
@@ -175,7 +175,7 @@ void TestNetworkSettings::scoreQenWithoutNetDirCannotBeCreated() {
 
 void TestNetworkSettings::noKeepsTheFolderLastAccepted() {
     m_dialogs->answers = {false};
-    netz1([&](TNetDialogForm& dialog) {
+    netz1([&](NetworkSettingsDialog& dialog) {
         type(dialog, m_server->path());
         press(dialog, "OK");
     });
@@ -187,7 +187,7 @@ void TestNetworkSettings::noKeepsTheFolderLastAccepted() {
 
 void TestNetworkSettings::typedFolderGetsItsDelimiter() {
     QDir().mkpath(m_server->path() + QStringLiteral("Data/ScoreQen/NetDir"));
-    netz1([&](TNetDialogForm& dialog) {
+    netz1([&](NetworkSettingsDialog& dialog) {
         type(dialog, m_server->path() + QStringLiteral("Data"));
         press(dialog, "OK");
     });
@@ -197,7 +197,7 @@ void TestNetworkSettings::typedFolderGetsItsDelimiter() {
 }
 
 void TestNetworkSettings::folderThatDoesNotExistIsRefused() {
-    netz1([&](TNetDialogForm& dialog) {
+    netz1([&](NetworkSettingsDialog& dialog) {
         type(dialog, m_server->path() + QStringLiteral("missing/"));
         press(dialog, "OK");
     });
@@ -210,7 +210,7 @@ void TestNetworkSettings::folderThatDoesNotExistIsRefused() {
 
 void TestNetworkSettings::cancelReopensTheDatabaseInTheSameFolder() {
     m_store->close();
-    netz1([&](TNetDialogForm& dialog) {
+    netz1([&](NetworkSettingsDialog& dialog) {
         type(dialog, m_server->path());
         press(dialog, "Cancel");
     });
@@ -234,14 +234,14 @@ void TestNetworkSettings::checkBoxIsDisabledWithoutARegistry() {
 
 void TestNetworkSettings::registryErrorEndsTheSettingsWithDataRootUnchanged() {
     m_tuning = std::make_unique<NetworkClientTuning>(m_registry, m_windows, *m_messages, m_texts);
-    m_dialog = std::make_unique<TNetDialogForm>(*m_messages, m_texts, m_program->path(), m_tuning.get());
+    m_dialog = std::make_unique<NetworkSettingsDialog>(*m_messages, m_texts, m_program->path(), m_tuning.get());
     m_commands->setNetworkDialog(m_dialog.get());
     QVERIFY(m_dialog->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->isEnabled());
     m_registry.setValue(QStringLiteral("System\\CurrentControlSet\\Services\\LanmanServer\\Parameters"),
                         QStringLiteral("EnableOpLocks"), {InMemoryRegistry::Kind::String, QStringLiteral("1"), 0, {}});
     QDir().mkpath(m_server->path() + QStringLiteral("ScoreQen/NetDir"));
     m_store->close();
-    netz1([&](TNetDialogForm& dialog) {
+    netz1([&](NetworkSettingsDialog& dialog) {
         type(dialog, m_server->path());
         press(dialog, "OK");
     });
@@ -255,7 +255,7 @@ void TestNetworkSettings::registryErrorEndsTheSettingsWithDataRootUnchanged() {
 
     // A registry that takes the changes: the folder is accepted and the restart is offered.
     m_registry = InMemoryRegistry();
-    netz1([&](TNetDialogForm& dialog) {
+    netz1([&](NetworkSettingsDialog& dialog) {
         type(dialog, m_server->path());
         press(dialog, "OK");
     });

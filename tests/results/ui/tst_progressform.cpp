@@ -3,8 +3,8 @@
 #include "language/EnglishTexts.h"
 #include "language/GermanTexts.h"
 #include "language/TextSet.h"
-#include "results/ui/TProgressForm.h"
-#include "results/ui/TScoreForm.h"
+#include "results/ui/ProgressChartWindow.h"
+#include "results/ui/ResultsTableWindow.h"
 
 #include <QAccessible>
 #include <QChart>
@@ -23,7 +23,7 @@
 
 // The progress window, opened the way a user opens it: from the results table on a database with
 // Anna's six results of "Add-12 No10", Ben's one and Eve's two, "today" being 2026-03-05 14:30.
-class TestProgressForm : public QObject {
+class TestProgressChartWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -44,21 +44,21 @@ private slots:
 private:
     void useLanguage(bool german);
     // Selects the player's row of the ranking and clicks the chart button.
-    TProgressForm* openFor(const QString& player);
+    ProgressChartWindow* openFor(const QString& player);
     template <typename T> T* control(QWidget* window, const char* name) const {
         return window->findChild<T*>(QLatin1String(name));
     }
 
     std::unique_ptr<ResultsTestBed> m_bed;
-    std::unique_ptr<TScoreForm> m_form;
+    std::unique_ptr<ResultsTableWindow> m_form;
 };
 
-void TestProgressForm::initTestCase() {
+void TestProgressChartWindow::initTestCase() {
     // No print service answers in this test: every printer here prints to a file.
     qputenv("CUPS_SERVER", "127.0.0.1:9");
 }
 
-void TestProgressForm::init() {
+void TestProgressChartWindow::init() {
     m_bed = std::make_unique<ResultsTestBed>();
     m_bed->open();
     const QDate today = m_bed->clock.current.date();
@@ -76,22 +76,22 @@ void TestProgressForm::init() {
     }
     m_bed->clock.current = QDateTime(today, QTime(14, 30));
     useLanguage(false);
-    m_form = std::make_unique<TScoreForm>(m_bed->database, m_bed->messages, m_bed->texts, m_bed->clock);
+    m_form = std::make_unique<ResultsTableWindow>(m_bed->database, m_bed->messages, m_bed->texts, m_bed->clock);
     m_form->setUpAfterRound(QStringLiteral("Add-12 No10"));
     m_form->show();
 }
 
-void TestProgressForm::cleanup() {
+void TestProgressChartWindow::cleanup() {
     m_form.reset();
     m_bed.reset();
 }
 
-void TestProgressForm::useLanguage(bool german) {
+void TestProgressChartWindow::useLanguage(bool german) {
     applySlots(german ? germanTexts() : englishTexts(), m_bed->texts);
     m_bed->texts.setAccessibleNames(accessibleNames(german));
 }
 
-TProgressForm* TestProgressForm::openFor(const QString& player) {
+ProgressChartWindow* TestProgressChartWindow::openFor(const QString& player) {
     auto* grid = control<QTableView>(m_form.get(), "DBGrid1");
     const QAbstractItemModel* model = grid->model();
     for (int row = 0; row < model->rowCount(); ++row)
@@ -101,10 +101,10 @@ TProgressForm* TestProgressForm::openFor(const QString& player) {
     if (!button->isEnabled())
         return nullptr;
     button->click();
-    return m_form->findChild<TProgressForm*>();
+    return m_form->findChild<ProgressChartWindow*>();
 }
 
-void TestProgressForm::opensForTheSelectedPlayerOfTheRanking_data() {
+void TestProgressChartWindow::opensForTheSelectedPlayerOfTheRanking_data() {
     QTest::addColumn<bool>("german");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("caption");
@@ -120,7 +120,7 @@ void TestProgressForm::opensForTheSelectedPlayerOfTheRanking_data() {
                             << "Als PNG-Bild speichern";
 }
 
-void TestProgressForm::opensForTheSelectedPlayerOfTheRanking() {
+void TestProgressChartWindow::opensForTheSelectedPlayerOfTheRanking() {
     QFETCH(bool, german);
     QFETCH(QString, title);
     QFETCH(QString, caption);
@@ -128,7 +128,7 @@ void TestProgressForm::opensForTheSelectedPlayerOfTheRanking() {
     QFETCH(QString, saveName);
     useLanguage(german);
 
-    TProgressForm* progress = openFor(QStringLiteral("Anna"));
+    ProgressChartWindow* progress = openFor(QStringLiteral("Anna"));
     QVERIFY(progress);
     QVERIFY(progress->isVisible());
     QVERIFY(progress->isModal());
@@ -179,21 +179,22 @@ void TestProgressForm::opensForTheSelectedPlayerOfTheRanking() {
     QCOMPARE(control<QToolButton>(m_form.get(), "ChartButton")->property("helpTopic").toInt(),
              progress->property("helpTopic").toInt());
     progress->close();
-    QVERIFY(m_form->findChild<TProgressForm*>() == nullptr || !m_form->findChild<TProgressForm*>()->isVisible());
+    QVERIFY(m_form->findChild<ProgressChartWindow*>() == nullptr ||
+            !m_form->findChild<ProgressChartWindow*>()->isVisible());
 }
 
-void TestProgressForm::chartButtonWaitsForASelectedRow() {
+void TestProgressChartWindow::chartButtonWaitsForASelectedRow() {
     auto* button = control<QToolButton>(m_form.get(), "ChartButton");
     QVERIFY(!button->isEnabled());
     QVERIFY(openFor(QStringLiteral("Ben")));
     // A key with no results empties the ranking, and the button waits again.
-    m_form->findChild<TProgressForm*>()->close();
+    m_form->findChild<ProgressChartWindow*>()->close();
     control<QComboBox>(m_form.get(), "ComboBox1")->setEditText(QStringLiteral("Sub-12 No10"));
     QVERIFY(!button->isEnabled());
 }
 
-void TestProgressForm::comparesWithAnotherPlayerOfTheRanking() {
-    TProgressForm* progress = openFor(QStringLiteral("Ben"));
+void TestProgressChartWindow::comparesWithAnotherPlayerOfTheRanking() {
+    ProgressChartWindow* progress = openFor(QStringLiteral("Ben"));
     QVERIFY(progress);
     // A player with one result: one dot, the average is that result.
     QCOMPARE(progress->series().points().size(), 1);
@@ -222,8 +223,8 @@ void TestProgressForm::comparesWithAnotherPlayerOfTheRanking() {
     QVERIFY(progress->comparison().isEmpty());
 }
 
-void TestProgressForm::savesThePictureAtomically() {
-    TProgressForm* progress = openFor(QStringLiteral("Anna"));
+void TestProgressChartWindow::savesThePictureAtomically() {
+    ProgressChartWindow* progress = openFor(QStringLiteral("Anna"));
     QVERIFY(progress);
     const QString path = m_bed->root() + QStringLiteral("Anna.png");
     m_bed->dialogs.fileAnswers = {path};
@@ -248,8 +249,8 @@ void TestProgressForm::savesThePictureAtomically() {
     QCOMPARE(m_bed->dialogs.messages.size(), 1);
 }
 
-void TestProgressForm::printsWithoutAPrinterUntilAsked() {
-    TProgressForm* progress = openFor(QStringLiteral("Anna"));
+void TestProgressChartWindow::printsWithoutAPrinterUntilAsked() {
+    ProgressChartWindow* progress = openFor(QStringLiteral("Anna"));
     QVERIFY(progress);
     QVERIFY(!progress->hasPrinter());
     const QString pdf = m_bed->root() + QStringLiteral("chart.pdf");
@@ -263,18 +264,18 @@ void TestProgressForm::printsWithoutAPrinterUntilAsked() {
     QVERIFY(file.size() > 1000);
 }
 
-void TestProgressForm::captionSaysWhenOnlyTheLatestResultsAreShown() {
+void TestProgressChartWindow::captionSaysWhenOnlyTheLatestResultsAreShown() {
     const QDateTime first(QDate(2026, 3, 1), QTime(9, 0));
-    TProgressForm form(ProgressSeries(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"),
-                                      {{first, 70}, {first.addDays(1), 80}}, 2500),
-                       {}, {}, m_bed->messages, m_bed->texts);
+    ProgressChartWindow form(ProgressSeries(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"),
+                                            {{first, 70}, {first.addDays(1), 80}}, 2500),
+                             {}, {}, m_bed->messages, m_bed->texts);
     QCOMPARE(control<QLabel>(&form, "Label1")->text(),
              QStringLiteral("Best: 80 % (2 Mar 2026)      Latest: 80 % (2 Mar 2026)      Results shown: 2 / 2500"));
     // Nobody to compare with: the list offers nothing to pick.
     QVERIFY(!control<QComboBox>(&form, "ComboBox1")->isEnabled());
 }
 
-void TestProgressForm::resultsToolBarStillHoldsEveryControl() {
+void TestProgressChartWindow::resultsToolBarStillHoldsEveryControl() {
     // The chart button made the bar longer: from the menu, with the German texts between the
     // dates, every control must still be on the bar at the window's first size, not in its overflow.
     control<QLabel>(m_form.get(), "Label2")->setText(QStringLiteral(" vom "));
@@ -290,9 +291,9 @@ void TestProgressForm::resultsToolBarStillHoldsEveryControl() {
     QVERIFY(control<QToolButton>(m_form.get(), "ChartButton")->isVisible());
 }
 
-void TestProgressForm::valuesReadAsATable() {
+void TestProgressChartWindow::valuesReadAsATable() {
     const QDateTime first(QDate(2026, 3, 1), QTime(9, 0));
-    TProgressForm form(
+    ProgressChartWindow form(
         ProgressSeries(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), {{first, 70}, {first.addDays(1), 80}}, 2),
         {}, {}, m_bed->messages, m_bed->texts);
     form.show();
@@ -320,5 +321,5 @@ void TestProgressForm::valuesReadAsATable() {
     QVERIFY(!table->isVisible());
 }
 
-QTEST_MAIN(TestProgressForm)
+QTEST_MAIN(TestProgressChartWindow)
 #include "tst_progressform.moc"

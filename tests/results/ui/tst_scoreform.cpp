@@ -1,5 +1,5 @@
 #include "ResultsTestBed.h"
-#include "results/ui/TScoreForm.h"
+#include "results/ui/ResultsTableWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,7 +19,7 @@
 #include <QToolButton>
 
 // The results table on a database with results of two keys around "today", 2026-03-05 14:30.
-class TestScoreForm : public QObject {
+class TestResultsTableWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -44,15 +44,15 @@ private:
     template <typename T> T* control(const char* name) const { return m_form->findChild<T*>(QLatin1String(name)); }
 
     std::unique_ptr<ResultsTestBed> m_bed;
-    std::unique_ptr<TScoreForm> m_form;
+    std::unique_ptr<ResultsTableWindow> m_form;
 };
 
 // No print service answers in this test: every printer here prints to a file.
-void TestScoreForm::initTestCase() {
+void TestResultsTableWindow::initTestCase() {
     qputenv("CUPS_SERVER", "127.0.0.1:9");
 }
 
-void TestScoreForm::init() {
+void TestResultsTableWindow::init() {
     m_bed = std::make_unique<ResultsTestBed>();
     m_bed->texts.setText(Slot::txtResultsTable, QStringLiteral("Results table"));
     m_bed->open();
@@ -74,16 +74,16 @@ void TestScoreForm::init() {
         QVERIFY(m_bed->recorder.recordResult(QLatin1String(result.name), QLatin1String(result.key), result.score));
     }
     m_bed->clock.current = QDateTime(today, QTime(14, 30));
-    m_form = std::make_unique<TScoreForm>(m_bed->database, m_bed->messages, m_bed->texts, m_bed->clock);
+    m_form = std::make_unique<ResultsTableWindow>(m_bed->database, m_bed->messages, m_bed->texts, m_bed->clock);
 }
 
-void TestScoreForm::cleanup() {
+void TestResultsTableWindow::cleanup() {
     m_form.reset();
     m_bed.reset();
 }
 
 // Tab walks from the grid on to OK and round to the tool row, instead of from cell to cell.
-void TestScoreForm::tabLeavesTheGrid() {
+void TestResultsTableWindow::tabLeavesTheGrid() {
     m_form->setUpFromMenu();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
@@ -102,7 +102,7 @@ void TestScoreForm::tabLeavesTheGrid() {
     QCOMPARE(reached.first(), QStringLiteral("OK"));
 }
 
-void TestScoreForm::ctrlPPrintsWhereThereIsAPrintButton() {
+void TestResultsTableWindow::ctrlPPrintsWhereThereIsAPrintButton() {
     m_form->setUpFromMenu();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
@@ -118,7 +118,7 @@ void TestScoreForm::ctrlPPrintsWhereThereIsAPrintButton() {
     QVERIFY(dialogShown);
 }
 
-QStringList TestScoreForm::gridRows() const {
+QStringList TestResultsTableWindow::gridRows() const {
     const QAbstractItemModel* model = control<QTableView>("DBGrid1")->model();
     QStringList rows;
     for (int row = 0; row < model->rowCount(); ++row) {
@@ -130,7 +130,7 @@ QStringList TestScoreForm::gridRows() const {
     return rows;
 }
 
-void TestScoreForm::controlsCarryDesignNames_data() {
+void TestResultsTableWindow::controlsCarryDesignNames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("className");
     QTest::newRow("ToolBar1") << "ToolBar1"
@@ -161,7 +161,7 @@ void TestScoreForm::controlsCarryDesignNames_data() {
                             << "QTimer";
 }
 
-void TestScoreForm::controlsCarryDesignNames() {
+void TestResultsTableWindow::controlsCarryDesignNames() {
     QFETCH(QString, name);
     QFETCH(QString, className);
     const QList<QObject*> found = m_form->findChildren<QObject*>(name);
@@ -170,7 +170,7 @@ void TestScoreForm::controlsCarryDesignNames() {
     QCOMPARE(m_form->objectName(), QStringLiteral("ScoreForm"));
 }
 
-void TestScoreForm::afterRoundRanksThatKeyWithinDates() {
+void TestResultsTableWindow::afterRoundRanksThatKeyWithinDates() {
     m_form->setUpAfterRound(QStringLiteral("Add-12 No10"));
     m_form->show();
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Results table: Add-12 No10 - Quentara"));
@@ -204,7 +204,7 @@ void TestScoreForm::afterRoundRanksThatKeyWithinDates() {
     QVERIFY(gridRows().isEmpty()); // Cleo played today, after the end date
 }
 
-void TestScoreForm::okIsArmedOneSecondAfterShowing() {
+void TestResultsTableWindow::okIsArmedOneSecondAfterShowing() {
     m_form->setUpAfterRound(QStringLiteral("Add-12 No10"));
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -218,7 +218,7 @@ void TestScoreForm::okIsArmedOneSecondAfterShowing() {
     QCOMPARE(m_form->result(), int(QDialog::Accepted));
 }
 
-void TestScoreForm::fromMenuTheListIsPickOnly() {
+void TestResultsTableWindow::fromMenuTheListIsPickOnly() {
     m_form->setUpFromMenu();
     m_form->show();
     auto* combo = control<QComboBox>("ComboBox1");
@@ -248,7 +248,7 @@ void TestScoreForm::fromMenuTheListIsPickOnly() {
     QCOMPARE(gridRows().size(), 1);
 }
 
-void TestScoreForm::printsRankingToPdfFile() {
+void TestResultsTableWindow::printsRankingToPdfFile() {
     const QString pdf = m_bed->folder.file(QStringLiteral("ranking.pdf"));
     m_form->setUpFromMenu();
     m_form->show();
@@ -273,7 +273,7 @@ void TestScoreForm::printsRankingToPdfFile() {
 
 // A long ranking prints as text over several pages, every page headed by the key, the period and
 // the date, and numbered.
-void TestScoreForm::printedRankingHoldsEveryRow() {
+void TestResultsTableWindow::printedRankingHoldsEveryRow() {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed: tools/install-deps.sh --tests installs it");
@@ -312,7 +312,7 @@ void TestScoreForm::printedRankingHoldsEveryRow() {
 }
 
 // Making a printer asks the print service for its printers; the window does so only for printing.
-void TestScoreForm::noPrinterUntilPrintIsPressed() {
+void TestResultsTableWindow::noPrinterUntilPrintIsPressed() {
     m_form->setUpAfterRound(QStringLiteral("Add-12 No10"));
     m_form->show();
     m_form->hide();
@@ -335,7 +335,7 @@ void TestScoreForm::noPrinterUntilPrintIsPressed() {
     QVERIFY(m_form->hasPrinter());
 }
 
-void TestScoreForm::exportsRankingOrEmptyFile() {
+void TestResultsTableWindow::exportsRankingOrEmptyFile() {
     const QString path = m_bed->folder.file(QStringLiteral("Add-12 R.csv"));
     m_form->setUpAfterRound(QStringLiteral("Add-12 No10"));
     m_form->show();
@@ -381,5 +381,5 @@ void TestScoreForm::exportsRankingOrEmptyFile() {
         QCOMPARE(message.kind, MessageKind::Information);
 }
 
-QTEST_MAIN(TestScoreForm)
+QTEST_MAIN(TestResultsTableWindow)
 #include "tst_scoreform.moc"

@@ -9,10 +9,10 @@
 #include "platform/ui/QtUserDialogs.h"
 #include "results/RecordExport.h"
 #include "results/ResultsStore.h"
+#include "results/ui/ProgressChartWindow.h"
 #include "results/ui/RecordNavigator.h"
 #include "results/ui/ResultsCommands.h"
-#include "results/ui/TProgressForm.h"
-#include "results/ui/TScDataForm.h"
+#include "results/ui/TrainingRecordWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -98,13 +98,13 @@ private slots:
     void dialogsComeInFrontOfTheStayOnTopWindow();
 
 private:
-    TScDataForm* openExtra(Program& program);
+    TrainingRecordWindow* openExtra(Program& program);
     static QStringList column(const RecordTableModel& model, int column);
 
     std::unique_ptr<Program> m_local;
     std::unique_ptr<Program> m_other;
     std::unique_ptr<QMdiArea> m_workspace;
-    std::unique_ptr<TScDataForm> m_single;
+    std::unique_ptr<TrainingRecordWindow> m_single;
     std::unique_ptr<ResultsCommands> m_commands;
 };
 
@@ -116,8 +116,8 @@ void TestTrainingRecord::init() {
     m_local->record(QStringLiteral("Ben"), QStringLiteral("Add-12 No10"), 80, QDateTime(day, QTime(11, 0)));
     m_local->record(QStringLiteral("Cleo"), QStringLiteral("Add-12 No10"), 95, QDateTime(day, QTime(12, 0)));
     m_workspace = std::make_unique<QMdiArea>();
-    m_single =
-        std::make_unique<TScDataForm>(m_local->store, m_local->messages, m_local->texts, TScDataForm::Instance::Single);
+    m_single = std::make_unique<TrainingRecordWindow>(m_local->store, m_local->messages, m_local->texts,
+                                                      TrainingRecordWindow::Instance::Single);
     m_commands = std::make_unique<ResultsCommands>(ResultsCommands::Services{
         m_local->store, m_local->messages, m_local->sound, m_local->texts, *m_workspace, m_workspace.get(), {}, {}});
     m_commands->setSingleRecordWindow(m_single.get());
@@ -131,9 +131,10 @@ void TestTrainingRecord::cleanup() {
     m_local.reset();
 }
 
-TScDataForm* TestTrainingRecord::openExtra(Program& program) {
+TrainingRecordWindow* TestTrainingRecord::openExtra(Program& program) {
     m_single->show();
-    auto* extra = new TScDataForm(program.store, program.messages, program.texts, TScDataForm::Instance::Extra);
+    auto* extra =
+        new TrainingRecordWindow(program.store, program.messages, program.texts, TrainingRecordWindow::Instance::Extra);
     m_workspace->addSubWindow(extra)->show();
     return extra;
 }
@@ -146,13 +147,13 @@ QStringList TestTrainingRecord::column(const RecordTableModel& model, int column
 }
 
 void TestTrainingRecord::secondClickOpensChildWindowWithToolBar() {
-    QCOMPARE(m_commands->UebungsdatenClick(), nullptr);
+    QCOMPARE(m_commands->openTrainingRecord(), nullptr);
     QVERIFY(m_single->isVisible());
     QVERIFY(!m_single->findChild<QToolBar*>(QStringLiteral("ToolBar1"))->isVisibleTo(m_single.get()));
     QVERIFY(m_single->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(m_single->pairs().rowCount(), 3);
 
-    TScDataForm* extra = m_commands->UebungsdatenClick();
+    TrainingRecordWindow* extra = m_commands->openTrainingRecord();
     QVERIFY(extra);
     QCOMPARE(m_workspace->subWindowList().size(), 1);
     QVERIFY(extra->findChild<QToolBar*>(QStringLiteral("ToolBar1"))->isVisibleTo(extra));
@@ -163,7 +164,7 @@ void TestTrainingRecord::secondClickOpensChildWindowWithToolBar() {
     QVERIFY(extra->findChild<RecordNavigator*>(QStringLiteral("DBNavigator2"))->deleteOffered());
     QCOMPARE(extra->pairs().rowCount(), 3);
 
-    QVERIFY(m_commands->UebungsdatenClick());
+    QVERIFY(m_commands->openTrainingRecord());
     QCOMPARE(m_workspace->subWindowList().size(), 2);
     QVERIFY(m_local->dialogs.messages.isEmpty());
 }
@@ -174,8 +175,8 @@ void TestTrainingRecord::secondClickOpensChildWindowWithToolBar() {
 void TestTrainingRecord::extraWindowHasEveryToolAtHandAndEscapeClosesIt() {
     m_workspace->resize(900, 700);
     m_workspace->show();
-    QCOMPARE(m_commands->UebungsdatenClick(), nullptr);
-    TScDataForm* extra = m_commands->UebungsdatenClick();
+    QCOMPARE(m_commands->openTrainingRecord(), nullptr);
+    TrainingRecordWindow* extra = m_commands->openTrainingRecord();
     QVERIFY(extra);
     QVERIFY(QTest::qWaitForWindowExposed(m_workspace.get()));
     for (const char* name : {"ComboEdit1", "ComboEdit1Button", "SpeedButton1", "ToolButton3", "ToolButton6"}) {
@@ -191,7 +192,7 @@ void TestTrainingRecord::extraWindowHasEveryToolAtHandAndEscapeClosesIt() {
 void TestTrainingRecord::refusedWhileTheDatabaseIsNotLocal() {
     TestFolder server;
     m_local->store.setDataRoot(server.path());
-    QCOMPARE(m_commands->UebungsdatenClick(), nullptr);
+    QCOMPARE(m_commands->openTrainingRecord(), nullptr);
     QVERIFY(!m_single->isVisible());
     QCOMPARE(m_workspace->subWindowList().size(), 0);
     QCOMPARE(m_local->dialogs.messages.size(), 1);
@@ -246,7 +247,7 @@ void TestTrainingRecord::chartButtonOpensTheSelectedPair() {
     m_single->selectPair(0); // Cleo, Add-12 No10
     QVERIFY(button->isEnabled());
     button->click();
-    auto* progress = m_single->findChild<TProgressForm*>();
+    auto* progress = m_single->findChild<ProgressChartWindow*>();
     QVERIFY(progress);
     QCOMPARE(progress->windowTitle(), QStringLiteral("Progress: Cleo - Add-12 No10"));
     // Opened from the window that stays on top, it is not hidden behind it.
@@ -304,7 +305,7 @@ void TestTrainingRecord::anotherFolderOffersImportInsteadOfDelete() {
     m_other = std::make_unique<Program>();
     m_other->record(QStringLiteral("Dora"), QStringLiteral("Mul-12 No10"), 60,
                     QDateTime(QDate(2025, 1, 2), QTime(8, 0)));
-    TScDataForm* extra = openExtra(*m_local);
+    TrainingRecordWindow* extra = openExtra(*m_local);
     extra->findChild<QLineEdit*>(QStringLiteral("ComboEdit1"))->setText(m_other->folder.path() + "scoreqen/");
     QVERIFY(extra->tablesOpen());
     QVERIFY(!extra->showsLocalDatabase());
@@ -328,7 +329,7 @@ void TestTrainingRecord::largeFolderFillsTheGridAsItIsScrolled() {
         QStringLiteral("WITH RECURSIVE p(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM p WHERE i < :pairs) "
                        "INSERT INTO Namen (NameNr, Name, Datei) SELECT i, 'Player ' || i, 'Add-12 No10' FROM p"),
         {{QStringLiteral(":pairs"), Pairs}});
-    TScDataForm* extra = openExtra(*m_local);
+    TrainingRecordWindow* extra = openExtra(*m_local);
     extra->findChild<QLineEdit*>(QStringLiteral("ComboEdit1"))->setText(m_other->folder.path() + "ScoreQen/");
     QVERIFY(extra->tablesOpen());
     const int first = extra->pairs().rowCount();
@@ -345,7 +346,7 @@ void TestTrainingRecord::largeFolderFillsTheGridAsItIsScrolled() {
 
     // Read again from the first pair, the grid starts over at the top; the printout still has every pair.
     extra->findChild<RecordNavigator*>(QStringLiteral("DBNavigator1"))->button(RecordNavigator::First)->click();
-    extra->DBGrid1TitleClick(RecordTableModel::PairName);
+    extra->sortPairsByColumn(RecordTableModel::PairName);
     QVERIFY(extra->pairs().rowCount() < Pairs);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -361,7 +362,7 @@ void TestTrainingRecord::importAddsUnderTheNextLocalNumbersEveryTime() {
                     QDateTime(QDate(2025, 1, 2), QTime(8, 0)));
     m_other->record(QStringLiteral("Dora"), QStringLiteral("Mul-12 No10"), 60,
                     QDateTime(QDate(2025, 1, 3), QTime(9, 30)));
-    TScDataForm* extra = openExtra(*m_local);
+    TrainingRecordWindow* extra = openExtra(*m_local);
     extra->findChild<QLineEdit*>(QStringLiteral("ComboEdit1"))->setText(m_other->folder.path() + "ScoreQen/");
     auto* import = extra->findChild<QToolButton*>(QStringLiteral("ToolButton3"));
 
@@ -391,7 +392,7 @@ void TestTrainingRecord::importWithoutAResultRowIsRefused() {
     m_other->record(QStringLiteral("Dora"), QStringLiteral("Mul-12 No10"), 60,
                     QDateTime(QDate(2025, 1, 2), QTime(8, 0)));
     m_other->store.database().connection().execute(QStringLiteral("DELETE FROM Dat"));
-    TScDataForm* extra = openExtra(*m_local);
+    TrainingRecordWindow* extra = openExtra(*m_local);
     extra->findChild<QLineEdit*>(QStringLiteral("ComboEdit1"))->setText(m_other->folder.path() + "ScoreQen/");
     extra->selectPair(0);
     QCOMPARE(extra->currentResult(), -1);
@@ -406,7 +407,7 @@ void TestTrainingRecord::typedFolderOpensOnlyWhenItEndsInScoreQen() {
     m_other = std::make_unique<Program>();
     m_other->record(QStringLiteral("Dora"), QStringLiteral("Mul-12 No10"), 60,
                     QDateTime(QDate(2025, 1, 2), QTime(8, 0)));
-    TScDataForm* extra = openExtra(*m_local);
+    TrainingRecordWindow* extra = openExtra(*m_local);
     auto* field = extra->findChild<QLineEdit*>(QStringLiteral("ComboEdit1"));
     field->clear();
     field->setFocus();
@@ -425,7 +426,7 @@ void TestTrainingRecord::exportReadsBackIntoTheSameRowsAndColumns() {
                             QStringLiteral("Cleo\r\nsecond line"), QStringLiteral("=1+2")};
     for (const QString& name : names)
         m_local->record(name, QStringLiteral("Div-12 No10"), 55, QDateTime(QDate(2026, 3, 7), QTime(0, 0)));
-    TScDataForm* extra = openExtra(*m_local);
+    TrainingRecordWindow* extra = openExtra(*m_local);
     m_local->dialogs.fileAnswers = {m_local->folder.file(QStringLiteral("Namen.csv")),
                                     m_local->folder.file(QStringLiteral("Dat.csv"))};
     extra->findChild<QToolButton*>(QStringLiteral("ToolButton6"))->click();
@@ -471,7 +472,7 @@ void TestTrainingRecord::exportReadsBackIntoTheSameRowsAndColumns() {
 }
 
 void TestTrainingRecord::exportOfACancelledTableStillOffersTheOther() {
-    TScDataForm* extra = openExtra(*m_local);
+    TrainingRecordWindow* extra = openExtra(*m_local);
     m_local->dialogs.fileAnswers = {QString(), m_local->folder.file(QStringLiteral("Dat.csv"))};
     extra->findChild<QToolButton*>(QStringLiteral("ToolButton6"))->click();
     QCOMPARE(m_local->dialogs.fileDialogs.size(), 2);
@@ -482,10 +483,10 @@ void TestTrainingRecord::exportOfACancelledTableStillOffersTheOther() {
 void TestTrainingRecord::maintenanceShowsTheRowsAgainBeforeItsMessage() {
     m_local->texts.setText(Slot::txtDatabaseRestructured, QStringLiteral("restructured"));
     m_single->show();
-    TScDataForm* extra = openExtra(*m_local);
+    TrainingRecordWindow* extra = openExtra(*m_local);
     m_local->store.database().connection().execute(QStringLiteral("DELETE FROM Dat WHERE Score = 95"));
     m_local->dialogs.answers = {true};
-    m_commands->Pack1Click();
+    m_commands->packDatabase();
     QCOMPARE(m_local->dialogs.questions.size(), 1);
     // Each step is shown as it begins, and the progress window is gone before the message.
     QCOMPARE(m_local->dialogs.steps,
@@ -506,7 +507,7 @@ void TestTrainingRecord::maintenanceRefusedWhileInUseOrNotLocal() {
     ResultsDatabase other;
     other.openResultsDatabase(m_local->folder.path() + QStringLiteral("ScoreQen"));
     m_local->dialogs.answers = {true};
-    m_commands->Pack1Click();
+    m_commands->packDatabase();
     QCOMPARE(m_local->dialogs.messages.size(), 1);
     QCOMPARE(m_local->dialogs.messages.first().kind, MessageKind::Error);
     QCOMPARE(m_local->dialogs.messages.first().text, QStringLiteral("in use"));
@@ -514,7 +515,7 @@ void TestTrainingRecord::maintenanceRefusedWhileInUseOrNotLocal() {
 
     TestFolder server;
     m_local->store.setDataRoot(server.path());
-    m_commands->Pack1Click();
+    m_commands->packDatabase();
     QCOMPARE(m_local->dialogs.messages.size(), 2);
     QCOMPARE(m_local->dialogs.messages.last().text, QStringLiteral("local only"));
     QCOMPARE(m_local->dialogs.questions.size(), 1); // a refused run asks nothing
@@ -553,7 +554,7 @@ void TestTrainingRecord::maintenanceAsksBeforeItStarts() {
     m_single->show();
     m_local->store.database().connection().execute(QStringLiteral("DELETE FROM Dat WHERE Score = 95"));
     m_local->dialogs.answers = {false};
-    m_commands->Pack1Click();
+    m_commands->packDatabase();
     QCOMPARE(m_local->dialogs.questions.size(), 1);
     QVERIFY(m_local->dialogs.messages.isEmpty());
     QVERIFY(m_local->dialogs.steps.isEmpty());
@@ -577,7 +578,7 @@ void TestTrainingRecord::windowsShowTheirTextsWhole() {
     m_workspace->resize(900, 700);
     m_workspace->show();
     m_single->show();
-    TScDataForm* extra = openExtra(*m_local);
+    TrainingRecordWindow* extra = openExtra(*m_local);
     extra->parentWidget()->resize(640, 480);
     const QString folder = qEnvironmentVariable("QUENTARA_SCREENSHOT_DIR");
     QTest::qWait(50);
@@ -628,7 +629,7 @@ void TestTrainingRecord::recordedResultBecomesTheCurrentRows() {
 void TestTrainingRecord::rowsDeletedInOneWindowLeaveTheOthers() {
     m_single->show();
     m_single->selectPair(1); // Anna
-    TScDataForm* extra = openExtra(*m_local);
+    TrainingRecordWindow* extra = openExtra(*m_local);
     extra->selectPair(0); // Cleo
     m_local->dialogs.answers = {true};
     extra->findChild<RecordNavigator*>(QStringLiteral("DBNavigator1"))->button(RecordNavigator::Delete)->click();
@@ -648,8 +649,8 @@ void TestTrainingRecord::rowsDeletedInOneWindowLeaveTheOthers() {
 void TestTrainingRecord::extraWindowOpensAtItsDesignedSize() {
     m_workspace->resize(900, 700);
     m_workspace->show();
-    QCOMPARE(m_commands->UebungsdatenClick(), nullptr);
-    TScDataForm* extra = m_commands->UebungsdatenClick();
+    QCOMPARE(m_commands->openTrainingRecord(), nullptr);
+    TrainingRecordWindow* extra = m_commands->openTrainingRecord();
     QVERIFY(extra);
     QVERIFY(QTest::qWaitForWindowExposed(m_workspace.get()));
     QCOMPARE(extra->parentWidget()->height(), 433);
@@ -661,10 +662,10 @@ void TestTrainingRecord::extraWindowOpensAtItsDesignedSize() {
 void TestTrainingRecord::focusStartsInTheUpperGrid() {
     m_workspace->resize(900, 700);
     m_workspace->show();
-    QCOMPARE(m_commands->UebungsdatenClick(), nullptr);
+    QCOMPARE(m_commands->openTrainingRecord(), nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(m_single.get()));
     QCOMPARE(m_single->focusWidget(), m_single->findChild<QTableView*>(QStringLiteral("DBGrid1")));
-    TScDataForm* extra = m_commands->UebungsdatenClick();
+    TrainingRecordWindow* extra = m_commands->openTrainingRecord();
     QVERIFY(extra);
     QTRY_COMPARE(extra->focusWidget(), extra->findChild<QTableView*>(QStringLiteral("DBGrid1")));
 }
@@ -674,8 +675,8 @@ void TestTrainingRecord::focusStartsInTheUpperGrid() {
 void TestTrainingRecord::dialogsComeInFrontOfTheStayOnTopWindow() {
     m_workspace->resize(900, 700);
     m_workspace->show();
-    QCOMPARE(m_commands->UebungsdatenClick(), nullptr);
-    TScDataForm* extra = m_commands->UebungsdatenClick();
+    QCOMPARE(m_commands->openTrainingRecord(), nullptr);
+    TrainingRecordWindow* extra = m_commands->openTrainingRecord();
     QVERIFY(extra);
     QVERIFY(QTest::qWaitForWindowExposed(m_single.get()));
 

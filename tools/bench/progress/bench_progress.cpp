@@ -19,7 +19,7 @@
 #include "platform/UserDialogs.h"
 #include "results/ProgressSeriesBuilder.h"
 #include "results/ResultsDatabase.h"
-#include "results/ui/TProgressForm.h"
+#include "results/ui/ProgressChartWindow.h"
 
 #include <QApplication>
 #include <QChart>
@@ -93,7 +93,7 @@ double elapsedMs(const QElapsedTimer& timer) {
 double openWindow(ResultsDatabase& database, Messages& messages, const TextSlots& texts, double* loading) {
     QElapsedTimer timer;
     timer.start();
-    TProgressForm* form = TProgressForm::open(
+    ProgressChartWindow* form = ProgressChartWindow::open(
         nullptr, [&database]() -> DatabaseConnection& { return database.connection(); }, QStringLiteral("Anna"),
         QStringLiteral("Add-12 No10"), {QStringLiteral("Player 2"), QStringLiteral("Player 3")}, messages, texts);
     if (!form)

@@ -6,8 +6,8 @@
 
 #include "FirstFrameProbe.h"
 #include "shell/ui/DesktopPlatform.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/ui/StartUp.h"
-#include "shell/ui/TMainForm.h"
 
 #include <QApplication>
 

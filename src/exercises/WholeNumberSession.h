@@ -1,0 +1,38 @@
+#pragma once
+
+#include "DrillSession.h"
+
+#include <QString>
+
+struct DrillVariant;
+
+// The rules and state of one player's whole-number drill: its tasks, and the judging of every
+// keystroke and of OK against the expected answer. The rest of the drill is the shared DrillSession.
+class WholeNumberSession : public DrillSession {
+public:
+    WholeNumberSession(ExerciseHost& host, RoundControl& round, ExerciseView& view, const DrillVariant& variant);
+
+    // Events of the window beyond those of every drill.
+    void answerEdited(const QString& answer);
+    void okButtonClick(const QString& answer);
+
+    // The drill's state, in the order the window keeps it.
+    qint64 firstOperand() const { return m_firstOperand; }
+    qint64 secondOperand() const { return m_secondOperand; }
+    qint32 correctCount() const { return correctUnits(); }
+    qint32 wrongCount() const { return wrongUnits(); }
+    QString expectedAnswer() const { return m_expectedAnswer; }
+
+    const DrillVariant& variant() const { return m_variant; }
+
+private:
+    void drawTask() override;
+    QString correctTasksText() const override;
+    void answerWrong();
+
+    const DrillVariant& m_variant;
+
+    qint64 m_firstOperand = 0;
+    qint64 m_secondOperand = 0;
+    QString m_expectedAnswer;
+};
