@@ -1,8 +1,8 @@
 #include "MainWindowControls.h"
 #include "PasswordDialogDriver.h"
 #include "RunningProgram.h"
+#include "platform/ui/Hints.h"
 #include "shell/PasswordVerifier.h"
-#include "shell/ui/Hints.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -2,8 +2,8 @@
 #include "MainWindowControls.h"
 #include "TestFolder.h"
 #include "exercises/ui/ExerciseWindow.h"
+#include "platform/ui/Hints.h"
 #include "shell/SettingsLines.h"
-#include "shell/ui/Hints.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/WholeNumberSpinEdit.h"
 
