@@ -5,6 +5,10 @@
 # its ui/ folder. Either is skipped while its folder holds no source yet; such a library may be
 # named in a link list and is left out of it. Any other name that is no target stops the
 # configuration, so that a misspelt library cannot go unnoticed.
+#
+# Each library shows only its own headers, under their paths in src/ (quentara_expose_headers), so
+# that a file can include the headers of its own library and of the libraries its target links,
+# and no others.
 function(quentara_subsystem)
     cmake_parse_arguments(ARG "" "NAME" "LOGIC_LIBS;UI_LIBS" ${ARGN})
     get_property(empty_libraries GLOBAL PROPERTY QUENTARA_EMPTY_LIBRARIES)
@@ -25,14 +29,14 @@ function(quentara_subsystem)
         ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.qrc)
     if(logic_sources)
         add_library(${ARG_NAME} STATIC ${logic_sources})
-        target_include_directories(${ARG_NAME} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+        quentara_expose_headers(${ARG_NAME} ${CMAKE_CURRENT_SOURCE_DIR} ${logic_sources})
         target_link_libraries(${ARG_NAME} PUBLIC Qt6::Core ${ARG_LOGIC_LIBS})
     else()
         set_property(GLOBAL APPEND PROPERTY QUENTARA_EMPTY_LIBRARIES ${ARG_NAME})
     endif()
     if(ui_sources)
         add_library(${ARG_NAME}_ui STATIC ${ui_sources})
-        target_include_directories(${ARG_NAME}_ui PUBLIC ${CMAKE_SOURCE_DIR}/src)
+        quentara_expose_headers(${ARG_NAME}_ui ${CMAKE_CURRENT_SOURCE_DIR}/ui ${ui_sources})
         if(logic_sources)
             target_link_libraries(${ARG_NAME}_ui PUBLIC ${ARG_NAME})
         endif()
@@ -40,4 +44,29 @@ function(quentara_subsystem)
     else()
         set_property(GLOBAL APPEND PROPERTY QUENTARA_EMPTY_LIBRARIES ${ARG_NAME}_ui)
     endif()
+endfunction()
+
+# quentara_expose_headers(<library> <folder> <sources...>)
+#
+# Makes ${CMAKE_BINARY_DIR}/include/<library>/<folder relative to src>/ hold a symbolic link to each
+# header among the sources (those directly in the folder) and makes it the library's public include
+# folder: "results/RankingModel.h" is found by the targets that link results, and by no others. A
+# header's siblings are beside its link, so that "Sibling.h" is found from either place. The folder
+# is made anew at each configuration (the sources' globs bring one about when a header comes or
+# goes), so that it holds no link to a header that is gone.
+function(quentara_expose_headers library folder)
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR}/src ${folder})
+    if(relative MATCHES "^\\.\\.")
+        message(FATAL_ERROR "Library ${library} is built from ${folder}, which is outside src/")
+    endif()
+    set(root ${CMAKE_BINARY_DIR}/include/${library})
+    file(REMOVE_RECURSE ${root})
+    file(MAKE_DIRECTORY ${root}/${relative})
+    foreach(source ${ARGN})
+        if(source MATCHES "\\.h$")
+            get_filename_component(name ${source} NAME)
+            file(CREATE_LINK ${source} ${root}/${relative}/${name} SYMBOLIC)
+        endif()
+    endforeach()
+    target_include_directories(${library} PUBLIC ${root})
 endfunction()

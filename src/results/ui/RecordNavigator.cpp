@@ -1,7 +1,6 @@
 #include "RecordNavigator.h"
 
 #include "platform/ui/StandardIcon.h"
-#include "shell/ui/Hints.h"
 
 #include <QHBoxLayout>
 #include <QStyle>

@@ -1,9 +1,9 @@
 #include "ContextHelp.h"
 
-#include "Hints.h"
 #include "language/TextSlots.h"
 #include "platform/HelpSystem.h"
 #include "platform/Messages.h"
+#include "platform/ui/Hints.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "ControlTexts.h"
 
-#include "Hints.h"
+#include "platform/ui/Hints.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
 #include "HintTracker.h"
 
-#include "Hints.h"
+#include "platform/ui/Hints.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,7 +1,7 @@
 #include "InfoWindow.h"
 
-#include "Hints.h"
 #include "ProgramInfoPanel.h"
+#include "platform/ui/Hints.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

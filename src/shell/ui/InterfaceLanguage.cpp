@@ -1,6 +1,5 @@
 #include "InterfaceLanguage.h"
 
-#include "Hints.h"
 #include "MainMenu.h"
 #include "ReadmeWindow.h"
 #include "exercises/ExerciseTypes.h"
@@ -10,6 +9,7 @@
 #include "language/LanguageFile.h"
 #include "language/TextSet.h"
 #include "platform/Messages.h"
+#include "platform/ui/Hints.h"
 #include "shell/LanguageFileLookup.h"
 #include "shell/ProgramSounds.h"
 #include "shell/SettingsLines.h"

@@ -1,6 +1,6 @@
 #include "MainMenu.h"
 
-#include "Hints.h"
+#include "platform/ui/Hints.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,8 +1,8 @@
 #include "PasswordDialog.h"
 
-#include "Hints.h"
 #include "language/TextSlots.h"
 #include "platform/Messages.h"
+#include "platform/ui/Hints.h"
 #include "shell/PasswordVerifier.h"
 
 #include <QGuiApplication>

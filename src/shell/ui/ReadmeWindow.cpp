@@ -1,7 +1,7 @@
 #include "ReadmeWindow.h"
 
-#include "Hints.h"
 #include "ImageList.h"
+#include "platform/ui/Hints.h"
 #include "platform/ui/ProgramPictures.h"
 
 #include <QFile>

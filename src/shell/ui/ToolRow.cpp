@@ -1,10 +1,10 @@
 #include "ToolRow.h"
 
 #include "FocusRingStyle.h"
-#include "Hints.h"
 #include "ImageList.h"
 #include "PlayerCountBox.h"
 #include "WholeNumberSpinEdit.h"
+#include "platform/ui/Hints.h"
 #include "platform/ui/ProgramPictures.h"
 
 #include <QComboBox>
