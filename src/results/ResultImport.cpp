@@ -1,11 +1,11 @@
 #include "ResultImport.h"
 
-#include "DatabaseConnection.h"
-#include "RecordNumbers.h"
 #include "ResultRecorder.h"
-#include "StoredDateTime.h"
 #include "language/Windows1252.h"
 #include "platform/ProgressIndicator.h"
+#include "results/store/DatabaseConnection.h"
+#include "results/store/RecordNumbers.h"
+#include "results/store/StoredDateTime.h"
 
 #include <QHash>
 

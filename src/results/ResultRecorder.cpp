@@ -1,13 +1,13 @@
 #include "ResultRecorder.h"
 
-#include "RecordNumbers.h"
-#include "ResultsDatabase.h"
-#include "ResultsErrorCodes.h"
-#include "SqlErrors.h"
-#include "StoredDateTime.h"
 #include "platform/Clock.h"
 #include "platform/EngineError.h"
 #include "platform/Messages.h"
+#include "results/store/RecordNumbers.h"
+#include "results/store/ResultsDatabase.h"
+#include "results/store/ResultsErrorCodes.h"
+#include "results/store/SqlErrors.h"
+#include "results/store/StoredDateTime.h"
 
 #include <QCoreApplication>
 

@@ -2,10 +2,10 @@
 
 #include "DataRootSetting.h"
 #include "EngineErrorGuard.h"
-#include "MaintenanceWait.h"
-#include "ResultsErrorCodes.h"
-#include "ServerAddress.h"
 #include "platform/FileNames.h"
+#include "results/store/MaintenanceWait.h"
+#include "results/store/ResultsErrorCodes.h"
+#include "results/store/ServerAddress.h"
 
 ResultsStore::ResultsStore(Messages& messages, RandomSource& random, const TextSlots& texts, const Clock& clock,
                            const QString& exeDir)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "DatabaseMaintenance.h"
-#include "PrivateFolder.h"
 #include "RecordChanges.h"
-#include "RecordNumbers.h"
 #include "ResultRecorder.h"
-#include "ResultsDatabase.h"
 #include "platform/EngineError.h"
+#include "results/store/DatabaseMaintenance.h"
+#include "results/store/PrivateFolder.h"
+#include "results/store/RecordNumbers.h"
+#include "results/store/ResultsDatabase.h"
 
 #include <QString>
 #include <optional>

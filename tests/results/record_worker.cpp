@@ -30,9 +30,9 @@
 #include "platform/Messages.h"
 #include "platform/SystemRandomSource.h"
 #include "results/RankingQuery.h"
-#include "results/RecordNumbers.h"
 #include "results/ResultRecorder.h"
-#include "results/ResultsDatabase.h"
+#include "results/store/RecordNumbers.h"
+#include "results/store/ResultsDatabase.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,5 +1,5 @@
 #include "ResultsTestBed.h"
-#include "results/WriteTransaction.h"
+#include "results/store/WriteTransaction.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

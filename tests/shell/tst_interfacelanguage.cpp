@@ -5,7 +5,7 @@
 #include "platform/WaveFormat.h"
 #include "platform/ui/QtUserDialogs.h"
 #include "results/ResultRecorder.h"
-#include "results/ResultsDatabase.h"
+#include "results/store/ResultsDatabase.h"
 #include "shell/ui/Hints.h"
 #include "shell/ui/InterfaceLanguage.h"
 #include "shell/ui/MainWindow.h"

@@ -5,9 +5,9 @@
 #include "language/TextSlots.h"
 #include "platform/EngineError.h"
 #include "platform/Messages.h"
-#include "results/RecordNumbers.h"
 #include "results/ResultRecorder.h"
-#include "results/ResultsDatabase.h"
+#include "results/store/RecordNumbers.h"
+#include "results/store/ResultsDatabase.h"
 #include "shell/ui/ProgramTranslator.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "SqliteRowReader.h"
+#include "results/store/SqliteRowReader.h"
 
 #include <QSqlDriver>
 #include <memory>

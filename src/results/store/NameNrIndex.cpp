@@ -1,9 +1,9 @@
-#include "RankingIndex.h"
+#include "results/store/NameNrIndex.h"
 
-#include "DatabaseConnection.h"
 #include "platform/EngineError.h"
+#include "results/store/DatabaseConnection.h"
 
-namespace RankingIndex {
+namespace NameNrIndex {
 
 QStringList fields() {
     return {QStringLiteral("NameNr"), QStringLiteral("Datum"), QStringLiteral("Score")};
@@ -45,4 +45,4 @@ void upgrade(DatabaseConnection& connection) {
     }
 }
 
-} // namespace RankingIndex
+} // namespace NameNrIndex

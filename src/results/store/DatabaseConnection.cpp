@@ -1,9 +1,9 @@
-#include "DatabaseConnection.h"
+#include "results/store/DatabaseConnection.h"
 
-#include "ControlFolderLock.h"
-#include "ResultsErrorCodes.h"
-#include "ServerAddress.h"
-#include "SqlErrors.h"
+#include "results/store/ControlFolderLock.h"
+#include "results/store/ResultsErrorCodes.h"
+#include "results/store/ServerAddress.h"
+#include "results/store/SqlErrors.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "DatabaseConnection.h"
+#include "results/store/DatabaseConnection.h"
 
 #include <memory>
 
 // Another results-database folder (a "ScoreQen" folder copied from another computer, or a server's)
-// shown by the training record. It is opened read-only and takes no lock file, so that looking
+// that is only looked through. It is opened read-only and takes no lock file, so that looking
 // through it never changes a byte of it, and an instance recording into it is never blocked for
 // longer than one read.
 class BrowsedDatabase {

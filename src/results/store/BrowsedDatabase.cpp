@@ -1,7 +1,7 @@
-#include "BrowsedDatabase.h"
+#include "results/store/BrowsedDatabase.h"
 
-#include "ResultsErrorCodes.h"
 #include "platform/FileNames.h"
+#include "results/store/ResultsErrorCodes.h"
 
 #include <QFileInfo>
 

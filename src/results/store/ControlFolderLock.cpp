@@ -1,8 +1,8 @@
-#include "ControlFolderLock.h"
+#include "results/store/ControlFolderLock.h"
 
-#include "ResultsErrorCodes.h"
 #include "platform/EngineError.h"
 #include "platform/FileNames.h"
+#include "results/store/ResultsErrorCodes.h"
 
 #include <QFile>
 #include <cerrno>

@@ -1,11 +1,11 @@
-#include "ResultsDatabase.h"
+#include "results/store/ResultsDatabase.h"
 
-#include "RankingIndex.h"
-#include "ResultsErrorCodes.h"
-#include "ServerAddress.h"
-#include "StaleJournals.h"
 #include "platform/EngineError.h"
 #include "platform/FileNames.h"
+#include "results/store/NameNrIndex.h"
+#include "results/store/ResultsErrorCodes.h"
+#include "results/store/ServerAddress.h"
+#include "results/store/StaleJournals.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -48,7 +48,7 @@ void ResultsDatabase::openResultsDatabase(const QString& folder) {
         m_readOnly = readOnly;
         if (!readOnly) {
             createMissingTables();
-            RankingIndex::upgrade(*m_connection);
+            NameNrIndex::upgrade(*m_connection);
             removeStaleSuperJournals();
         }
         m_folder = resolved.endsWith(QLatin1Char('/')) ? resolved.chopped(1) : resolved;

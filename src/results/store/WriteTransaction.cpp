@@ -1,6 +1,6 @@
-#include "WriteTransaction.h"
+#include "results/store/WriteTransaction.h"
 
-#include "DatabaseConnection.h"
+#include "results/store/DatabaseConnection.h"
 
 WriteTransaction::WriteTransaction(DatabaseConnection& connection)
     : m_connection(connection) {}

@@ -13,7 +13,7 @@ struct pg_result;
 
 // Runs one statement straight on the libpq connection of an open QPSQL connection and reads its rows
 // from libpq's answer. Through QSqlQuery every value of a row passes Qt's result machinery and every
-// date and time is parsed into a QDateTime, which for the ranking of a large key cost more than the
+// date and time is parsed into a QDateTime, which for a read of many rows cost more than the
 // server's own work; and QPSQL can send values only inside the SQL text. Here the values travel as
 // the parameters of one PQexecParams call: an unnamed statement, so one round trip, and nothing is
 // left prepared on the server when a transaction fails. The whole answer is read at once.

@@ -1,4 +1,4 @@
-#include "ExerciseKey.h"
+#include "exercises/ExerciseKey.h"
 
 namespace ExerciseKey {
 

@@ -1,6 +1,6 @@
-#include "SqlErrors.h"
+#include "results/store/SqlErrors.h"
 
-#include "ResultsErrorCodes.h"
+#include "results/store/ResultsErrorCodes.h"
 
 #include <QRegularExpression>
 #include <QSqlError>

@@ -4,11 +4,11 @@
 
 class DatabaseConnection;
 
-// The NameNr index of Dat, which the ranking reads. Its leading fields (NameNr, Datum) find a
-// player's results in a date range; Score after them lets the ranking read the percentage from the
-// index without visiting the table. A file made by an older program has the index without Score:
+// The NameNr index of Dat. Its leading fields (NameNr, Datum) find a player's results in a date
+// range; Score after them lets a query read the percentage from the index without visiting the
+// table. A file made by an older program has the index without Score:
 // it is rebuilt in the new form when the database is opened for writing, under the same name.
-namespace RankingIndex {
+namespace NameNrIndex {
 
 // The fields of the index in its current form.
 QStringList fields();
@@ -19,4 +19,4 @@ bool isOutdated(DatabaseConnection& connection);
 // quiet retries while another instance holds the write lock, and no change when it still does.
 void upgrade(DatabaseConnection& connection);
 
-} // namespace RankingIndex
+} // namespace NameNrIndex

@@ -1,4 +1,4 @@
-#include "LibPq.h"
+#include "results/store/LibPq.h"
 
 #include <QLibrary>
 

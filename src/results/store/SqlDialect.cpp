@@ -1,6 +1,6 @@
-#include "SqlDialect.h"
+#include "results/store/SqlDialect.h"
 
-#include "RankingIndex.h"
+#include "results/store/NameNrIndex.h"
 
 namespace SqlDialect {
 
@@ -106,7 +106,7 @@ QStringList createStatements(Engine engine, ResultsTable::Id table) {
             QStringLiteral("CREATE INDEX IF NOT EXISTS \"Score\" ON Dat (Score)"),
             QStringLiteral("CREATE INDEX IF NOT EXISTS \"Datum\" ON Dat (Datum)"),
             QStringLiteral("CREATE INDEX IF NOT EXISTS \"NameNr\" ON Dat (%1)")
-                .arg(RankingIndex::fields().join(QStringLiteral(", "))),
+                .arg(NameNrIndex::fields().join(QStringLiteral(", "))),
         };
     case ResultsTable::NamenId:
         return {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "ControlFolderLock.h"
-#include "DatabaseConnection.h"
+#include "results/store/ControlFolderLock.h"
+#include "results/store/DatabaseConnection.h"
 
 #include <QString>
 #include <memory>
 
 // The results database of one folder, open for the whole run: the connection to its four table
 // files and the shared lock on its control file in NetDir/; or the same four tables on a results
-// server, with a shared advisory lock in place of the control file. Owned by the training-record side of
-// the program; recording, the results table and maintenance all work through it.
+// server, with a shared advisory lock in place of the control file. Every reader and writer of
+// the results works through it.
 class ResultsDatabase {
 public:
     ResultsDatabase();

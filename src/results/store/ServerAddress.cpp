@@ -1,4 +1,4 @@
-#include "ServerAddress.h"
+#include "results/store/ServerAddress.h"
 
 #include <QUrl>
 

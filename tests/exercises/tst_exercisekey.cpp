@@ -1,4 +1,4 @@
-#include "results/ExerciseKey.h"
+#include "exercises/ExerciseKey.h"
 
 #include <QTest>
 

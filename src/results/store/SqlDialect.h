@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ResultsTable.h"
+#include "results/store/ResultsTable.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,8 +10,7 @@
 enum class Engine { SQLite, PostgreSQL };
 
 // Where the SQL of the two engines differs: one table of statements, each in both forms, and the
-// table definitions. Everything else (recording, ranking, exercise list, training record, import,
-// export) runs the same SQL on both.
+// table definitions. Everything else runs the same SQL on both.
 namespace SqlDialect {
 
 enum class Statement {
@@ -26,7 +25,7 @@ enum class Statement {
     AdvanceResultCounter,
     // The larger of two values.
     Greatest,
-    // The training record's orders, each through the index named after its field where the engine
+    // Pairs by name or by key and the results of a pair, each through the index named after its field where the engine
     // lets a statement name one.
     PairsByName,
     PairsByKey,
@@ -50,7 +49,7 @@ QString highestNumberInUse(Engine engine, ResultsTable::Id counter);
 // The table as statements name it (SQLite: in its attached file).
 QString qualifiedTable(Engine engine, ResultsTable::Id table);
 // The name under which a secondary or primary index is created. PostgreSQL keeps index names in one
-// name space per schema, where Namen's primary key and Dat's ranking index would both be "NameNr";
+// name space per schema, where Namen's primary key and Dat's NameNr index would both be "NameNr";
 // the primary key of Namen is therefore "Namen_NameNr" there. Every other name is the same.
 QString indexName(Engine engine, ResultsTable::Id table, const QString& name);
 // The index as a statement names it: in its file (SQLite), in quotes that keep its case (a server).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ResultsTable.h"
+#include "results/store/ResultsTable.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "PgStatement.h"
+#include "results/store/PgStatement.h"
 
-#include "LibPq.h"
-#include "NumberedPlaceholders.h"
+#include "results/store/LibPq.h"
+#include "results/store/NumberedPlaceholders.h"
 
 #include <QByteArrayView>
 #include <QDate>

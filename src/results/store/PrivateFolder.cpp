@@ -1,4 +1,4 @@
-#include "PrivateFolder.h"
+#include "results/store/PrivateFolder.h"
 
 #include "platform/FileNames.h"
 

@@ -1,4 +1,4 @@
-#include "StoredDateTime.h"
+#include "results/store/StoredDateTime.h"
 
 namespace StoredDateTime {
 
@@ -28,7 +28,8 @@ int digitsAt(QStringView text, qsizetype from, qsizetype count) {
 } // namespace
 
 bool fields(QStringView text, Fields* read) {
-    // Read by hand: QDateTime::fromString() with a format costs more than the rest of a ranking row.
+    // Read by hand: QDateTime::fromString() with a format costs more than the rest of reading a
+    // result row.
     if (text.size() != 19 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-') ||
         text.at(10) != QLatin1Char(' ') || text.at(13) != QLatin1Char(':') || text.at(16) != QLatin1Char(':'))
         return false;

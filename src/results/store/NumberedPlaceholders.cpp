@@ -1,4 +1,4 @@
-#include "NumberedPlaceholders.h"
+#include "results/store/NumberedPlaceholders.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "ResultsTable.h"
+#include "results/store/ResultsTable.h"
 
-#include "RankingIndex.h"
+#include "results/store/NameNrIndex.h"
 
 QString ResultsTable::fileName(Id table) {
     switch (table) {
@@ -55,7 +55,8 @@ QString ResultsTable::highestNumberInUse(Id counter) {
 // Numeric columns are INTEGER: Qt's SQLite driver hands other declared types back as text. The
 // primary keys are INTEGER PRIMARY KEY, so the named primary index is the table's own b-tree and a
 // lookup by number needs no second index. Text comparison stays BINARY, so "Anna" and "anna" differ.
-// The NameNr index of Dat serves the ranking's date range and percentage (see RankingIndex).
+// The NameNr index of Dat serves reads of a player's results by date, with their percentage (see
+// NameNrIndex).
 // A counter made next to a table that already has rows (its file was lost) starts after the highest
 // number in use, so that its first number is free.
 QStringList ResultsTable::createStatements(Id table) {
@@ -79,7 +80,7 @@ QStringList ResultsTable::createStatements(Id table) {
                            "Score INTEGER)"),
             QStringLiteral("CREATE INDEX IF NOT EXISTS DatFile.Score ON Dat (Score)"),
             QStringLiteral("CREATE INDEX IF NOT EXISTS DatFile.Datum ON Dat (Datum)"),
-            RankingIndex::createStatement(),
+            NameNrIndex::createStatement(),
         };
     case NamenId:
         return {

@@ -1,4 +1,4 @@
-#include "MaintenanceWait.h"
+#include "results/store/MaintenanceWait.h"
 
 #include "platform/UserDialogs.h"
 

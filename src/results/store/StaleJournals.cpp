@@ -1,4 +1,4 @@
-#include "StaleJournals.h"
+#include "results/store/StaleJournals.h"
 
 #include <QDir>
 #include <QFile>

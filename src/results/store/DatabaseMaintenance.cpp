@@ -1,8 +1,8 @@
-#include "DatabaseMaintenance.h"
+#include "results/store/DatabaseMaintenance.h"
 
-#include "DatabaseConnection.h"
-#include "ResultsDatabase.h"
 #include "platform/EngineError.h"
+#include "results/store/DatabaseConnection.h"
+#include "results/store/ResultsDatabase.h"
 
 #include <QScopeGuard>
 

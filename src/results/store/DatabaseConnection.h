@@ -1,10 +1,10 @@
 #pragma once
 
-#include "PgStatement.h"
-#include "ResultsTable.h"
-#include "SqlDialect.h"
-#include "SqliteRowReader.h"
 #include "platform/EngineError.h"
+#include "results/store/PgStatement.h"
+#include "results/store/ResultsTable.h"
+#include "results/store/SqlDialect.h"
+#include "results/store/SqliteRowReader.h"
 
 #include <QHash>
 #include <QList>
@@ -20,7 +20,7 @@ class ServerAddress;
 // One connection to a results database, on either engine.
 //
 // SQLite: the four table files of a results-database folder: Namen.DB is the main database, the
-// others are attached, so the ranking join is plain SQL and one BEGIN IMMEDIATE locks every file for
+// others are attached, so a join of names and results is plain SQL and one BEGIN IMMEDIATE locks every file for
 // a write. Every statement is prepared with its values bound, read to its end and finished at once:
 // a half-read statement would hold a read lock that blocks the COMMIT of every other program
 // instance.

@@ -1,13 +1,13 @@
-#include "RecordNumbers.h"
+#include "results/store/RecordNumbers.h"
 
-#include "ResultsDatabase.h"
-#include "ResultsTable.h"
-#include "SqlDialect.h"
-#include "WriteTransaction.h"
 #include "language/TextSlots.h"
 #include "platform/EngineError.h"
 #include "platform/Messages.h"
 #include "platform/RandomSource.h"
+#include "results/store/ResultsDatabase.h"
+#include "results/store/ResultsTable.h"
+#include "results/store/SqlDialect.h"
+#include "results/store/WriteTransaction.h"
 
 #include <QCoreApplication>
 

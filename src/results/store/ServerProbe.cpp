@@ -1,7 +1,7 @@
-#include "ServerProbe.h"
+#include "results/store/ServerProbe.h"
 
-#include "DatabaseConnection.h"
-#include "ServerAddress.h"
+#include "results/store/DatabaseConnection.h"
+#include "results/store/ServerAddress.h"
 
 namespace ServerProbe {
 
