@@ -2,12 +2,12 @@
 
 #include "platform/Clock.h"
 #include "platform/EngineError.h"
-#include "platform/Messages.h"
 #include "results/ResultRows.h"
 #include "results/store/RecordNumbers.h"
 #include "results/store/ResultsDatabase.h"
 #include "results/store/ResultsErrorCodes.h"
 #include "results/store/SqlErrors.h"
+#include "results/store/StoreReports.h"
 #include "results/store/StoredDateTime.h"
 
 #include <QCoreApplication>
@@ -41,7 +41,7 @@ int ResultRecorder::recordResult(const QString& playerName, const QString& exerc
                                         "This result was not stored: the results database in \"%1\" is not open.")
                 .arg(m_database.location()));
     if (m_database.isOpen() && m_database.isReadOnly()) {
-        m_numbers.messages().failure(readOnlyFolder(m_database.folder()));
+        m_numbers.reports().failed(readOnlyFolder(m_database.folder()));
         return 0;
     }
     bool inserting = false;
@@ -88,7 +88,7 @@ int ResultRecorder::record(const QString& playerName, const QString& exerciseKey
         return true;
     });
     if (outcome == RecordNumbers::WriteOutcome::Cancelled)
-        m_numbers.messages().failure(stayedBusy(m_database.folder()));
+        m_numbers.reports().failed(stayedBusy(m_database.folder()));
     if (outcome != RecordNumbers::WriteOutcome::Committed)
         return 0;
     m_lastPairNumber = nameNr;

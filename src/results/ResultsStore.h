@@ -1,8 +1,9 @@
 #pragma once
 
-#include "RecordChanges.h"
-#include "ResultRecorder.h"
 #include "platform/EngineError.h"
+#include "results/RecordChanges.h"
+#include "results/ResultRecorder.h"
+#include "results/StoreMessages.h"
 #include "results/store/DatabaseMaintenance.h"
 #include "results/store/PrivateFolder.h"
 #include "results/store/RecordNumbers.h"
@@ -85,6 +86,7 @@ private:
     QString m_serverWithoutTables;
     bool m_lastResultStored = true;
     PrivateFolder m_privateFolder;
+    StoreMessages m_reports;
     ResultsDatabase m_database;
     RecordNumbers m_numbers;
     ResultRecorder m_recorder;

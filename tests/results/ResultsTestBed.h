@@ -10,6 +10,7 @@
 #include "platform/EngineError.h"
 #include "platform/Messages.h"
 #include "results/ResultRecorder.h"
+#include "results/StoreMessages.h"
 #include "results/store/DatabaseConnection.h"
 #include "results/store/RecordNumbers.h"
 #include "results/store/ResultsDatabase.h"
@@ -94,6 +95,7 @@ struct ResultsTestBed {
     FakeClock clock;
     TextSlots texts;
     ResultsDatabase database;
-    RecordNumbers numbers{database, messages, random, texts};
+    StoreMessages reports{messages, texts};
+    RecordNumbers numbers{database, reports, random};
     ResultRecorder recorder{database, numbers, clock};
 };

@@ -1,22 +1,19 @@
 #include "results/store/RecordNumbers.h"
 
-#include "language/TextSlots.h"
 #include "platform/EngineError.h"
-#include "platform/Messages.h"
 #include "platform/RandomSource.h"
 #include "results/store/ResultsDatabase.h"
 #include "results/store/ResultsTable.h"
 #include "results/store/SqlDialect.h"
+#include "results/store/StoreReports.h"
 #include "results/store/WriteTransaction.h"
 
 #include <QCoreApplication>
 
-RecordNumbers::RecordNumbers(ResultsDatabase& database, Messages& messages, RandomSource& random,
-                             const TextSlots& texts)
+RecordNumbers::RecordNumbers(ResultsDatabase& database, StoreReports& reports, RandomSource& random)
     : m_database(database)
-    , m_messages(messages)
-    , m_random(random)
-    , m_texts(texts) {}
+    , m_reports(reports)
+    , m_random(random) {}
 
 bool RecordNumbers::keepTrying(int* refused) {
     // Nothing of ours is locked at this point, so other handlers of this program may run.
@@ -26,7 +23,7 @@ bool RecordNumbers::keepTrying(int* refused) {
     if (++*refused < MaxAttempts)
         return true;
     *refused = 0;
-    return m_messages.warningYesCancel(m_texts.txtDatabaseBusyRetry());
+    return m_reports.keepWaiting();
 }
 
 bool RecordNumbers::beginWrite(WriteTransaction& transaction) {
@@ -37,7 +34,7 @@ bool RecordNumbers::beginWrite(WriteTransaction& transaction) {
             return true;
         } catch (const EngineError& error) {
             if (!error.hasCode(EngineError::LockedByAnotherUser)) {
-                m_messages.failure(error);
+                m_reports.failed(error);
                 return false;
             }
         }
@@ -79,7 +76,7 @@ int RecordNumbers::nextId(Counter counter, int increment) {
     } catch (const EngineError& error) {
         if (inside && error.hasCode(EngineError::LockedByAnotherUser))
             throw; // the enclosing write waits and makes it again
-        m_messages.failure(error);
+        m_reports.failed(error);
         return 0;
     }
 }
@@ -101,7 +98,7 @@ bool RecordNumbers::catchUp() {
                    return true;
                }) == WriteOutcome::Committed;
     } catch (const EngineError& error) {
-        m_messages.failure(error);
+        m_reports.failed(error);
         return false;
     }
 }

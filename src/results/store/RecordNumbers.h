@@ -3,10 +3,9 @@
 #include <functional>
 
 class DatabaseConnection;
-class Messages;
 class RandomSource;
 class ResultsDatabase;
-class TextSlots;
+class StoreReports;
 class WriteTransaction;
 
 // NextId: hands out record numbers from the counter tables while other instances use them too.
@@ -27,12 +26,13 @@ public:
     // waits at most DatabaseConnection::BusyTimeoutMs.
     static constexpr int MaxAttempts = 100;
 
-    RecordNumbers(ResultsDatabase& database, Messages& messages, RandomSource& random, const TextSlots& texts);
+    // `reports` asks whether to go on waiting and hears of the errors that end a step.
+    RecordNumbers(ResultsDatabase& database, StoreReports& reports, RandomSource& random);
 
     // Begins the write transaction with the patience NextId shows another instance: up to
     // MaxAttempts tries, handling pending events a random 0 to 19 times after each refused one, then
-    // the question txtDatabaseBusyRetry (Yes: another round; Cancel: false). Any other engine error
-    // is shown with all its entries and gives false. True when the transaction has begun.
+    // StoreReports::keepWaiting (yes: another round; no: false). Any other engine error is reported
+    // and gives false. True when the transaction has begun.
     bool beginWrite(WriteTransaction& transaction);
 
     // Runs `work` in one write transaction and commits it (a counter file deleted meanwhile opened
@@ -45,7 +45,7 @@ public:
     WriteOutcome writePatiently(const std::function<bool(DatabaseConnection&)>& work);
 
     // NextId(counter, increment): the counter advanced by `increment`, or 0 when no number could be
-    // had (the user cancelled, or an error was shown). Inside a write transaction of the database's
+    // had (the user cancelled, or an error was reported). Inside a write transaction of the database's
     // connection the counter is advanced in it and goes to the files with its COMMIT, and a busy
     // refusal is left to the enclosing writePatiently(); outside one NextId writes patiently itself.
     int nextId(Counter counter, int increment);
@@ -58,19 +58,18 @@ public:
 
     // Moves both counters past the highest numbers their tables hold, for a counter that has fallen
     // behind its table (its file lost or put back from an old copy) and so hands out numbers in use.
-    // Writes patiently; false when the user cancelled or an error was shown.
+    // Writes patiently; false when the user cancelled or an error was reported.
     bool catchUp();
 
-    Messages& messages() { return m_messages; }
+    StoreReports& reports() { return m_reports; }
 
 private:
     // After a refused attempt: handles pending events a random 0 to 19 times; after every
-    // MaxAttempts refused attempts asks txtDatabaseBusyRetry. False when the user cancelled.
+    // MaxAttempts refused attempts asks whether to go on. False when the user cancelled.
     bool keepTrying(int* refused);
     int advance(Counter counter, int increment);
 
     ResultsDatabase& m_database;
-    Messages& m_messages;
+    StoreReports& m_reports;
     RandomSource& m_random;
-    const TextSlots& m_texts;
 };
