@@ -24,14 +24,15 @@ QString uniqueConnectionName() {
 }
 } // namespace
 
-DatabaseConnection::DatabaseConnection(const QHash<ResultsTable::Id, QString>& paths, Access access)
+DatabaseConnection::DatabaseConnection(const QHash<ResultsTable::Id, QString>& paths, Access access, int busyTimeoutMs)
     : m_name(uniqueConnectionName())
     , m_folder(QFileInfo(paths.value(ResultsTable::Namen)).absolutePath())
-    , m_paths(paths) {
+    , m_paths(paths)
+    , m_busyTimeoutMs(busyTimeoutMs) {
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     m_db.setDatabaseName(paths.value(ResultsTable::Namen));
     // The attached files are opened with the flags of the main one, read-only included.
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs) +
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs) +
                            (access == Access::ReadOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
     try {
         if (!m_db.open())
@@ -92,9 +93,10 @@ void DatabaseConnection::reattach(ResultsTable::Id table) {
     setUp(table);
 }
 
-DatabaseConnection::DatabaseConnection(const ServerAddress& address)
+DatabaseConnection::DatabaseConnection(const ServerAddress& address, int busyTimeoutMs)
     : m_name(uniqueConnectionName())
     , m_folder(address.text())
+    , m_busyTimeoutMs(busyTimeoutMs)
     , m_engine(Engine::PostgreSQL)
     , m_address(address.text())
     , m_serverText(QStringLiteral("%1 (database \"%2\")")
@@ -142,9 +144,9 @@ void DatabaseConnection::connectToServer() {
     m_lost = false;
     for (const QString& setting : PgStatement::missingSessionSettings(m_db))
         runOrThrow(setting, {}, nullptr, nullptr);
-    // Every lock wait of this session ends after BusyTimeoutMs with 55P03, which is the busy case;
+    // Every lock wait of this session ends after the busy timeout with 55P03, which is the busy case;
     // notices ("already exists, skipping") are not for the user.
-    runOrThrow(QStringLiteral("SET lock_timeout = %1").arg(BusyTimeoutMs), {}, nullptr, nullptr);
+    runOrThrow(QStringLiteral("SET lock_timeout = %1").arg(m_busyTimeoutMs), {}, nullptr, nullptr);
     runOrThrow(QStringLiteral("SET client_min_messages = warning"), {}, nullptr, nullptr);
     runOrThrow(QStringLiteral("SET search_path = %1").arg(QLatin1String(SqlDialect::ServerSchema)), {}, nullptr,
                nullptr);

@@ -20,10 +20,10 @@ class ServerAddress;
 // One connection to a results database, on either engine.
 //
 // SQLite: the four table files of a results-database folder: Namen.DB is the main database, the
-// others are attached, so a join of names and results is plain SQL and one BEGIN IMMEDIATE locks every file for
-// a write. Every statement is prepared with its values bound, read to its end and finished at once:
-// a half-read statement would hold a read lock that blocks the COMMIT of every other program
-// instance.
+// others are attached, so a join of names and results is plain SQL and one BEGIN IMMEDIATE locks
+// every file for a write. Every statement is prepared with its values bound, read to its end and
+// finished at once: a half-read statement would hold a read lock that blocks the COMMIT of every
+// other program instance.
 //
 // PostgreSQL: one session on the server, opened by Qt's driver (QPSQL), its search path set to the
 // schema of the four tables, every lock wait cut short after BusyTimeoutMs (lock_timeout), so that a
@@ -39,7 +39,8 @@ public:
     using Bindings = QList<std::pair<QString, QVariant>>;
     using Rows = QList<QVariantList>;
 
-    // How long one statement waits for a lock held by another instance before it reports busy.
+    // How long one statement waits for a lock held by another instance before it reports busy,
+    // unless the connection is opened with another wait.
     static constexpr int BusyTimeoutMs = 30;
     // Statements outside a write transaction retry a busy database this many times quietly.
     static constexpr int QuietAttempts = 100;
@@ -48,11 +49,12 @@ public:
 
     // Opens the table files at the given paths (a missing file is created empty by SQLite; read-only,
     // a missing file is an error). Refuses a file in write-ahead-log mode. Throws EngineError.
-    explicit DatabaseConnection(const QHash<ResultsTable::Id, QString>& paths, Access access = Access::ReadWrite);
+    explicit DatabaseConnection(const QHash<ResultsTable::Id, QString>& paths, Access access = Access::ReadWrite,
+                                int busyTimeoutMs = BusyTimeoutMs);
     // Opens a session on the results server. Throws EngineError 20007 (naming the host and the
     // server's or libpq's reason) when it cannot be reached or refuses the login, 20008 when the
     // address is malformed or holds a password.
-    explicit DatabaseConnection(const ServerAddress& address);
+    explicit DatabaseConnection(const ServerAddress& address, int busyTimeoutMs = BusyTimeoutMs);
     ~DatabaseConnection();
     DatabaseConnection(const DatabaseConnection&) = delete;
     DatabaseConnection& operator=(const DatabaseConnection&) = delete;
@@ -95,6 +97,9 @@ public:
     bool inTransaction() const { return m_inTransaction; }
 
     QString path(ResultsTable::Id table) const { return m_paths.value(table); }
+    // How long a statement waits for a lock held by another instance (BusyTimeoutMs unless opened
+    // with another wait).
+    int busyTimeoutMs() const { return m_busyTimeoutMs; }
 
     // SQLite: the table files that are no longer the files this connection opened (deleted, or
     // deleted and made again by another instance). SQLite refuses every write to such a file as
@@ -165,6 +170,7 @@ private:
     QHash<ResultsTable::Id, QString> m_paths;
     QHash<ResultsTable::Id, FileIdentity> m_identities;
     bool m_inTransaction = false;
+    int m_busyTimeoutMs = BusyTimeoutMs;
     Engine m_engine = Engine::SQLite;
     // PostgreSQL: the address to connect to again, where the server is (for messages), the lock.
     QString m_address;

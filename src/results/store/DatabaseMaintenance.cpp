@@ -54,7 +54,7 @@ DatabaseMaintenance::Outcome DatabaseMaintenance::RestructureDatabase() {
         const auto patience = qScopeGuard([&] {
             if (server)
                 try {
-                    connection.execute(QStringLiteral("SET lock_timeout = %1").arg(DatabaseConnection::BusyTimeoutMs));
+                    connection.execute(QStringLiteral("SET lock_timeout = %1").arg(connection.busyTimeoutMs()));
                 } catch (const EngineError&) {
                     // a lost session; the next one starts with the short timeout anyway
                 }

@@ -43,8 +43,9 @@ void ResultsDatabase::openResultsDatabase(const QString& folder) {
             paths.insert(table, exists ? found : prefix + ResultsTable::fileName(table));
             readOnly = readOnly || (exists && !mayWrite(found));
         }
-        m_connection = std::make_unique<DatabaseConnection>(paths, readOnly ? DatabaseConnection::Access::ReadOnly
-                                                                            : DatabaseConnection::Access::ReadWrite);
+        m_connection = std::make_unique<DatabaseConnection>(
+            paths, readOnly ? DatabaseConnection::Access::ReadOnly : DatabaseConnection::Access::ReadWrite,
+            m_busyTimeoutMs);
         m_readOnly = readOnly;
         if (!readOnly) {
             createMissingTables();
@@ -62,7 +63,7 @@ void ResultsDatabase::openServer(const QString& address) {
     close();
     m_wanted = address;
     try {
-        m_connection = std::make_unique<DatabaseConnection>(ServerAddress(address));
+        m_connection = std::make_unique<DatabaseConnection>(ServerAddress(address), m_busyTimeoutMs);
         const bool schema =
             m_connection
                 ->select(QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_namespace WHERE nspname = :schema"),

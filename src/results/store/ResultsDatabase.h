@@ -33,6 +33,10 @@ public:
     // A results-database folder or a server address, whichever the text is.
     void openLocation(const QString& folderOrAddress);
     void close();
+    // How long each statement waits for a lock that another instance holds before it reports busy
+    // (DatabaseConnection::BusyTimeoutMs unless set here), from the next opening on. A patient write
+    // makes RecordNumbers::MaxAttempts such waits before it asks whether to go on.
+    void setBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
 
     bool isOpen() const { return m_connection != nullptr; }
     // The folder (or one of its table files) may not be written by this user: it is open read-only,
@@ -72,6 +76,7 @@ private:
     ControlFolderLock m_controlLock;
     QString m_folder;
     bool m_readOnly = false;
+    int m_busyTimeoutMs = DatabaseConnection::BusyTimeoutMs;
     // The folder last given to openResultsDatabase(), named when it could not be opened.
     QString m_wanted;
 };
