@@ -6,8 +6,8 @@ class DatabaseConnection;
 
 // The NameNr index of Dat. Its leading fields (NameNr, Datum) find a player's results in a date
 // range; Score after them lets a query read the percentage from the index without visiting the
-// table. A file made by an older program has the index without Score:
-// it is rebuilt in the new form when the database is opened for writing, under the same name.
+// table. A file made by an older program has the index without Score: it is rebuilt in the new
+// form when the database is opened for writing, under the same name.
 namespace NameNrIndex {
 
 // The fields of the index in its current form.
