@@ -1,6 +1,6 @@
-#include "CsvFile.h"
+#include "results/CsvFile.h"
 
-#include "CsvWriter.h"
+#include "results/CsvWriter.h"
 
 #include <iterator>
 

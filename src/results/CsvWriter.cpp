@@ -1,4 +1,4 @@
-#include "CsvWriter.h"
+#include "results/CsvWriter.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "DataRootSetting.h"
+#include "results/DataRootSetting.h"
 
-#include "ServerAddress.h"
-#include "ServerProbe.h"
 #include "language/Windows1252.h"
 #include "platform/EngineError.h"
 #include "platform/FileNames.h"
 #include "platform/TextLines.h"
+#include "results/store/ServerAddress.h"
+#include "results/store/ServerProbe.h"
 
 #include <QDir>
 #include <QFileInfo>

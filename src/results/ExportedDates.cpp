@@ -1,6 +1,6 @@
-#include "ExportedDates.h"
+#include "results/ExportedDates.h"
 
-#include "StoredDateTime.h"
+#include "results/store/StoredDateTime.h"
 
 #include <QTime>
 

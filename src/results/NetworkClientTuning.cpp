@@ -1,4 +1,4 @@
-#include "NetworkClientTuning.h"
+#include "results/NetworkClientTuning.h"
 
 #include "language/TextSlots.h"
 #include "platform/Messages.h"

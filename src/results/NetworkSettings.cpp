@@ -1,11 +1,11 @@
-#include "NetworkSettings.h"
+#include "results/NetworkSettings.h"
 
-#include "ServerAddress.h"
-#include "ServerProbe.h"
 #include "language/TextSlots.h"
 #include "platform/EngineError.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
+#include "results/store/ServerAddress.h"
+#include "results/store/ServerProbe.h"
 
 #include <QDir>
 

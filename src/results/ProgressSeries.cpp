@@ -1,4 +1,4 @@
-#include "ProgressSeries.h"
+#include "results/ProgressSeries.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "ProgressSeriesBuilder.h"
+#include "results/ProgressSeriesBuilder.h"
 
-#include "DatabaseConnection.h"
-#include "StoredDateTime.h"
+#include "results/store/DatabaseConnection.h"
+#include "results/store/StoredDateTime.h"
 
 #include <algorithm>
 

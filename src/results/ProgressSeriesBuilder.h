@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgressSeries.h"
+#include "results/ProgressSeries.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "RankingExport.h"
+#include "results/RankingExport.h"
 
-#include "CsvFile.h"
-#include "RankingModel.h"
+#include "results/CsvFile.h"
+#include "results/RankingModel.h"
 
 namespace RankingExport {
 

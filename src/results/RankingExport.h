@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RankingRow.h"
+#include "results/RankingRow.h"
 
 #include <QList>
 #include <QString>

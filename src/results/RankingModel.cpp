@@ -1,6 +1,6 @@
-#include "RankingModel.h"
+#include "results/RankingModel.h"
 
-#include "RankingQuery.h"
+#include "results/RankingQuery.h"
 
 #include <QLocale>
 

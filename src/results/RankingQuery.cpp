@@ -1,7 +1,7 @@
-#include "RankingQuery.h"
+#include "results/RankingQuery.h"
 
-#include "DatabaseConnection.h"
-#include "StoredDateTime.h"
+#include "results/store/DatabaseConnection.h"
+#include "results/store/StoredDateTime.h"
 
 namespace RankingQuery {
 

@@ -1,7 +1,7 @@
-#include "RecordExport.h"
+#include "results/RecordExport.h"
 
-#include "CsvFile.h"
-#include "ExportedDates.h"
+#include "results/CsvFile.h"
+#include "results/ExportedDates.h"
 
 namespace RecordExport {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DatabaseConnection.h"
-#include "TrainingRecordQueries.h"
+#include "results/TrainingRecordQueries.h"
+#include "results/store/DatabaseConnection.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "RecordFolderText.h"
+#include "results/RecordFolderText.h"
 
 namespace RecordFolderText {
 

@@ -1,6 +1,6 @@
-#include "RecordTableModel.h"
+#include "results/RecordTableModel.h"
 
-#include "StoredDateTime.h"
+#include "results/store/StoredDateTime.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -1,49 +1,18 @@
-#include "ResultImport.h"
+#include "results/ResultImport.h"
 
-#include "DatabaseConnection.h"
-#include "RecordNumbers.h"
-#include "ResultRecorder.h"
-#include "StoredDateTime.h"
 #include "language/Windows1252.h"
 #include "platform/ProgressIndicator.h"
+#include "results/ResultRecorder.h"
+#include "results/ResultRows.h"
+#include "results/store/DatabaseConnection.h"
+#include "results/store/RecordNumbers.h"
+#include "results/store/StoredDateTime.h"
 
 #include <QHash>
 
 namespace ResultImport {
 
 namespace {
-
-// The pair's local NameNr, added under the next number when it is new; 0 when no number could be had.
-int localPair(DatabaseConnection& connection, RecordNumbers& numbers, const QString& name, const QString& key) {
-    const auto findPair = [&] {
-        return connection.select(
-            QStringLiteral("SELECT NameNr FROM Namen WHERE Datei = :datei AND Name = :name ORDER BY NameNr LIMIT 1"),
-            {{QStringLiteral(":datei"), key}, {QStringLiteral(":name"), name}});
-    };
-    DatabaseConnection::Rows pair = findPair();
-    if (pair.isEmpty() && connection.engine() == Engine::PostgreSQL) {
-        // Another instance may be adding the same pair: look again once the counter is held.
-        numbers.holdCounter(RecordNumbers::Counter::NameNumbers);
-        pair = findPair();
-    }
-    if (!pair.isEmpty())
-        return pair.first().value(0).toInt();
-    const int nameNr = numbers.nextId(RecordNumbers::Counter::NameNumbers, 1);
-    if (nameNr != 0)
-        connection.execute(
-            QStringLiteral("INSERT INTO Namen (NameNr, Name, Datei) VALUES (:nameNr, :name, :datei)"),
-            {{QStringLiteral(":nameNr"), nameNr}, {QStringLiteral(":name"), name}, {QStringLiteral(":datei"), key}});
-    return nameNr;
-}
-
-void insertResult(DatabaseConnection& connection, int datNr, int nameNr, const Result& result) {
-    connection.execute(
-        QStringLiteral("INSERT INTO Dat (DatNr, NameNr, Datum, Score) VALUES (:datNr, :nameNr, :datum, :score)"),
-        {{QStringLiteral(":datNr"), datNr},
-         {QStringLiteral(":nameNr"), nameNr},
-         {QStringLiteral(":datum"), result.storedDate},
-         {QStringLiteral(":score"), result.score.isNull() ? QVariant(QMetaType(QMetaType::Int)) : result.score}});
-}
 
 // A text field read as its bytes: a folder from Windows may hold Windows-1252 where SQLite expects
 // UTF-8. Cut to the field's length, as a recording cuts it.
@@ -72,14 +41,11 @@ int importResult(RecordNumbers& numbers, const Result& result) {
         return 0;
     int datNr = 0;
     const RecordNumbers::WriteOutcome outcome = numbers.writePatiently([&](DatabaseConnection& connection) {
-        const int nameNr = localPair(connection, numbers, result.name, result.exerciseKey);
+        const int nameNr = ResultRows::pairNumber(connection, numbers, result.name, result.exerciseKey);
         if (nameNr == 0)
             return false;
-        datNr = numbers.nextId(RecordNumbers::Counter::ResultNumbers, 1);
-        if (datNr == 0)
-            return false;
-        insertResult(connection, datNr, nameNr, result);
-        return true;
+        datNr = ResultRows::append(connection, numbers, nameNr, result.storedDate, result.score);
+        return datNr != 0;
     });
     return outcome == RecordNumbers::WriteOutcome::Committed ? datNr : 0;
 }
@@ -135,14 +101,14 @@ Summary importAll(DatabaseConnection& source, RecordNumbers& numbers, ProgressIn
                     const QString pairKey = result.exerciseKey + QChar(0) + result.name;
                     int nameNr = pairs.value(pairKey);
                     if (nameNr == 0) {
-                        nameNr = localPair(target, numbers, result.name, result.exerciseKey);
+                        nameNr = ResultRows::pairNumber(target, numbers, result.name, result.exerciseKey);
                         if (nameNr == 0) {
                             summary.gaveUp = true;
                             return false;
                         }
                         pairs.insert(pairKey, nameNr);
                     }
-                    insertResult(target, ++datNr, nameNr, result);
+                    ResultRows::insert(target, ++datNr, nameNr, result.storedDate, result.score);
                 }
                 summary.imported += int(valid.size());
             }

@@ -1,13 +1,14 @@
-#include "ResultRecorder.h"
+#include "results/ResultRecorder.h"
 
-#include "RecordNumbers.h"
-#include "ResultsDatabase.h"
-#include "ResultsErrorCodes.h"
-#include "SqlErrors.h"
-#include "StoredDateTime.h"
 #include "platform/Clock.h"
 #include "platform/EngineError.h"
-#include "platform/Messages.h"
+#include "results/ResultRows.h"
+#include "results/store/RecordNumbers.h"
+#include "results/store/ResultsDatabase.h"
+#include "results/store/ResultsErrorCodes.h"
+#include "results/store/SqlErrors.h"
+#include "results/store/StoreReports.h"
+#include "results/store/StoredDateTime.h"
 
 #include <QCoreApplication>
 
@@ -40,7 +41,7 @@ int ResultRecorder::recordResult(const QString& playerName, const QString& exerc
                                         "This result was not stored: the results database in \"%1\" is not open.")
                 .arg(m_database.location()));
     if (m_database.isOpen() && m_database.isReadOnly()) {
-        m_numbers.messages().failure(readOnlyFolder(m_database.folder()));
+        m_numbers.reports().failed(readOnlyFolder(m_database.folder()));
         return 0;
     }
     bool inserting = false;
@@ -75,52 +76,19 @@ int ResultRecorder::record(const QString& playerName, const QString& exerciseKey
     int datNr = 0;
     int nameNr = 0;
     const RecordNumbers::WriteOutcome outcome = m_numbers.writePatiently([&](DatabaseConnection& connection) {
-        *inserting = false;
-        // Served by the DateiName index; BINARY comparison (COLLATE "C" on a server), so the match is
-        // exact and case-sensitive.
-        const auto findPair = [&] {
-            return connection.select(QStringLiteral("SELECT NameNr FROM Namen WHERE Datei = :datei AND Name = :name "
-                                                    "ORDER BY NameNr LIMIT 1"),
-                                     {{QStringLiteral(":datei"), key}, {QStringLiteral(":name"), name}});
-        };
-        DatabaseConnection::Rows pair = findPair();
-        if (pair.isEmpty() && connection.engine() == Engine::PostgreSQL) {
-            // A server locks rows, not the database: another instance may be adding the same pair
-            // right now. Once this one holds the name counter, which that instance holds until its
-            // COMMIT, a second look sees its pair.
-            m_numbers.holdCounter(RecordNumbers::Counter::NameNumbers);
-            pair = findPair();
-        }
-        nameNr = 0;
-        if (!pair.isEmpty()) {
-            nameNr = pair.first().value(0).toInt();
-        } else {
-            nameNr = m_numbers.nextId(RecordNumbers::Counter::NameNumbers, 1);
-            if (nameNr == 0)
-                return false;
-            *inserting = true;
-            connection.execute(
-                QStringLiteral("INSERT INTO Namen (NameNr, Name, Datei) VALUES (:nameNr, :name, :datei)"),
-                {{QStringLiteral(":nameNr"), nameNr},
-                 {QStringLiteral(":name"), name},
-                 {QStringLiteral(":datei"), key}});
-        }
-
-        datNr = m_numbers.nextId(RecordNumbers::Counter::ResultNumbers, 1);
+        // Only the rows added here can break a key.
+        *inserting = true;
+        nameNr = ResultRows::pairNumber(connection, m_numbers, name, key);
+        if (nameNr == 0)
+            return false;
+        datNr = ResultRows::append(connection, m_numbers, nameNr, StoredDateTime::toText(m_clock.now()), percentage);
         if (datNr == 0)
             return false;
-        *inserting = true;
-        connection.execute(QStringLiteral("INSERT INTO Dat (DatNr, NameNr, Datum, Score) "
-                                          "VALUES (:datNr, :nameNr, :datum, :score)"),
-                           {{QStringLiteral(":datNr"), datNr},
-                            {QStringLiteral(":nameNr"), nameNr},
-                            {QStringLiteral(":datum"), StoredDateTime::toText(m_clock.now())},
-                            {QStringLiteral(":score"), percentage}});
         *inserting = false;
         return true;
     });
     if (outcome == RecordNumbers::WriteOutcome::Cancelled)
-        m_numbers.messages().failure(stayedBusy(m_database.folder()));
+        m_numbers.reports().failed(stayedBusy(m_database.folder()));
     if (outcome != RecordNumbers::WriteOutcome::Committed)
         return 0;
     m_lastPairNumber = nameNr;

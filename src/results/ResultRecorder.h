@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordNumbers.h"
+#include "results/store/RecordNumbers.h"
 
 #include <QString>
 

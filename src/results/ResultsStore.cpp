@@ -1,18 +1,22 @@
-#include "ResultsStore.h"
+#include "results/ResultsStore.h"
 
-#include "DataRootSetting.h"
-#include "EngineErrorGuard.h"
-#include "MaintenanceWait.h"
-#include "ResultsErrorCodes.h"
-#include "ServerAddress.h"
 #include "platform/FileNames.h"
+#include "platform/Messages.h"
+#include "platform/ProgressIndicator.h"
+#include "platform/UserDialogs.h"
+#include "results/DataRootSetting.h"
+#include "results/EngineErrorGuard.h"
+#include "results/store/MaintenanceWait.h"
+#include "results/store/ResultsErrorCodes.h"
+#include "results/store/ServerAddress.h"
 
 ResultsStore::ResultsStore(Messages& messages, RandomSource& random, const TextSlots& texts, const Clock& clock,
                            const QString& exeDir)
     : m_messages(messages)
     , m_exeDir(exeDir)
     , m_dataRoot(exeDir)
-    , m_numbers(m_database, messages, random, texts)
+    , m_reports(messages, texts)
+    , m_numbers(m_database, m_reports, random)
     , m_recorder(m_database, m_numbers, clock) {}
 
 QString ResultsStore::settle(const QString& line14) {
@@ -57,10 +61,11 @@ std::optional<EngineError> ResultsStore::openPatiently() {
             return error;
         const bool server = ServerAddress::isAddress(where);
         const QString controlFolder = FileNames::withTrailingSlash(where) + QStringLiteral("NetDir");
-        return MaintenanceWait(
-                   m_messages.dialogs(), where,
-                   [&] { return !server && ControlFolderLock::heldExclusively(controlFolder); },
-                   [&] { m_database.openLocation(where); })
+        const std::unique_ptr<ProgressIndicator> progress =
+            m_messages.dialogs().showProgress(MaintenanceWait::waitingText(where), 0);
+        return MaintenanceWait([&] { return progress->cancelled(); },
+                               [&] { return !server && ControlFolderLock::heldExclusively(controlFolder); },
+                               [&] { m_database.openLocation(where); })
             .untilOpen(error);
     }
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "DatabaseMaintenance.h"
-#include "PrivateFolder.h"
-#include "RecordChanges.h"
-#include "RecordNumbers.h"
-#include "ResultRecorder.h"
-#include "ResultsDatabase.h"
 #include "platform/EngineError.h"
+#include "results/RecordChanges.h"
+#include "results/ResultRecorder.h"
+#include "results/StoreMessages.h"
+#include "results/store/DatabaseMaintenance.h"
+#include "results/store/PrivateFolder.h"
+#include "results/store/RecordNumbers.h"
+#include "results/store/ResultsDatabase.h"
 
 #include <QString>
 #include <optional>
@@ -85,6 +86,7 @@ private:
     QString m_serverWithoutTables;
     bool m_lastResultStored = true;
     PrivateFolder m_privateFolder;
+    StoreMessages m_reports;
     ResultsDatabase m_database;
     RecordNumbers m_numbers;
     ResultRecorder m_recorder;

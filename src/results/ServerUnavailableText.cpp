@@ -1,4 +1,4 @@
-#include "ServerUnavailableText.h"
+#include "results/ServerUnavailableText.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "TrainingRecordQueries.h"
+#include "results/TrainingRecordQueries.h"
 
-#include "RecordNumbers.h"
+#include "results/store/RecordNumbers.h"
 
 namespace TrainingRecordQueries {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DatabaseConnection.h"
+#include "results/store/DatabaseConnection.h"
 
 class RecordNumbers;
 

@@ -9,11 +9,12 @@
 #include "language/TextSlots.h"
 #include "platform/EngineError.h"
 #include "platform/Messages.h"
-#include "results/DatabaseConnection.h"
-#include "results/RecordNumbers.h"
 #include "results/ResultRecorder.h"
-#include "results/ResultsDatabase.h"
-#include "results/ServerProbe.h"
+#include "results/StoreMessages.h"
+#include "results/store/DatabaseConnection.h"
+#include "results/store/RecordNumbers.h"
+#include "results/store/ResultsDatabase.h"
+#include "results/store/ServerProbe.h"
 
 #include <QDir>
 #include <QStringList>
@@ -94,6 +95,7 @@ struct ResultsTestBed {
     FakeClock clock;
     TextSlots texts;
     ResultsDatabase database;
-    RecordNumbers numbers{database, messages, random, texts};
+    StoreMessages reports{messages, texts};
+    RecordNumbers numbers{database, reports, random};
     ResultRecorder recorder{database, numbers, clock};
 };

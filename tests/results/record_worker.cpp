@@ -30,9 +30,10 @@
 #include "platform/Messages.h"
 #include "platform/SystemRandomSource.h"
 #include "results/RankingQuery.h"
-#include "results/RecordNumbers.h"
 #include "results/ResultRecorder.h"
-#include "results/ResultsDatabase.h"
+#include "results/StoreMessages.h"
+#include "results/store/RecordNumbers.h"
+#include "results/store/ResultsDatabase.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -56,7 +57,8 @@ int record(const QString& folder, int count, int keys, const QStringList& names)
     SystemClock clock;
     ResultsDatabase database;
     database.openLocation(folder);
-    RecordNumbers numbers(database, messages, random, texts);
+    StoreMessages reports(messages, texts);
+    RecordNumbers numbers(database, reports, random);
     ResultRecorder recorder(database, numbers, clock);
 
     std::string go;
@@ -92,7 +94,8 @@ int start(const QString& folder, int count, const QString& name) {
     TextSlots texts;
     SystemClock clock;
     ResultsDatabase database;
-    RecordNumbers numbers(database, messages, random, texts);
+    StoreMessages reports(messages, texts);
+    RecordNumbers numbers(database, reports, random);
     ResultRecorder recorder(database, numbers, clock);
 
     std::printf("ready\n");
@@ -123,7 +126,8 @@ int view(const QString& folder) {
     TextSlots texts;
     SystemClock clock;
     ResultsDatabase database;
-    RecordNumbers numbers(database, messages, random, texts);
+    StoreMessages reports(messages, texts);
+    RecordNumbers numbers(database, reports, random);
     ResultRecorder recorder(database, numbers, clock);
     const auto say = [](const QString& text) {
         std::printf("%s\n", qPrintable(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))));

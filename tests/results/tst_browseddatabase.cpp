@@ -1,7 +1,7 @@
 #include "ResultsTestBed.h"
-#include "results/BrowsedDatabase.h"
 #include "results/RecordExport.h"
 #include "results/TrainingRecordQueries.h"
+#include "results/store/BrowsedDatabase.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>

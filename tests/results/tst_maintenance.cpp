@@ -1,8 +1,8 @@
 #include "ResultsTestBed.h"
-#include "results/ControlFolderLock.h"
-#include "results/DatabaseMaintenance.h"
-#include "results/ResultsErrorCodes.h"
 #include "results/ResultsStore.h"
+#include "results/store/ControlFolderLock.h"
+#include "results/store/DatabaseMaintenance.h"
+#include "results/store/ResultsErrorCodes.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "TestServer.h"
-#include "results/DatabaseConnection.h"
-#include "results/NumberedPlaceholders.h"
-#include "results/ResultsErrorCodes.h"
-#include "results/ServerAddress.h"
+#include "results/store/DatabaseConnection.h"
+#include "results/store/NumberedPlaceholders.h"
+#include "results/store/ResultsErrorCodes.h"
+#include "results/store/ServerAddress.h"
 
 #include <QScopeGuard>
 #include <QTest>

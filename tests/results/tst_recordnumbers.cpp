@@ -1,5 +1,5 @@
 #include "ResultsTestBed.h"
-#include "results/WriteTransaction.h"
+#include "results/store/WriteTransaction.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -36,13 +36,17 @@ private:
     QProcess m_process;
 };
 
+// A lock wait of a millisecond for the cases that meet a lock held for good or for a while: their
+// rounds of MaxAttempts refused attempts pass in a moment instead of seconds, and ask as they would.
+constexpr int ShortBusyTimeoutMs = 1;
+
 class TestRecordNumbers : public QObject {
     Q_OBJECT
 
 private slots:
     void waitsForBrieflyHeldLock();
     void asksWhenLockIsHeldForGood();
-    void readerHeldForSecondsEndsWithResultStored();
+    void readerHeldForAWhileEndsWithResultStored();
     void cancelWhileReaderHoldsSaysResultNotStored();
     void numberIsUsedOnlyByACommittedRow();
     void otherErrorIsShownWithItsEntries();
@@ -68,6 +72,7 @@ void TestRecordNumbers::waitsForBrieflyHeldLock() {
 
 void TestRecordNumbers::asksWhenLockIsHeldForGood() {
     ResultsTestBed bed;
+    bed.database.setBusyTimeout(ShortBusyTimeoutMs);
     bed.open();
     LockHolder holder(bed.databaseFolder(), -1);
     QVERIFY(holder.waitUntilHeld());
@@ -98,12 +103,14 @@ void TestRecordNumbers::asksWhenLockIsHeldForGood() {
     QCOMPARE(bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80), 1);
 }
 
-// Another program reads the results for a few seconds: the recording's COMMIT is refused until it
-// ends. The recording waits as NextId does, the user says Yes, and the result is stored.
-void TestRecordNumbers::readerHeldForSecondsEndsWithResultStored() {
+// Another program reads the results for a while, longer than a round of attempts: the recording's
+// COMMIT is refused until it ends. The recording waits as NextId does, the user says Yes, and the
+// result is stored.
+void TestRecordNumbers::readerHeldForAWhileEndsWithResultStored() {
     ResultsTestBed bed;
+    bed.database.setBusyTimeout(ShortBusyTimeoutMs);
     bed.open();
-    LockHolder reader(bed.databaseFolder(), 5000, LockHolder::Reading);
+    LockHolder reader(bed.databaseFolder(), 800, LockHolder::Reading);
     QVERIFY(reader.waitUntilHeld());
 
     bed.dialogs.defaultAnswer = true;
@@ -118,6 +125,7 @@ void TestRecordNumbers::readerHeldForSecondsEndsWithResultStored() {
 
 void TestRecordNumbers::cancelWhileReaderHoldsSaysResultNotStored() {
     ResultsTestBed bed;
+    bed.database.setBusyTimeout(ShortBusyTimeoutMs);
     bed.open();
     LockHolder reader(bed.databaseFolder(), -1, LockHolder::Reading);
     QVERIFY(reader.waitUntilHeld());

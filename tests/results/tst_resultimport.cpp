@@ -1,6 +1,6 @@
 #include "ResultsTestBed.h"
-#include "results/BrowsedDatabase.h"
 #include "results/ResultImport.h"
+#include "results/store/BrowsedDatabase.h"
 
 #include <QTest>
 

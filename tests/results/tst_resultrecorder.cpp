@@ -1,6 +1,6 @@
 #include "ResultsTestBed.h"
-#include "results/ExerciseKey.h"
-#include "results/ResultsErrorCodes.h"
+#include "exercises/ExerciseKey.h"
+#include "results/store/ResultsErrorCodes.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "ResultsTestBed.h"
 #include "results/EngineErrorGuard.h"
-#include "results/ResultsErrorCodes.h"
+#include "results/store/ResultsErrorCodes.h"
 
 #include <QFile>
 #include <QScopeGuard>

@@ -1,16 +1,16 @@
 #include "ResultsTestBed.h"
 #include "results/DataRootSetting.h"
-#include "results/DatabaseMaintenance.h"
 #include "results/NetworkSettings.h"
 #include "results/RankingQuery.h"
 #include "results/RecordExport.h"
 #include "results/ResultImport.h"
-#include "results/ResultsErrorCodes.h"
 #include "results/ResultsStore.h"
-#include "results/ServerAddress.h"
 #include "results/ServerUnavailableText.h"
-#include "results/SqlErrors.h"
 #include "results/TrainingRecordQueries.h"
+#include "results/store/DatabaseMaintenance.h"
+#include "results/store/ResultsErrorCodes.h"
+#include "results/store/ServerAddress.h"
+#include "results/store/SqlErrors.h"
 
 #include <QElapsedTimer>
 #include <QFile>

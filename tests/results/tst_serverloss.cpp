@@ -1,6 +1,6 @@
 #include "ResultsTestBed.h"
-#include "results/ResultsErrorCodes.h"
 #include "results/ResultsStore.h"
+#include "results/store/ResultsErrorCodes.h"
 #include "results/ui/ResultsTableWindow.h"
 
 #include <QDateEdit>

@@ -1,5 +1,5 @@
 #include "platform/EngineError.h"
-#include "results/SqlErrors.h"
+#include "results/store/SqlErrors.h"
 
 #include <QSqlError>
 #include <QTest>

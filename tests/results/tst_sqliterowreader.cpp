@@ -1,5 +1,5 @@
 #include "TestFolder.h"
-#include "results/SqliteRowReader.h"
+#include "results/store/SqliteRowReader.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

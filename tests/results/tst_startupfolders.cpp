@@ -1,6 +1,6 @@
 #include "TestFolder.h"
 #include "results/DataRootSetting.h"
-#include "results/PrivateFolder.h"
+#include "results/store/PrivateFolder.h"
 
 #include <QDir>
 #include <QDirIterator>

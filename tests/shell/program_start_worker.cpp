@@ -21,9 +21,10 @@
 #include "platform/Messages.h"
 #include "platform/SystemRandomSource.h"
 #include "results/RankingQuery.h"
-#include "results/RecordNumbers.h"
 #include "results/ResultRecorder.h"
-#include "results/ResultsDatabase.h"
+#include "results/StoreMessages.h"
+#include "results/store/RecordNumbers.h"
+#include "results/store/ResultsDatabase.h"
 #include "shell/ProgramFolders.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/StartUp.h"
@@ -52,7 +53,8 @@ int storedResults(const QString& folder, bool recordOne) {
     TextSlots texts;
     SystemClock clock;
     ResultsDatabase database;
-    RecordNumbers numbers(database, messages, random, texts);
+    StoreMessages reports(messages, texts);
+    RecordNumbers numbers(database, reports, random);
     ResultRecorder recorder(database, numbers, clock);
     database.openResultsDatabase(folder);
     if (recordOne)

@@ -7,7 +7,7 @@
 #include "platform/ui/Hints.h"
 #include "platform/ui/QtUserDialogs.h"
 #include "results/ResultRecorder.h"
-#include "results/ResultsDatabase.h"
+#include "results/store/ResultsDatabase.h"
 #include "shell/ui/InterfaceLanguage.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ReadmeWindow.h"

@@ -5,9 +5,10 @@
 #include "language/TextSlots.h"
 #include "platform/EngineError.h"
 #include "platform/Messages.h"
-#include "results/RecordNumbers.h"
 #include "results/ResultRecorder.h"
-#include "results/ResultsDatabase.h"
+#include "results/StoreMessages.h"
+#include "results/store/RecordNumbers.h"
+#include "results/store/ResultsDatabase.h"
 #include "shell/ui/ProgramTranslator.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,8 @@ void TestProgramTranslator::resultNotStoredIsToldInTheInterfaceLanguage() {
     } catch (const EngineError&) {
         // the folder is missing: the database stays closed
     }
-    RecordNumbers numbers(database, messages, random, texts);
+    StoreMessages reports(messages, texts);
+    RecordNumbers numbers(database, reports, random);
     ResultRecorder recorder(database, numbers, clock);
     try {
         recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 90);

@@ -1,7 +1,7 @@
 // Fuzz target for line 14 of the settings, the results location: a folder or a postgresql://
 // address. An address is only parsed (never connected to); a folder is settled as at start-up.
 #include "results/DataRootSetting.h"
-#include "results/ServerAddress.h"
+#include "results/store/ServerAddress.h"
 
 #include <QString>
 #include <cstddef>

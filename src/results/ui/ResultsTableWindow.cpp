@@ -12,7 +12,7 @@
 #include "results/EngineErrorGuard.h"
 #include "results/RankingExport.h"
 #include "results/RankingQuery.h"
-#include "results/ResultsDatabase.h"
+#include "results/store/ResultsDatabase.h"
 
 #include <QAction>
 #include <QComboBox>

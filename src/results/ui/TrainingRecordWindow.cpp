@@ -9,14 +9,14 @@
 #include "platform/Messages.h"
 #include "platform/ui/ProgramPictures.h"
 #include "platform/ui/StandardIcon.h"
-#include "results/BrowsedDatabase.h"
 #include "results/EngineErrorGuard.h"
 #include "results/ProgressSeriesBuilder.h"
 #include "results/RecordExport.h"
 #include "results/RecordFolderText.h"
 #include "results/ResultImport.h"
-#include "results/ResultsErrorCodes.h"
 #include "results/ResultsStore.h"
+#include "results/store/BrowsedDatabase.h"
+#include "results/store/ResultsErrorCodes.h"
 
 #include <QAbstractButton>
 #include <QApplication>

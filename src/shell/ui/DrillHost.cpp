@@ -1,7 +1,7 @@
 #include "DrillHost.h"
 
 #include "Switches.h"
-#include "results/ExerciseKey.h"
+#include "exercises/ExerciseKey.h"
 #include "results/ResultsStore.h"
 #include "shell/ProgramSounds.h"
 

@@ -18,7 +18,7 @@
 #include "platform/SoundSystem.h"
 #include "platform/UserDialogs.h"
 #include "results/ProgressSeriesBuilder.h"
-#include "results/ResultsDatabase.h"
+#include "results/store/ResultsDatabase.h"
 #include "results/ui/ProgressChartWindow.h"
 
 #include <QApplication>

@@ -21,14 +21,15 @@
 #include "platform/SoundSystem.h"
 #include "platform/SystemRandomSource.h"
 #include "platform/UserDialogs.h"
-#include "results/DatabaseConnection.h"
 #include "results/RankingExport.h"
 #include "results/RankingModel.h"
 #include "results/RankingQuery.h"
-#include "results/RecordNumbers.h"
 #include "results/ResultRecorder.h"
-#include "results/ResultsDatabase.h"
-#include "results/StoredDateTime.h"
+#include "results/StoreMessages.h"
+#include "results/store/DatabaseConnection.h"
+#include "results/store/RecordNumbers.h"
+#include "results/store/ResultsDatabase.h"
+#include "results/store/StoredDateTime.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -244,7 +245,8 @@ int main(int argc, char* argv[]) {
     TextSlots texts;
     SystemClock clock;
     ResultsDatabase database;
-    RecordNumbers numbers(database, messages, random, texts);
+    StoreMessages reports(messages, texts);
+    RecordNumbers numbers(database, reports, random);
     ResultRecorder recorder(database, numbers, clock);
     const Shell shell(folder);
 

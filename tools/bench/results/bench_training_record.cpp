@@ -5,10 +5,10 @@
 //   bench_training_record [--folder <parent folder>] [--keep]
 
 #include "platform/EngineError.h"
-#include "results/DatabaseMaintenance.h"
 #include "results/RecordExport.h"
-#include "results/ResultsDatabase.h"
 #include "results/TrainingRecordQueries.h"
+#include "results/store/DatabaseMaintenance.h"
+#include "results/store/ResultsDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>

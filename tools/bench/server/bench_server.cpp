@@ -23,14 +23,15 @@
 #include "platform/SoundSystem.h"
 #include "platform/SystemRandomSource.h"
 #include "platform/UserDialogs.h"
-#include "results/DatabaseConnection.h"
 #include "results/RankingQuery.h"
-#include "results/RecordNumbers.h"
 #include "results/ResultRecorder.h"
-#include "results/ResultsDatabase.h"
-#include "results/ServerAddress.h"
-#include "results/ServerProbe.h"
-#include "results/StoredDateTime.h"
+#include "results/StoreMessages.h"
+#include "results/store/DatabaseConnection.h"
+#include "results/store/RecordNumbers.h"
+#include "results/store/ResultsDatabase.h"
+#include "results/store/ServerAddress.h"
+#include "results/store/ServerProbe.h"
+#include "results/store/StoredDateTime.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -89,7 +90,8 @@ int recordClient(const QString& location, int count, const QString& name) {
     SystemClock clock;
     ResultsDatabase database;
     database.openLocation(location);
-    RecordNumbers numbers(database, messages, random, texts);
+    StoreMessages reports(messages, texts);
+    RecordNumbers numbers(database, reports, random);
     ResultRecorder recorder(database, numbers, clock);
     std::printf("ready\n");
     std::fflush(stdout);
