@@ -8,6 +8,8 @@ packages=(
     # Qt Charts needs the OpenGL development files, which qt6-charts-dev does not pull in itself.
     qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql libqt6svg6 qt6-qpa-plugins
     libsodium-dev libsqlite3-dev libpq-dev qt6-translations-l10n
+    # lrelease and lupdate, and the CMake package (Qt6LinguistTools, in qt6-tools-dev) that runs them.
+    qt6-l10n-tools qt6-tools-dev
 )
 if [ "${1:-}" = "--tests" ]; then
     # A sound server with a null output, so that one test can load and play the real sound files;

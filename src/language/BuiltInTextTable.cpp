@@ -10,10 +10,10 @@ TextSet makeTextSet(const BuiltInTextTable& table) {
     set.praiseWave = table.praiseWave.toString();
     set.reduceWave = table.reduceWave.toString();
     set.fractions = table.fractions.toString();
-    set.controls.reserve(static_cast<qsizetype>(table.controls.size()));
-    for (const BuiltInControlText& row : table.controls)
-        set.controls.append(
-            {row.window.toString(), row.control.toString(), row.property, row.text.toString(), row.column});
+    for (const ControlSlotTarget& target : ControlSlotTargets)
+        for (const BuiltInControlText& row : table.controls)
+            if (row.slot == target.slot)
+                set.controls.append(target.withText(row.text.toString()));
     for (const BuiltInSlotText& row : table.slotTexts) {
         QString text = row.text.toString();
         if (row.slot == Slot::txtSystemFileUpdate)

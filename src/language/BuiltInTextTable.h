@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlText.h"
+#include "ControlSlots.h"
 #include "TextSet.h"
 #include "TextSlots.h"
 
@@ -10,11 +10,8 @@
 // The built-in English and German sets are written as constant tables of these rows, so that a
 // language is data that can be read and compared line by line.
 struct BuiltInControlText {
-    QStringView window;
-    QStringView control;
-    TextProperty property = TextProperty::Caption;
+    ControlSlot slot;
     QStringView text;
-    int column = -1;
 };
 
 struct BuiltInSlotText {
@@ -33,6 +30,20 @@ struct BuiltInTextTable {
     std::span<const BuiltInSlotText> slotTexts;
 };
 
-// The text set of a table. The text of txtSystemFileUpdate is followed by SystemFileUpdateAddress,
-// which belongs to no language.
+// Whether a table gives every control slot of the built-in sets exactly one text and no other slot
+// any: what the built-in tables are checked against when they are compiled.
+constexpr bool fillsEveryBuiltInSlot(std::span<const BuiltInControlText> controls) {
+    for (const ControlSlotTarget& target : ControlSlotTargets) {
+        int texts = 0;
+        for (const BuiltInControlText& row : controls)
+            if (row.slot == target.slot)
+                ++texts;
+        if (texts != (target.builtIn() ? 1 : 0))
+            return false;
+    }
+    return true;
+}
+
+// The text set of a table, its control texts in the order of the control slots. The text of txtSystemFileUpdate is
+// followed by SystemFileUpdateAddress, which belongs to no language.
 TextSet makeTextSet(const BuiltInTextTable& table);

@@ -1,5 +1,6 @@
 #include "LanguageFile.h"
 
+#include "ControlSlots.h"
 #include "EnglishTexts.h"
 #include "RelativeFileName.h"
 #include "TextSlots.h"
@@ -20,83 +21,6 @@ constexpr int ReduceWaveLine = 14;
 constexpr int FractionsLine = 27;
 // Line FirstSlotLine + n - 1 fills slot n.
 constexpr int FirstSlotLine = 79;
-
-struct LineTarget {
-    int line;
-    QStringView window;
-    QStringView control;
-    TextProperty property;
-    int column = -1;
-};
-
-using enum TextProperty;
-using namespace WindowName;
-
-// The controls that a language file fills, in the order they are assigned: the main window, then the
-// password dialog, the network dialog and the results table. Each line takes the place of the text
-// that the built-in sets assign to the same control; line 28 is the one line with two targets, and
-// the Close item of the Choice menu, which the built-in sets leave to the derived texts.
-constexpr LineTarget lineTargets[] = {
-    {18, MainForm, u"Choice1", Caption},
-    {19, MainForm, u"Options1", Caption},
-    {20, MainForm, u"Windows1", Caption},
-    {21, MainForm, u"ToolButton12", Hint},
-    {22, MainForm, u"Add1", Caption},
-    {23, MainForm, u"Subtract1", Caption},
-    {24, MainForm, u"Multiply1", Caption},
-    {25, MainForm, u"Divide1", Caption},
-    {26, MainForm, u"Mixed1", Caption},
-    {28, MainForm, u"Close1", Caption},
-    {29, MainForm, u"RxSpinEdit1", Hint},
-    {30, MainForm, u"RxSpinEdit2", Hint},
-    {31, MainForm, u"RxSpinEdit3", Hint},
-    {32, MainForm, u"ToolButton9", Hint},
-    {33, MainForm, u"Sidebyside1", Caption},
-    {34, MainForm, u"Cascade1", Caption},
-    {35, MainForm, u"Minimizeall1", Caption},
-    {36, MainForm, u"Minimizeall1", Hint},
-    {37, MainForm, u"Closeall1", Caption},
-    {38, MainForm, u"Closeall1", Hint},
-    {39, MainForm, u"Arrange1", Caption},
-    {40, MainForm, u"Stress1", Hint},
-    {41, MainForm, u"Entername1", Caption},
-    {42, MainForm, u"Entername1", Hint},
-    {43, MainForm, u"ComboBox1", Hint},
-    {46, MainForm, u"Uebungsdaten", Caption},
-    {47, MainForm, u"Uebungsdaten", Hint},
-    {48, MainForm, u"Mogelnverhindern1", Caption},
-    {49, MainForm, u"Mogelnverhindern1", Hint},
-    {50, MainForm, u"Netz1", Caption},
-    {51, MainForm, u"Netz1", Hint},
-    {52, MainForm, u"Pack1", Caption},
-    {53, MainForm, u"Pack1", Hint},
-    {72, MainForm, u"Restoreall1", Caption},
-    {73, MainForm, u"Restoreall1", Hint},
-    {74, MainForm, u"Noresultstable1", Caption},
-    {75, MainForm, u"Noresultstable1", Hint},
-
-    {54, PasswordForm, u"Label1", Caption},
-    {55, PasswordForm, u"Label2", Caption},
-    {56, PasswordForm, u"", Hint},
-
-    {57, NetDialogForm, u"", Caption},
-    {58, NetDialogForm, u"Button1", Caption},
-    {59, NetDialogForm, u"", Hint},
-    {60, NetDialogForm, u"Label1", Caption},
-
-    {61, ScoreForm, u"PrintButton", Hint},
-    {62, ScoreForm, u"ExportButton", Hint},
-    {28, ScoreForm, u"CloseButton", Hint},
-    {63, ScoreForm, u"ComboBox1", Hint},
-    {64, ScoreForm, u"", Hint},
-    {65, ScoreForm, u"Label2", Caption},
-    {66, ScoreForm, u"Label3", Caption},
-    {67, ScoreForm, u"DateEdit1", Hint},
-    {68, ScoreForm, u"DateEdit2", Hint},
-    {69, ScoreForm, u"DBGrid1", ColumnTitle, 0},
-    {70, ScoreForm, u"DBGrid1", ColumnTitle, 1},
-    {71, ScoreForm, u"DBGrid1", ColumnTitle, 2},
-};
 
 // The bytes up to and including the line end of line `count`, so that a file of countless short
 // lines is never split as a whole. A CR LF pair counts once, as when the lines are split.
@@ -166,10 +90,9 @@ TextSet fromLines(const QStringList& lines, const QString& fileName) {
     set.praiseFallback = QStringLiteral("great.wav");
     set.reduceFallback = QStringLiteral("cancel.wav");
     set.fractions = lines.value(FractionsLine);
-    set.controls.reserve(std::size(lineTargets));
-    for (const LineTarget& target : lineTargets)
-        set.controls.append({target.window.toString(), target.control.toString(), target.property,
-                             lines.value(target.line), target.column});
+    set.controls.reserve(std::size(ControlSlotTargets));
+    for (const ControlSlotTarget& target : ControlSlotTargets)
+        set.controls.append(target.withText(lines.value(target.line)));
     for (int slot = 1; slot <= TextSlots::OriginalCount; ++slot)
         set.slotTexts.insert(slot, lines.value(FirstSlotLine + slot - 1));
     // An appended slot that an older file does not carry, or leaves empty, keeps the English text:

@@ -11,7 +11,7 @@ class TextSlots;
 // Everything one interface language brings: the language entry of the settings, its help, read-me
 // and wave files, the captions and hints of the long-lived windows and the text slots. The built-in
 // English and German sets and a language file all yield one; the shell applies it in this order and
-// then copies the derived texts (captions and hints that repeat texts already in place).
+// then sets the derived texts (captions and hints that repeat texts of the set).
 struct TextSet {
     // What line 0 of the settings records: "English", "Deutsch" or the language file's name
     // without its folder.

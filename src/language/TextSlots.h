@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccessibleNames.h"
+#include "ControlSlots.h"
 
 #include <QList>
 #include <QString>
@@ -122,6 +123,12 @@ public:
     }
     void setAccessibleNames(QList<AccessibleName> names) { m_accessibleNames = std::move(names); }
 
+    // The captions, hints and column titles of the interface language, for the texts that repeat
+    // them elsewhere; empty until a text set is applied.
+    const QList<ControlText>& controlTexts() const { return m_controlTexts; }
+    QString controlText(ControlSlot slot) const { return textOf(m_controlTexts, slot); }
+    void setControlTexts(QList<ControlText> texts) { m_controlTexts = std::move(texts); }
+
 #define QUENTARA_SLOT_ACCESSOR(number, name)                                                                           \
     QString name() const {                                                                                             \
         return text(number);                                                                                           \
@@ -136,4 +143,5 @@ private:
     std::array<QString, Count> m_slots;
     QString m_fractions;
     QList<AccessibleName> m_accessibleNames;
+    QList<ControlText> m_controlTexts;
 };

@@ -108,6 +108,8 @@ private slots:
     void rejectedFileHidesOtherButKeepsTheTexts();
     void otherRestoresTheFileWithoutReadingItAgain();
     void windowsSettingsComeBackByteForByte();
+    void trainingRecordSharesTheNetworkDialogsLocalCaption_data();
+    void trainingRecordSharesTheNetworkDialogsLocalCaption();
     void accessibleNamesSayWhatEachControlIs_data();
     void accessibleNamesSayWhatEachControlIs();
     void qtTextsFollowTheInterfaceLanguage_data();
@@ -325,6 +327,30 @@ void TestInterfaceLanguage::windowsSettingsComeBackByteForByte() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), windowsFile);
     QDir::setCurrent(m_startFolder);
+}
+
+void TestInterfaceLanguage::trainingRecordSharesTheNetworkDialogsLocalCaption_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("English") << "English"
+                             << "&local";
+    QTest::newRow("German") << "Deutsch"
+                            << "&lokal";
+}
+
+void TestInterfaceLanguage::trainingRecordSharesTheNetworkDialogsLocalCaption() {
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    TestFolder folder;
+    writeSettings(folder, {language});
+    Run run(folder);
+    toolRowOf(run.form()).trainingRecordButton->click();
+    auto* record = run.form().findChild<QWidget*>(QStringLiteral("ScDataForm"), Qt::FindDirectChildrenOnly);
+    QVERIFY(record);
+    QCOMPARE(record->findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"))->text(), caption);
+    QWidget* network = run.form().findChild<QWidget*>(QStringLiteral("NetDialogForm"), Qt::FindDirectChildrenOnly);
+    QCOMPARE(network->findChild<QAbstractButton*>(QStringLiteral("Button1"))->text(), caption);
+    QVERIFY(run.form().close());
 }
 
 void TestInterfaceLanguage::accessibleNamesSayWhatEachControlIs_data() {

@@ -27,8 +27,8 @@ DrillWindowLayout layoutOf(int clientWidth) {
     layout.progressGauge = QRect(83, 222, 167, 20);
     layout.timeLimitSeconds = QPoint(262, 224);
     layout.secondsCaption = QPoint(282, 224);
-    layout.firstNumberName = "First number";
-    layout.secondNumberName = "Second number";
+    layout.firstNumberName = QT_TRANSLATE_NOOP("DrillWindow", "First number");
+    layout.secondNumberName = QT_TRANSLATE_NOOP("DrillWindow", "Second number");
     return layout;
 }
 

@@ -28,8 +28,8 @@ DrillWindowLayout fractionLayout() {
     layout.progressGauge = QRect(83, 221, 167, 20);
     layout.timeLimitSeconds = QPoint(262, 222);
     layout.secondsCaption = QPoint(282, 222);
-    layout.firstNumberName = "First fraction";
-    layout.secondNumberName = "Second fraction";
+    layout.firstNumberName = QT_TRANSLATE_NOOP("DrillWindow", "First fraction");
+    layout.secondNumberName = QT_TRANSLATE_NOOP("DrillWindow", "Second fraction");
     return layout;
 }
 

@@ -13,11 +13,11 @@ struct Design {
     const char* accessible;
 };
 const Design Designs[] = {
-    {"First", QStyle::SP_MediaSkipBackward, QT_TR_NOOP("First row of the %1")},
-    {"Prior", QStyle::SP_MediaSeekBackward, QT_TR_NOOP("Prior row of the %1")},
-    {"Next", QStyle::SP_MediaSeekForward, QT_TR_NOOP("Next row of the %1")},
-    {"Last", QStyle::SP_MediaSkipForward, QT_TR_NOOP("Last row of the %1")},
-    {"Delete", QStyle::SP_TrashIcon, QT_TR_NOOP("Delete the selected row of the %1")},
+    {"First", QStyle::SP_MediaSkipBackward, QT_TRANSLATE_NOOP("RecordNavigator", "First row of the %1")},
+    {"Prior", QStyle::SP_MediaSeekBackward, QT_TRANSLATE_NOOP("RecordNavigator", "Prior row of the %1")},
+    {"Next", QStyle::SP_MediaSeekForward, QT_TRANSLATE_NOOP("RecordNavigator", "Next row of the %1")},
+    {"Last", QStyle::SP_MediaSkipForward, QT_TRANSLATE_NOOP("RecordNavigator", "Last row of the %1")},
+    {"Delete", QStyle::SP_TrashIcon, QT_TRANSLATE_NOOP("RecordNavigator", "Delete the selected row of the %1")},
 };
 } // namespace
 

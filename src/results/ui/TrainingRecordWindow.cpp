@@ -18,8 +18,6 @@
 #include "results/store/BrowsedDatabase.h"
 #include "results/store/ResultsErrorCodes.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
@@ -77,13 +75,12 @@ QLabel* boldLabel(QWidget* parent, const char* name) {
     return label;
 }
 
-// The caption of the network dialog's "local" button, which the folder field's local button shares.
-QString localButtonCaption() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String("NetDialogForm"))
-            if (auto* button = window->findChild<QAbstractButton*>(QStringLiteral("Button1")))
-                return button->text();
-    return QStringLiteral("&local");
+// The caption of the network dialog's "local" button, which the folder field's local button shares;
+// the dialog's own caption until the interface language has given it one.
+QString localButtonCaption(const TextSlots& texts) {
+    if (texts.controlTexts().isEmpty())
+        return QStringLiteral("&local");
+    return texts.controlText(ControlSlot::NetworkLocalButton);
 }
 
 } // namespace
@@ -275,9 +272,10 @@ void TrainingRecordWindow::nameControls() {
     m_browse->setAccessibleName(tr("Browse for a ScoreQen folder"));
     m_localButton->setAccessibleName(tr("Show the local database"));
     m_import->setAccessibleName(tr("Import the selected result into the local database"));
-    m_importAll->setAccessibleName(tr("Import every result of this folder into the local database"));
+    const QString importAll = tr("Import every result of this folder into the local database");
+    m_importAll->setAccessibleName(importAll);
     m_importAll->setText(tr("All"));
-    m_importAll->setToolTip(m_importAll->accessibleName());
+    m_importAll->setToolTip(importAll);
     m_export->setAccessibleName(tr("Export both tables as CSV files"));
     m_chartButton->setAccessibleName(tr("Progress chart of the selected pair"));
     m_pairsGrid->setAccessibleName(tr("Names and exercise types"));
@@ -314,7 +312,7 @@ void TrainingRecordWindow::showFirstTime() {
         m_texts.txtDeleteRecord()};
     m_pairsNavigator->setHints(hints);
     m_resultsNavigator->setHints(hints);
-    m_localButton->setText(localButtonCaption());
+    m_localButton->setText(localButtonCaption(m_texts));
     m_import->setToolTip(m_texts.txtImportHint());
     m_folder->setToolTip(m_texts.txtSelectImportFolder());
     m_localButton->setToolTip(m_texts.txtResetSelection());

@@ -110,6 +110,7 @@ void InterfaceLanguage::applyTextSet(const TextSet& set, QAction* item) {
     // The windows made when they are needed name their controls from here.
     m_services.texts.setAccessibleNames(std::move(names));
     applySlots(set, m_services.texts);
+    m_services.texts.setControlTexts(set.controls);
     CopyDerivedTexts();
 }
 
@@ -119,14 +120,6 @@ void InterfaceLanguage::loadLanguageWave(Wave wave, const QString& file, const Q
         return;
     if (!fallback.isEmpty())
         m_services.sounds.LoadWave(wave, m_services.folders.programFolder + fallback);
-}
-
-QString InterfaceLanguage::hintOf(QStringView window, QStringView control) const {
-    return Hints::get(m_controls.find(window, control));
-}
-
-QString InterfaceLanguage::captionOf(QStringView window, QStringView control) const {
-    return ControlTexts::caption(m_controls.find(window, control));
 }
 
 void InterfaceLanguage::setHint(QStringView window, QStringView control, const QString& hint) const {
@@ -139,31 +132,33 @@ void InterfaceLanguage::setCaption(QStringView window, QStringView control, cons
 
 void InterfaceLanguage::CopyDerivedTexts() {
     const TextSlots& texts = m_services.texts;
-    const QString help = hintOf(Main, u"ToolButton12");
+    const auto text = [&texts](ControlSlot slot) { return texts.controlText(slot); };
+    const QString help = text(ControlSlot::HelpHint);
     m_services.menu.helpMenu->setTitle(help);
     setCaption(Main, u"Help2", help);
-    setHint(Main, u"ToolButton5", hintOf(Main, u"RxSpinEdit3"));
-    setCaption(Main, u"Soundon1", hintOf(Main, u"ToolButton9"));
-    setCaption(Main, u"Close1", hintOf(Score, u"CloseButton"));
-    setHint(Main, u"Image2", hintOf(Main, u"ComboBox1"));
-    setHint(Main, u"Image3", hintOf(Main, u"RxSpinEdit2"));
-    setHint(Main, u"Image4", hintOf(Main, u"RxSpinEdit1"));
+    setHint(Main, u"ToolButton5", text(ControlSlot::SecondsHint));
+    setCaption(Main, u"Soundon1", text(ControlSlot::SoundHint));
+    setCaption(Main, u"Close1", text(ControlSlot::ResultsCloseHint));
+    setHint(Main, u"Image2", text(ControlSlot::PlayersHint));
+    setHint(Main, u"Image3", text(ControlSlot::TaskCountHint));
+    setHint(Main, u"Image4", text(ControlSlot::RangeHint));
     setCaption(Main, u"Timelimit1", texts.txtTimeLimit());
-    setCaption(Main, u"Addieren1", captionOf(Main, u"Add1"));
-    setCaption(Main, u"Subtrahieren1", captionOf(Main, u"Subtract1"));
-    setCaption(Main, u"Multiplizieren1", captionOf(Main, u"Multiply1"));
-    setCaption(Main, u"Dividieren1", captionOf(Main, u"Divide1"));
-    setCaption(Main, u"Gemischt1", captionOf(Main, u"Mixed1"));
-    setHint(Main, u"SpeedButton1", QStringLiteral("Stress|") + hintOf(Main, u"Stress1"));
-    setHint(Main, u"ToolButton7", captionOf(Main, u"Entername1") + QLatin1Char('|') + hintOf(Main, u"Entername1"));
+    setCaption(Main, u"Addieren1", text(ControlSlot::AddItem));
+    setCaption(Main, u"Subtrahieren1", text(ControlSlot::SubtractItem));
+    setCaption(Main, u"Multiplizieren1", text(ControlSlot::MultiplyItem));
+    setCaption(Main, u"Dividieren1", text(ControlSlot::DivideItem));
+    setCaption(Main, u"Gemischt1", text(ControlSlot::MixedItem));
+    setHint(Main, u"SpeedButton1", QStringLiteral("Stress|") + text(ControlSlot::StressHint));
+    setHint(Main, u"ToolButton7",
+            text(ControlSlot::EnterNameItem) + QLatin1Char('|') + text(ControlSlot::EnterNameHint));
     m_services.menu.fractionsMenu->setTitle(texts.txtFractions());
     setCaption(Main, u"RList1", texts.txtResultsTable());
     setHint(Main, u"RList1", texts.txtResultsTable());
-    setHint(Main, u"ToolButton20", hintOf(Main, u"RList1"));
-    setHint(Main, u"ToolButton17", hintOf(Main, u"Uebungsdaten"));
-    setHint(Main, u"ToolButton15", hintOf(Main, u"Mogelnverhindern1"));
-    setHint(Main, u"ToolButton16", hintOf(Main, u"Netz1"));
-    setHint(Main, u"ToolButton22", hintOf(Main, u"Noresultstable1"));
+    setHint(Main, u"ToolButton20", texts.txtResultsTable());
+    setHint(Main, u"ToolButton17", text(ControlSlot::TrainingRecordHint));
+    setHint(Main, u"ToolButton15", text(ControlSlot::LockHint));
+    setHint(Main, u"ToolButton16", text(ControlSlot::ResultsFolderHint));
+    setHint(Main, u"ToolButton22", text(ControlSlot::NoResultsTableHint));
     if (const auto drill = exerciseTypeOf(m_services.session.exerciseType))
         setHint(Main, u"ToolButton13", newDrillHint(*drill, texts));
     setHint(Score, u"ChartButton", texts.txtProgress() + QLatin1Char('|') + texts.txtProgressHint());
@@ -171,6 +166,6 @@ void InterfaceLanguage::CopyDerivedTexts() {
     setHint(Score, u"DBGrid1", texts.txtResultsTable());
     m_controls.apply(
         ControlText{Score, QStringLiteral("DBGrid1"), TextProperty::ColumnTitle, texts.txtDateColumn(), 3});
-    setHint(Score, u"OK", hintOf(Score, u"CloseButton"));
+    setHint(Score, u"OK", text(ControlSlot::ResultsCloseHint));
     setCaption(Net, u"Cancel", texts.txtCancel());
 }

@@ -17,7 +17,7 @@ struct SessionSettings;
 struct TextSet;
 
 // The interface language: the built-in English and German sets, language files, and the texts
-// derived from those already in place. It writes the text slots, the captions and hints of the
+// derived from those of the set. It writes the text slots, the captions and hints of the
 // long-lived windows, line 0 of the settings, the help-file name and the two language-dependent
 // wave players.
 class InterfaceLanguage {
@@ -62,8 +62,6 @@ public:
 private:
     void applyTextSet(const TextSet& set, QAction* item);
     void loadLanguageWave(Wave wave, const QString& file, const QString& fallback);
-    QString hintOf(QStringView window, QStringView control) const;
-    QString captionOf(QStringView window, QStringView control) const;
     void setHint(QStringView window, QStringView control, const QString& hint) const;
     void setCaption(QStringView window, QStringView control, const QString& caption) const;
 

@@ -165,9 +165,11 @@ void MainWindow::applyStartupLanguage() {
     if (!m_results->serverUnavailable())
         return;
     // The menu path as the menus show it now, in the interface language.
-    const auto shown = [](QString caption) { return caption.remove(QRegularExpression(QStringLiteral("&(?!&)"))); };
+    const auto shown = [this](ControlSlot slot) {
+        return m_texts.controlText(slot).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    };
     const QString networkCommand =
-        shown(m_menu.optionsMenu->title()) + QStringLiteral(" > ") + shown(m_menu.resultsFolder->text());
+        shown(ControlSlot::OptionsMenu) + QStringLiteral(" > ") + shown(ControlSlot::ResultsFolderItem);
     m_messages.error(ServerUnavailableText::compose(m_texts.txtServerUnavailable(), m_results->serverWithoutTables(),
                                                     networkCommand));
 }

@@ -6,14 +6,10 @@
 // played, the file type of language files, the info window's lines about the program, the names
 // the drill windows and the training record give their controls for assistive technology, and the
 // messages of the results database that no text slot holds (a language file leaves these in
-// English).
+// English). The texts are those of translations/quentara_de.ts, compiled into the program.
 class ProgramTranslator : public QTranslator {
     Q_OBJECT
 
 public:
-    using QTranslator::QTranslator;
-
-    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
-                      int n = -1) const override;
-    bool isEmpty() const override { return false; }
+    explicit ProgramTranslator(QObject* parent = nullptr);
 };
