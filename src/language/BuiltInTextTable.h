@@ -44,6 +44,6 @@ constexpr bool fillsEveryBuiltInSlot(std::span<const BuiltInControlText> control
     return true;
 }
 
-// The text set of a table, its control texts in the order of the control slots. The text of txtSystemFileUpdate is
-// followed by SystemFileUpdateAddress, which belongs to no language.
+// The text set of a table, its control texts in the order of the control slots. The text of
+// txtSystemFileUpdate is followed by SystemFileUpdateAddress, which belongs to no language.
 TextSet makeTextSet(const BuiltInTextTable& table);
