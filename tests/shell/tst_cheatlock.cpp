@@ -1,6 +1,7 @@
 #include "MainWindowControls.h"
 #include "PasswordDialogDriver.h"
 #include "RunningProgram.h"
+#include "SettingsFile.h"
 #include "platform/ui/Hints.h"
 #include "shell/PasswordVerifier.h"
 
@@ -21,13 +22,9 @@ namespace {
 const QString Password = QStringLiteral("Rechnen7");
 const QString Locked = QStringLiteral("Mogeln verhindern");
 
-// Settings of an English program with the given lock lines.
-QStringList settingsWith(const QString& line12, const QString& line13) {
-    QStringList lines(18);
-    lines[0] = QStringLiteral("English");
-    lines[12] = line12;
-    lines[13] = line13;
-    return lines;
+// Settings of an English program, locked or not, with the given password line.
+QStringList englishSettings(bool locked, const QString& verifier = QString()) {
+    return SettingsFile().language(QStringLiteral("English")).locked(locked).passwordVerifier(verifier).lines();
 }
 
 // The controls the lock disables, and nothing else.
@@ -104,7 +101,7 @@ void TestCheatLock::clickFollowsTheStateTable() {
 
     const QString stored =
         storedBefore == QLatin1String("password") ? PasswordVerifier::make(Password).value() : storedBefore;
-    RunningProgram program(settingsWith(lockedBefore ? Locked : QString(), stored));
+    RunningProgram program(englishSettings(lockedBefore, stored));
     const QStringList before = program.linesOnDisk();
     MainWindow& form = program.form();
     QCOMPARE(menuOf(form).lockSwitch->isChecked(), lockedBefore);
@@ -156,7 +153,7 @@ void TestCheatLock::clickFollowsTheStateTable() {
 }
 
 void TestCheatLock::escapeChangesNothing() {
-    RunningProgram program(settingsWith(Locked, PasswordVerifier::make(Password).value()));
+    RunningProgram program(englishSettings(true, PasswordVerifier::make(Password).value()));
     const QStringList before = program.linesOnDisk();
     PasswordDialogDriver dialog;
     dialog.answerNext({Password}, true);
@@ -170,7 +167,7 @@ void TestCheatLock::escapeChangesNothing() {
 
 // Enter in the first of two entries goes on to the second, and Enter there confirms.
 void TestCheatLock::enterWalksThroughANewPassword() {
-    RunningProgram program(settingsWith(QString(), QString()));
+    RunningProgram program(englishSettings(false));
     PasswordDialogDriver dialog;
     dialog.withEnter = true;
     dialog.answerNext({Password, Password});
@@ -184,7 +181,7 @@ void TestCheatLock::enterWalksThroughANewPassword() {
 
 void TestCheatLock::sameAnswerTwiceLocksThenUnlocks() {
     // First use, then the next click: one field, the same password unlocks, the verifier stays.
-    RunningProgram program(settingsWith(QString(), QString()));
+    RunningProgram program(englishSettings(false));
     auto* passwordDialog = program.form().findChild<PasswordDialog*>();
     QCOMPARE(Hints::get(passwordDialog), QStringLiteral("|If you forgot your password, press F1"));
     PasswordDialogDriver first;
@@ -205,7 +202,7 @@ void TestCheatLock::sameAnswerTwiceLocksThenUnlocks() {
     QCOMPARE(program.linesOnDisk().value(13), verifier);
 
     // Empty entries on first use lock without a password: the next click asks for two again.
-    RunningProgram other(settingsWith(QString(), QString()));
+    RunningProgram other(englishSettings(false));
     PasswordDialogDriver empty;
     empty.answerNext({"", ""});
     toolRowOf(other.form()).lockButton->click();
@@ -217,8 +214,8 @@ void TestCheatLock::sameAnswerTwiceLocksThenUnlocks() {
 }
 
 void TestCheatLock::samePasswordInTwoFilesGivesDifferentLines() {
-    RunningProgram first(settingsWith(QString(), QString()));
-    RunningProgram second(settingsWith(QString(), QString()));
+    RunningProgram first(englishSettings(false));
+    RunningProgram second(englishSettings(false));
     for (RunningProgram* program : {&first, &second}) {
         PasswordDialogDriver dialog;
         dialog.answerNext({Password, Password});
@@ -239,7 +236,7 @@ void TestCheatLock::samePasswordInTwoFilesGivesDifferentLines() {
 }
 
 void TestCheatLock::failedWriteIsToldAndTheLockSwitchesAllTheSame() {
-    RunningProgram program(settingsWith(QString(), QString()));
+    RunningProgram program(englishSettings(false));
     // A folder where the settings file should be: the file cannot be written.
     QVERIFY(QFile::remove(program.folder.file(QStringLiteral("Quentara.ini"))));
     QVERIFY(QDir().mkdir(program.folder.file(QStringLiteral("Quentara.ini"))));
@@ -255,7 +252,7 @@ void TestCheatLock::failedWriteIsToldAndTheLockSwitchesAllTheSame() {
 }
 
 void TestCheatLock::restartWhileLockedDisablesExactlyTheGuardedControls() {
-    RunningProgram program(settingsWith(QString(), QString()));
+    RunningProgram program(englishSettings(false));
     PasswordDialogDriver dialog;
     dialog.answerNext({Password, Password});
     toolRowOf(program.form()).lockButton->click();
@@ -295,7 +292,7 @@ void TestCheatLock::restartWhileLockedDisablesExactlyTheGuardedControls() {
 }
 
 void TestCheatLock::lockedUnfinishedDrillRefusesToClose() {
-    RunningProgram program(settingsWith(Locked, QString()));
+    RunningProgram program(englishSettings(true));
     MainWindow& form = program.form();
     menuOf(form).addDrill->trigger();
     QMdiSubWindow* drill = mdiAreaOf(form)->subWindowList().value(0);
@@ -329,7 +326,7 @@ QString shownText(QWidget* box) {
 } // namespace
 
 void TestCheatLock::passwordDialogHasOnlyHelpAndCloseButtons() {
-    RunningProgram program(settingsWith(Locked, PasswordVerifier::make(Password).value()));
+    RunningProgram program(englishSettings(true, PasswordVerifier::make(Password).value()));
     auto* dialog = program.form().findChild<PasswordDialog*>();
     QVERIFY(dialog);
     const Qt::WindowFlags flags = dialog->windowFlags();
@@ -372,12 +369,7 @@ void TestCheatLock::lockedBoxesRefuseAssistiveTechnology() {
     QFETCH(QString, box);
     QFETCH(int, line);
     QFETCH(QString, written);
-    QStringList settings = settingsWith(Locked, PasswordVerifier::make(Password).value());
-    settings[1] = QStringLiteral("100");
-    settings[2] = QStringLiteral("12");
-    settings[3] = QStringLiteral("10");
-    settings[4] = QStringLiteral("1");
-    settings[9] = QStringLiteral("1");
+    const QStringList settings = englishSettings(true, PasswordVerifier::make(Password).value());
     RunningProgram program(settings);
     MainWindow& form = program.form();
     QWidget* control = named<QWidget>(form, qPrintable(box));

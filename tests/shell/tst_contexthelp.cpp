@@ -1,6 +1,7 @@
 #include "MainWindowControls.h"
 #include "PasswordDialogDriver.h"
 #include "RunningProgram.h"
+#include "SettingsFile.h"
 #include "exercises/ui/Launcher.h"
 #include "exercises/ui/WholeNumberDrillWindow.h"
 #include "platform/ui/HelpWindow.h"
@@ -209,7 +210,7 @@ void TestContextHelp::saveDialogHasThePrintingTopic() {
 }
 
 void TestContextHelp::helpItemOpensTheContents() {
-    RunningProgram program({"Deutsch"});
+    RunningProgram program(SettingsFile().language(QStringLiteral("Deutsch")).lines());
     menuOf(program.form()).helpContents->trigger();
     toolRowOf(program.form()).helpButton->click();
     const QString contents = QStringLiteral("contents ") + program.folder.file(QStringLiteral("QuentaraDe.hlp"));

@@ -1,5 +1,6 @@
 #include "FakePlatform.h"
 #include "MainWindowControls.h"
+#include "SettingsFile.h"
 #include "TestFolder.h"
 #include "exercises/ui/WholeNumberDrillWindow.h"
 #include "results/ui/ResultsTableWindow.h"
@@ -79,7 +80,7 @@ private slots:
 
 void TestDrillRound::namedDrillIsRecordedAndRanked() {
     // Enter name on, two tasks, range 12.
-    Program program({"English", "100", "12", "2", "1", "sound on", "stress off", "enter name on", "No TimeLimit", "1"});
+    Program program(SettingsFile().language(QStringLiteral("English")).tasks(2).enterName(true).lines());
     program.dialogs.textAnswers = {QStringLiteral("Anna")};
     program.random.sequence = {3, 4, 5, 6};
     toolRowOf(program.form()).repeatDrill->click();
@@ -143,11 +144,7 @@ void TestDrillRound::unreachableServerFolderFallsBackToTheProgramFolder() {
     QFETCH(QString, line14);
     QFETCH(bool, databaseFolder);
     QFETCH(bool, reported);
-    QStringList settings(15);
-    settings[0] = QStringLiteral("English");
-    settings[4] = QStringLiteral("1");
-    settings[14] = line14;
-    Program program(settings, databaseFolder);
+    Program program(SettingsFile().language(QStringLiteral("English")).dataRoot(line14).lines(), databaseFolder);
     const QString serverUnavailable = program.form().texts().txtServerUnavailable();
     QCOMPARE(program.messages().contains(serverUnavailable), reported);
     QCOMPARE(program.form().dataRoot(), program.folder.path());
@@ -182,8 +179,7 @@ void TestDrillRound::damagedDatabaseIsReportedOnceAtStartUp() {
 void TestDrillRound::menuCommandWaitsForTheRoundToRank() {
     // Two players, one task each, sound on: the last answer's sound is held while the pupil picks
     // a drill from the menu and a language.
-    Program program(
-        {"English", "100", "12", "1", "2", "sound on", "stress off", "enter name off", "No TimeLimit", "1"});
+    Program program(SettingsFile().language(QStringLiteral("English")).tasks(1).players(2).lines());
     toolRowOf(program.form()).repeatDrill->click();
     QMdiArea* area = mdiAreaOf(program.form());
     const QList<QMdiSubWindow*> round = area->subWindowList(QMdiArea::CreationOrder);
@@ -227,7 +223,13 @@ void TestDrillRound::closingDuringTheLastSoundClosesWhenTheRoundEnds() {
     // A named drill of three tasks; the main window is closed while the last answer's sound plays.
     QFETCH(bool, viaMenu);
     QFETCH(bool, drillPickedAfter);
-    Program program({"English", "100", "12", "3", "1", "sound on", "stress off", "enter name on", "No TimeLimit", "1"});
+    // A file of the lines up to the exercise type only, as older versions wrote it.
+    Program program(SettingsFile()
+                        .language(QStringLiteral("English"))
+                        .tasks(3)
+                        .enterName(true)
+                        .lines()
+                        .first(SettingsLines::ExerciseType + 1));
     program.dialogs.textAnswers = {QStringLiteral("Anna")};
     toolRowOf(program.form()).repeatDrill->click();
     auto* drill = qobject_cast<WholeNumberDrillWindow*>(mdiAreaOf(program.form())->subWindowList().value(0)->widget());
@@ -295,8 +297,7 @@ void TestDrillRound::focusReturnsToTheAnswerBoxAfterAMenu_data() {
 
 void TestDrillRound::focusReturnsToTheAnswerBoxAfterAMenu() {
     QFETCH(QString, how);
-    Program program(
-        {"English", "100", "12", "5", "1", "sound on", "stress off", "enter name off", "No TimeLimit", "1"});
+    Program program(SettingsFile().language(QStringLiteral("English")).tasks(5).lines());
     QApplication::setActiveWindow(&program.form());
     toolRowOf(program.form()).repeatDrill->click();
     auto* drill = qobject_cast<WholeNumberDrillWindow*>(mdiAreaOf(program.form())->currentSubWindow()->widget());

@@ -1,5 +1,6 @@
 #include "FakePlatform.h"
 #include "MainWindowControls.h"
+#include "SettingsFile.h"
 #include "TestFolder.h"
 #include "platform/EngineError.h"
 #include "platform/WaveFormat.h"
@@ -143,7 +144,7 @@ void TestInterfaceLanguage::firstStartIsEnglishAndWritesEveryLine() {
 
 void TestInterfaceLanguage::germanFromTheFirstMoment() {
     TestFolder folder;
-    writeSettings(folder, {"Deutsch"});
+    writeSettings(folder, SettingsFile().language(QStringLiteral("Deutsch")).lines());
     Run run(folder);
     QCOMPARE(menuOf(run.form()).choiceMenu->title(), QStringLiteral("Auswahl"));
     QCOMPARE(menuOf(run.form()).helpMenu->title(), QStringLiteral("Hilfe"));
@@ -170,7 +171,7 @@ void TestInterfaceLanguage::germanFromTheFirstMoment() {
 
 void TestInterfaceLanguage::otherCaseIsNotGerman() {
     TestFolder folder;
-    writeSettings(folder, {"deutsch"});
+    writeSettings(folder, SettingsFile().language(QStringLiteral("deutsch")).lines());
     Run run(folder);
     QCOMPARE(run.errors(), QStringList{QStringLiteral("Could not find the file:\r\ndeutsch")});
     QCOMPARE(run.sound.beeps, QList<BeepKind>{BeepKind::Error});
@@ -202,7 +203,7 @@ void TestInterfaceLanguage::drillButtonHintFollowsExerciseType() {
     QFETCH(QString, type);
     QFETCH(QString, hint);
     TestFolder folder;
-    writeSettings(folder, {language, "", "", "", "1", "", "", "", "", type});
+    writeSettings(folder, SettingsFile().language(language).exerciseType(type.toInt()).lines());
     Run run(folder);
     QCOMPARE(run.hint("ToolButton13"), hint);
 }
@@ -356,7 +357,7 @@ void TestInterfaceLanguage::accessibleNamesSayWhatEachControlIs() {
     QFETCH(QString, language);
     QFETCH(QStringList, names);
     TestFolder folder;
-    writeSettings(folder, {language});
+    writeSettings(folder, SettingsFile().language(language).lines());
     Run run(folder);
     QCOMPARE(toolRowOf(run.form()).playersBox->accessibleName(), names.at(0));
     QCOMPARE(toolRowOf(run.form()).resultsTableButton->accessibleName(), names.at(1));
@@ -425,7 +426,7 @@ void TestInterfaceLanguage::qtTextsFollowTheInterfaceLanguage() {
     QFETCH(QString, no);
     QFETCH(QString, missingSound);
     TestFolder folder;
-    writeSettings(folder, {language});
+    writeSettings(folder, SettingsFile().language(language).lines());
     Run run(folder);
 
     // A real question box, as the program shows it, answered No.
@@ -471,7 +472,7 @@ void TestInterfaceLanguage::programMessagesFollowTheInterfaceLanguage() {
     QFETCH(QString, language);
     QFETCH(QStringList, texts);
     TestFolder folder;
-    writeSettings(folder, {language});
+    writeSettings(folder, SettingsFile().language(language).lines());
     Run run(folder);
 
     // Another results folder with a pair that has no result, shown in the training record's extra window.

@@ -1,5 +1,6 @@
 #include "FakePlatform.h"
 #include "MainWindowControls.h"
+#include "SettingsFile.h"
 #include "TestFolder.h"
 #include "exercises/ui/ExerciseWindow.h"
 #include "platform/ui/Hints.h"
@@ -143,7 +144,7 @@ void TestMainForm::timeLimitSecondsShowRule() {
     QFETCH(QString, shown);
     QFETCH(int, ticksAfter);
     Fixture f;
-    f.writeSettings({"", ticks, "12", "10", "1"});
+    f.writeSettings(SettingsFile().timeLimitTicks(ticks.toInt()).lines());
     MainWindow& form = f.create();
     QCOMPARE(toolRowOf(form).secondsSpin->text(), shown);
     QCOMPARE(form.session().timeLimitTicks, ticksAfter);
@@ -171,9 +172,7 @@ void TestMainForm::soundErrorsAreReportedOncePerRun() {
     Fixture f;
     f.sound.requireExistingFiles = true; // the test folder holds no wave file
     f.sound.noDevice = noDevice;
-    QStringList lines(18);
-    lines[15] = marker;
-    f.writeSettings(lines);
+    f.writeSettings(SettingsFile().soundAvailability(marker).lines());
     MainWindow& form = f.create();
     QCOMPARE(f.dialogs.messages.size(), messages);
     if (messages > 0) {
@@ -293,7 +292,7 @@ void TestMainForm::noResultsTableDisablesTheResultsTable() {
     QVERIFY(menuOf(form).resultsTable->isEnabled());
 
     Fixture restored;
-    restored.writeSettings({"", "", "", "", "1", "", "", "", "", "", "", "", "", "", "", "", "No results table"});
+    restored.writeSettings(SettingsFile().noResultsTable(true).lines());
     MainWindow& again = restored.create();
     QVERIFY(menuOf(again).noResultsTableSwitch->isChecked());
     QVERIFY(!menuOf(again).resultsTable->isEnabled());
@@ -351,10 +350,7 @@ void TestMainForm::spinEditsKeepTheirValuesAtLeastOne() {
 
 void TestMainForm::lockFromSettingsDisablesGuardedControls() {
     Fixture f;
-    QStringList lines(18);
-    lines[4] = "1";
-    lines[12] = "Mogeln verhindern";
-    f.writeSettings(lines);
+    f.writeSettings(SettingsFile().locked(true).lines());
     MainWindow& form = f.create();
     QVERIFY(menuOf(form).lockSwitch->isChecked());
     QVERIFY(toolRowOf(form).lockButton->isChecked());
@@ -395,7 +391,7 @@ void TestMainForm::drillItemOfExerciseTypeIsChecked() {
     QFETCH(QString, checked);
     QFETCH(bool, fractions);
     Fixture f;
-    f.writeSettings({"", "", "", "", "1", "", "", "", "", type});
+    f.writeSettings(SettingsFile().exerciseType(type.toInt()).lines());
     MainWindow& form = f.create();
     const QStringList drills{"Add1",      "Subtract1",     "Multiply1",       "Divide1",     "Mixed1",
                              "Addieren1", "Subtrahieren1", "Multiplizieren1", "Dividieren1", "Gemischt1"};
@@ -474,8 +470,8 @@ void TestMainForm::refusingChildKeepsMainWindowOpen() {
 // as usual, and the cut line is what it writes back.
 void TestMainForm::hugeSettingsLineIsCutAtStart() {
     Fixture f;
-    f.writeSettings({QString(2 * 1024 * 1024, QLatin1Char('y')), "100", "30", "10", "1", "sound on", "stress off",
-                     "enter name on"});
+    f.writeSettings(
+        SettingsFile().language(QString(2 * 1024 * 1024, QLatin1Char('y'))).range(30).enterName(true).lines());
     MainWindow& form = f.create();
     QCOMPARE(toolRowOf(form).rangeSpin->text(), QStringLiteral("30"));
     QVERIFY(menuOf(form).enterNameSwitch->isChecked());

@@ -1,5 +1,6 @@
 #include "MainWindowControls.h"
 #include "RunningProgram.h"
+#include "SettingsFile.h"
 #include "exercises/ui/WholeNumberDrillWindow.h"
 
 #include <QAction>
@@ -18,24 +19,7 @@ namespace {
 const QString NoEarlyAbort = QStringLiteral("You are not allowed to abort the exercise before it is finished!");
 
 QStringList settings(int taskCount, int players, bool locked) {
-    return {"English",
-            "100",
-            "12",
-            QString::number(taskCount),
-            QString::number(players),
-            "sound on",
-            "stress off",
-            "enter name off",
-            "No TimeLimit",
-            "1",
-            "",
-            "",
-            locked ? "Mogeln verhindern" : "",
-            "",
-            "",
-            "",
-            "",
-            ""};
+    return SettingsFile().language(QStringLiteral("English")).tasks(taskCount).players(players).locked(locked).lines();
 }
 
 QList<QMdiSubWindow*> windows(MainWindow& form) {

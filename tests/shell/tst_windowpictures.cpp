@@ -1,5 +1,6 @@
 #include "MainWindowControls.h"
 #include "RunningProgram.h"
+#include "SettingsFile.h"
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/QtHelpSystem.h"
 #include "platform/ui/QtUserDialogs.h"
@@ -91,10 +92,7 @@ void TestWindowPictures::passwordDialogShowsItsTexts_data() {
 void TestWindowPictures::passwordDialogShowsItsTexts() {
     QFETCH(QString, language);
     QFETCH(QString, line13);
-    QStringList settings(18);
-    settings[0] = language;
-    settings[13] = line13;
-    RunningProgram program(settings);
+    RunningProgram program(SettingsFile().language(language).passwordVerifier(line13).lines());
     QStringList clipped{QStringLiteral("not shown")};
     QString accessibleName;
     QString prompt;
@@ -115,7 +113,7 @@ void TestWindowPictures::passwordDialogShowsItsTexts() {
 }
 
 void TestWindowPictures::readmeWindow() {
-    RunningProgram program({"Deutsch"});
+    RunningProgram program(SettingsFile().language(QStringLiteral("Deutsch")).lines());
     // Started again with the read-me file in the program folder.
     program.stop();
     QVERIFY(QFile::copy(qEnvironmentVariable("QUENTARA_SOURCE_DIR") + QStringLiteral("/assets/readme/ReadMeDe.txt"),
@@ -190,10 +188,7 @@ void TestWindowPictures::infoWindow() {
 }
 
 void TestWindowPictures::lockedMainWindowAndRefusal() {
-    QStringList settings(18);
-    settings[0] = QStringLiteral("English");
-    settings[12] = QStringLiteral("Mogeln verhindern");
-    RunningProgram program(settings);
+    RunningProgram program(SettingsFile().language(QStringLiteral("English")).locked(true).lines());
     program.form().resize(1100, 700);
     savePicture(&program.form(), QStringLiteral("main-locked"));
     QVERIFY(!toolRowOf(program.form()).rangeSpin->isEnabled());

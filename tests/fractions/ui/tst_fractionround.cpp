@@ -1,5 +1,6 @@
 #include "FakePlatform.h"
 #include "MainWindowControls.h"
+#include "SettingsFile.h"
 #include "TestFolder.h"
 #include "fractions/ui/FractionAddWindow.h"
 #include "results/ui/ResultsTableWindow.h"
@@ -101,7 +102,8 @@ private slots:
 
 void TestFractionRound::twoPlayersAreRecordedAndRanked() {
     // Range 12, three tasks, two players, sound on, enter name on, no time limit, last drill FractAdd.
-    Program program({"English", "100", "12", "3", "2", "sound on", "stress off", "enter name on", "No TimeLimit", "6"});
+    Program program(
+        SettingsFile().language(QStringLiteral("English")).tasks(3).players(2).enterName(true).exerciseType(6).lines());
     program.dialogs.textAnswers = {QStringLiteral("Anna"), QStringLiteral("Ben")};
     program.random.sequence = {3, 3, 4, 5}; // every task is 3/4 plus 5/6
     menuOf(program.form()).fractionAddDrill->trigger();
