@@ -115,7 +115,7 @@ QString DrillSession::playerTitle() const {
     return QCoreApplication::translate("DrillSession", "%1: %2").arg(playerNumberText(), m_playerName);
 }
 
-void DrillSession::newButtonClick() {
+void DrillSession::startNextTask() {
     if (m_waitingForSound)
         return;
     drawTask();
@@ -205,7 +205,7 @@ void DrillSession::continueAfterCorrect() {
     if (!m_view.isCurrentExerciseWindow() && settings.playerCount > 1)
         m_view.disableWindow();
     if (m_host.stress() && tasksDone() < settings.taskCount && m_view.isCurrentExerciseWindow())
-        newButtonClick();
+        startNextTask();
 }
 
 void DrillSession::countFirstJudgement(qint32 correctUnits, qint32 wrongUnits) {
@@ -238,10 +238,10 @@ void DrillSession::tick() {
         m_host.sound().beep(BeepKind::Default);
 }
 
-void DrillSession::formActivate() {
+void DrillSession::windowActivated() {
     const SessionSettings& settings = m_host.settings();
     if (m_host.stress() && tasksDone() < settings.taskCount && m_correctUnits + m_wrongUnits > 0)
-        newButtonClick();
+        startNextTask();
     const RoundResults& round = m_host.round();
     if (settings.playerCount > 1 && m_rankPending && round.rankingInProgress) {
         m_view.showRank(QString::number(round.playerRanks[playerIndex(m_playerNo)]) + m_host.texts().txtPlaceSuffix());
@@ -273,7 +273,7 @@ void DrillSession::endDrill() {
         m_round.finishRound();
 }
 
-bool DrillSession::formCloseQuery() {
+bool DrillSession::mayClose() {
     // The end of the round waits for the last sound, and the score for its recording; closing now
     // would lose the ranking.
     if (m_waitingForSound || m_recording)

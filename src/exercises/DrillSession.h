@@ -37,11 +37,11 @@ public:
 
     // Events of the window.
     void windowCreated();
-    void newButtonClick();
+    void startNextTask();
     void tick();
-    void formActivate();
+    void windowActivated();
     // Whether the window may close; a locked, unfinished drill refuses.
-    bool formCloseQuery();
+    bool mayClose();
     void windowClosed();
 
     qint32 tickCount() const { return m_tickCount; }

@@ -61,7 +61,7 @@ void WholeNumberSession::answerEdited(const QString& answer) {
     }
 }
 
-void WholeNumberSession::okButtonClick(const QString& answer) {
+void WholeNumberSession::answerConfirmed(const QString& answer) {
     if (answer == m_expectedAnswer) {
         answerCorrect([this] { showScore(); });
     } else {

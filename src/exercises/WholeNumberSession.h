@@ -14,7 +14,7 @@ public:
 
     // Events of the window beyond those of every drill.
     void answerEdited(const QString& answer);
-    void okButtonClick(const QString& answer);
+    void answerConfirmed(const QString& answer);
 
     // The drill's state, in the order the window keeps it.
     qint64 firstOperand() const { return m_firstOperand; }

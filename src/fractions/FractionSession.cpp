@@ -37,7 +37,7 @@ QString FractionSession::correctTasksText() const {
     return halvesText(correctHalves());
 }
 
-void FractionSession::okButtonClick(const FractionAnswerTexts& typed) {
+void FractionSession::answerConfirmed(const FractionAnswerTexts& typed) {
     // Empty whole and numerator boxes read as 0, and the player sees the zeros.
     FractionAnswerTexts answer = typed;
     if (answer.whole.isEmpty()) {

@@ -17,7 +17,7 @@ public:
                     const FractionVariant& variant);
 
     // OK with the texts of the whole-part, numerator and denominator boxes.
-    void okButtonClick(const FractionAnswerTexts& answer);
+    void answerConfirmed(const FractionAnswerTexts& answer);
 
     // The drill's state.
     qint64 firstNumerator() const { return m_firstNumerator; }

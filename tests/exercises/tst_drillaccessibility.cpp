@@ -284,7 +284,7 @@ void TestDrillAccessibility::turnNamesThePlayer() {
     QCOMPARE(form.windowTitle(), title);
     QCOMPARE(accessible(&form)->text(QAccessible::Name), title);
     heard().clear();
-    form.formActivate();
+    form.windowActivated();
     QStringList said;
     for (const Heard& event : heard())
         if (event.object->objectName() == QStringLiteral("StatusLabel") && event.type == QAccessible::NameChanged)

@@ -30,18 +30,18 @@ struct Drill {
         view.answer = text;
         session.answerEdited(text);
     }
-    void confirm() { session.okButtonClick(view.answer); }
+    void confirm() { session.answerConfirmed(view.answer); }
     void solve() {
         setAnswer(QString());
         type(session.expectedAnswer());
         confirm();
     }
     void correctTask() {
-        session.newButtonClick();
+        session.startNextTask();
         solve();
     }
     void wrongTask() {
-        session.newButtonClick();
+        session.startNextTask();
         setAnswer(session.expectedAnswer() + QStringLiteral("9"));
         confirm();
         solve();
@@ -203,7 +203,7 @@ void TestExerciseSession::judgesEveryKeystroke() {
     Drill drill;
     drill.host.randomSource.sequence = draws;
     drill.create();
-    drill.session.newButtonClick();
+    drill.session.startNextTask();
     for (const QString& text : texts)
         drill.setAnswer(text);
 
@@ -230,7 +230,7 @@ void TestExerciseSession::correctedTaskCountsAsWrong() {
     Drill drill;
     drill.host.randomSource.sequence = {5, 7};
     drill.create();
-    drill.session.newButtonClick();
+    drill.session.startNextTask();
     drill.type(QStringLiteral("13"));
     QCOMPARE(drill.view.text(ViewText::TasksDone), QString());
     drill.setAnswer(QStringLiteral("12"));
@@ -322,9 +322,9 @@ void TestExerciseSession::lastSoundOfRoundIsAwaited() {
     QCOMPARE(drill.round.finishRoundCalls, 0);
     if (awaited) {
         QVERIFY(!drill.session.finished());
-        QVERIFY(!drill.session.formCloseQuery());
+        QVERIFY(!drill.session.mayClose());
         const auto drawsBefore = drill.host.randomSource.ranges.size();
-        drill.session.newButtonClick();
+        drill.session.startNextTask();
         QCOMPARE(drill.host.randomSource.ranges.size(), drawsBefore);
         drill.host.soundSystem.releaseHeld();
     }
@@ -372,14 +372,14 @@ void TestExerciseSession::recordingWindowCannotBeClosedOrRestarted() {
     bool closeAllowed = true;
     bool newEnabled = true;
     drill.host.onRecord = [&] {
-        closeAllowed = drill.session.formCloseQuery();
+        closeAllowed = drill.session.mayClose();
         newEnabled = drill.view.newEnabled;
     };
     drill.correctTask();
     QCOMPARE(drill.host.recorded.size(), 1);
     QVERIFY(!closeAllowed);
     QVERIFY(!newEnabled);
-    QVERIFY(drill.session.formCloseQuery());
+    QVERIFY(drill.session.mayClose());
 }
 
 void TestExerciseSession::coloursGauge_data() {
@@ -418,7 +418,7 @@ void TestExerciseSession::lastTaskAnsweredWronglyStaysOpen() {
     Drill drill;
     drill.host.sessionSettings.taskCount = 1;
     drill.create();
-    drill.session.newButtonClick();
+    drill.session.startNextTask();
     drill.setAnswer(QStringLiteral("5"));
     drill.confirm();
 
@@ -460,7 +460,7 @@ void TestExerciseSession::startTaskShowsTimeLimit() {
     drill.host.sessionSettings.timeLimitTicks = ticks;
     drill.create();
     drill.view.progress = 50;
-    drill.session.newButtonClick();
+    drill.session.startNextTask();
 
     QCOMPARE(drill.view.timerRunning, timeLimit);
     QCOMPARE(drill.view.text(ViewText::TimeLimitSeconds), seconds);
@@ -483,7 +483,7 @@ void TestExerciseSession::timesOutOnceAfterLimit() {
     drill.host.switches.timeLimit = true;
     drill.host.switches.soundOn = soundOn;
     drill.create();
-    drill.session.newButtonClick();
+    drill.session.startNextTask();
     for (int tick = 0; tick < 100; ++tick)
         drill.session.tick();
     QCOMPARE(drill.view.progress, 99);
@@ -513,7 +513,7 @@ void TestExerciseSession::stressPosesNextTask() {
     drill.host.sessionSettings.taskCount = 3;
     drill.create();
 
-    drill.session.formActivate();
+    drill.session.windowActivated();
     QVERIFY(drill.host.randomSource.ranges.isEmpty()); // stress never starts a drill
 
     drill.correctTask();
@@ -522,7 +522,7 @@ void TestExerciseSession::stressPosesNextTask() {
     QVERIFY(drill.view.okEnabled);
 
     // Activated while a task is open: a new task replaces it uncounted.
-    drill.session.formActivate();
+    drill.session.windowActivated();
     QCOMPARE(drill.host.randomSource.ranges.size(), 6);
     QCOMPARE(drill.session.correctCount(), 1);
     QCOMPARE(drill.session.wrongCount(), 0);
@@ -533,7 +533,7 @@ void TestExerciseSession::stressPosesNextTask() {
     QCOMPARE(drill.session.state(), DrillState::Done);
     QCOMPARE(drill.session.correctCount(), 3);
     QCOMPARE(drill.host.randomSource.ranges.size(), 8);
-    drill.session.formActivate();
+    drill.session.windowActivated();
     QCOMPARE(drill.host.randomSource.ranges.size(), 8);
 }
 
@@ -611,16 +611,16 @@ void TestExerciseSession::showsRankOnlyWhileRanking() {
     QCOMPARE(drill.round.finishRoundCalls, 0); // player 1 of 2 is not the last
 
     drill.host.roundResults.playerRanks = {2, 1, 0, 0};
-    drill.session.formActivate();
+    drill.session.windowActivated();
     QCOMPARE(drill.view.rank, QString());
 
     drill.host.roundResults.rankingInProgress = true;
-    drill.session.formActivate();
+    drill.session.windowActivated();
     QCOMPARE(drill.view.rank, QStringLiteral("2. place"));
     QVERIFY(!drill.session.rankPending());
 
     drill.host.roundResults.playerRanks = {1, 2, 0, 0};
-    drill.session.formActivate();
+    drill.session.windowActivated();
     QCOMPARE(drill.view.rank, QStringLiteral("2. place"));
 }
 
@@ -647,12 +647,12 @@ void TestExerciseSession::lockRefusesEarlyClose() {
     drill.host.switches.soundOn = soundOn;
     drill.host.sessionSettings.taskCount = 1;
     drill.create();
-    drill.session.newButtonClick();
+    drill.session.startNextTask();
     if (finishFirst)
         drill.solve();
     drill.host.soundSystem.beeps.clear();
 
-    QCOMPARE(drill.session.formCloseQuery(), mayClose);
+    QCOMPARE(drill.session.mayClose(), mayClose);
     if (mayClose) {
         QVERIFY(drill.host.userDialogs.messages.isEmpty());
         QVERIFY(drill.host.soundSystem.beeps.isEmpty());
@@ -672,13 +672,13 @@ void TestExerciseSession::mixedDrillNamesEachOperation() {
     drill.create();
     QCOMPARE(drill.view.text(ViewText::OperationWord), QStringLiteral("- ? -"));
 
-    drill.session.newButtonClick();
+    drill.session.startNextTask();
     QCOMPARE(drill.view.text(ViewText::OperationWord), QStringLiteral("multiplied"));
     QCOMPARE(drill.session.operation(), 2);
     QCOMPARE(drill.session.firstOperand(), 5);
     QCOMPARE(drill.session.secondOperand(), 7);
 
-    drill.session.newButtonClick();
+    drill.session.startNextTask();
     QCOMPARE(drill.view.text(ViewText::OperationWord), QStringLiteral("plus"));
     QCOMPARE(drill.session.operation(), 0);
     QCOMPARE(drill.session.expectedAnswer(), QStringLiteral("107"));
@@ -687,9 +687,9 @@ void TestExerciseSession::mixedDrillNamesEachOperation() {
 void TestExerciseSession::readsNumberRangeForEveryTask() {
     Drill drill;
     drill.create();
-    drill.session.newButtonClick();
+    drill.session.startNextTask();
     drill.host.sessionSettings.numberRange = 20;
-    drill.session.newButtonClick();
+    drill.session.startNextTask();
     QCOMPARE(drill.host.randomSource.ranges, (QList<qint64>{13, 13, 21, 21}));
 }
 

@@ -28,8 +28,8 @@ void TestTaskGenerators::drawsExactTasks_data() {
     QTest::addColumn<qint64>("numberRange");
     QTest::addColumn<QList<qint64>>("draws");
     QTest::addColumn<QList<qint64>>("ranges");
-    QTest::addColumn<QString>("edit1");
-    QTest::addColumn<QString>("edit2");
+    QTest::addColumn<QString>("firstText");
+    QTest::addColumn<QString>("secondText");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("operation"); // -1: the drill shows no operation of its own
 

@@ -30,7 +30,7 @@ struct FractionDrill {
     void create() { session.windowCreated(); }
     void answer(const FractionAnswerTexts& typed) {
         view.boxTexts = {typed.whole, typed.numerator, typed.denominator};
-        session.okButtonClick(typed);
+        session.answerConfirmed(typed);
     }
     void solve() {
         const MixedNumber& e = session.expected();
@@ -49,7 +49,7 @@ struct FractionDrill {
     // A script of tasks: c correct at once, u unreduced then correct, w wrong then correct.
     void play(const QString& script) {
         for (const QChar task : script) {
-            session.newButtonClick();
+            session.startNextTask();
             if (task == QLatin1Char('u'))
                 answerUnreduced();
             else if (task == QLatin1Char('w'))
@@ -132,7 +132,7 @@ void TestFractionSession::namesTheDrill() {
     QCOMPARE(drill.view.caption, caption + QStringLiteral("  --  Anna"));
     QCOMPARE(drill.view.text(ViewText::OperationWord), initialWord);
 
-    drill.session.newButtonClick();
+    drill.session.startNextTask();
     QCOMPARE(drill.view.text(ViewText::OperationWord), taskWord);
     QCOMPARE(drill.session.operation(), operation);
     drill.solve();
@@ -215,7 +215,7 @@ void TestFractionSession::judgesAnswer() {
     FractionDrill drill(exerciseType);
     drill.host.randomSource.sequence = draws;
     drill.create();
-    drill.session.newButtonClick();
+    drill.session.startNextTask();
     drill.answer(typed);
 
     QCOMPARE(drill.view.text(AnswerBox::Whole), shown.whole);
@@ -314,7 +314,7 @@ void TestFractionSession::unreducedLastTaskStaysOpen() {
     drill.host.sessionSettings.taskCount = 1;
     drill.host.randomSource.sequence = ThreeQuartersPlusFiveSixths;
     drill.create();
-    drill.session.newButtonClick();
+    drill.session.startNextTask();
     drill.answer({QStringLiteral("1"), QStringLiteral("14"), QStringLiteral("24")});
 
     QCOMPARE(drill.view.text(ViewText::CorrectTasks), QStringLiteral("0.5"));
@@ -342,7 +342,7 @@ void TestFractionSession::timeOutCountsTwoWrongHalves() {
     drill.host.switches.timeLimit = true;
     drill.host.randomSource.sequence = ThreeQuartersPlusFiveSixths;
     drill.create();
-    drill.session.newButtonClick();
+    drill.session.startNextTask();
     for (int tick = 0; tick < 100; ++tick)
         drill.session.tick();
     QCOMPARE(drill.session.wrongHalves(), 0);
@@ -393,7 +393,7 @@ void TestFractionSession::stressPosesNextTaskUntilTheLast() {
     drill.host.switches.stress = true;
     drill.host.sessionSettings.taskCount = 2;
     drill.create();
-    drill.session.formActivate();
+    drill.session.windowActivated();
     QCOMPARE(drill.session.state(), DrillState::Idle);
 
     drill.play(QStringLiteral("u"));
@@ -402,7 +402,7 @@ void TestFractionSession::stressPosesNextTaskUntilTheLast() {
     QCOMPARE(drill.session.state(), DrillState::Open);
 
     // Activated while that task is open: it is replaced and not counted.
-    drill.session.formActivate();
+    drill.session.windowActivated();
     QCOMPARE(drill.host.randomSource.ranges.size(), 12);
     QCOMPARE(drill.session.correctHalves() + drill.session.wrongHalves(), 2);
 
@@ -414,10 +414,10 @@ void TestFractionSession::stressPosesNextTaskUntilTheLast() {
 void TestFractionSession::startTaskClearsAllBoxes() {
     FractionDrill drill;
     drill.create();
-    drill.session.newButtonClick();
+    drill.session.startNextTask();
     drill.answer({QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("2")});
     drill.session.tick();
-    drill.session.newButtonClick(); // New is disabled while the task is open; the session obeys it anyway
+    drill.session.startNextTask(); // New is disabled while the task is open; the session obeys it anyway
     QCOMPARE(drill.view.boxTexts, (std::array<QString, 3>{}));
     QCOMPARE(drill.view.boxColours,
              (std::array<DrillColour, 3>{DrillColour::Neutral, DrillColour::Neutral, DrillColour::Neutral}));

@@ -45,8 +45,8 @@ void TestGenerateFractionTask::posesTask_data() {
     QTest::addColumn<std::optional<Operation>>("operation"); // none: the mixed drill
     QTest::addColumn<qint64>("range");
     QTest::addColumn<QList<qint64>>("draws");
-    QTest::addColumn<QString>("edit1");
-    QTest::addColumn<QString>("edit2");
+    QTest::addColumn<QString>("firstText");
+    QTest::addColumn<QString>("secondText");
     QTest::addColumn<Operation>("posed");
     QTest::addColumn<MixedNumber>("expected");
 

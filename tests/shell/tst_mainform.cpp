@@ -436,9 +436,9 @@ namespace {
 // An exercise window whose drill may not be left; it counts how often it is asked.
 class RefusingWindow : public QWidget, public ExerciseWindow {
 public:
-    void formActivate() override {}
+    void windowActivated() override {}
     bool drillFinished() override { return false; }
-    bool formCloseQuery() override {
+    bool mayClose() override {
         ++queries;
         return !refuse;
     }

@@ -176,7 +176,7 @@ void DrillWindow::buildControls(const DrillWindowLayout& layout) {
     m_ticker->setObjectName(QStringLiteral("Timer1"));
     m_ticker->setInterval(100);
 
-    connect(m_newButton, &QPushButton::clicked, this, &DrillWindow::newButtonClick);
+    connect(m_newButton, &QPushButton::clicked, this, &DrillWindow::startNextTask);
     connect(m_okButton, &QPushButton::clicked, this, [this] { confirmAnswer(); });
     connect(m_ticker, &QTimer::timeout, this, &DrillWindow::tick);
 }
@@ -219,23 +219,23 @@ void DrillWindow::setAnswerBoxes(const QList<QLineEdit*>& boxes) {
         connect(box, &QLineEdit::returnPressed, m_okButton, &QPushButton::click);
 }
 
-void DrillWindow::newButtonClick() {
-    drillSession().newButtonClick();
+void DrillWindow::startNextTask() {
+    drillSession().startNextTask();
 }
 
 void DrillWindow::tick() {
     drillSession().tick();
 }
 
-void DrillWindow::formActivate() {
-    drillSession().formActivate();
+void DrillWindow::windowActivated() {
+    drillSession().windowActivated();
     // In a round of several players, whose turn it now is.
     if (!m_nameLabel->isHidden() && !drillSession().finished())
         announce(tr("%1, your turn").arg(drillSession().playerTitle()));
 }
 
-bool DrillWindow::formCloseQuery() {
-    return drillSession().formCloseQuery();
+bool DrillWindow::mayClose() {
+    return drillSession().mayClose();
 }
 
 bool DrillWindow::drillFinished() {
@@ -243,7 +243,7 @@ bool DrillWindow::drillFinished() {
 }
 
 void DrillWindow::closeEvent(QCloseEvent* event) {
-    if (!formCloseQuery()) {
+    if (!mayClose()) {
         event->ignore();
         return;
     }

@@ -28,8 +28,8 @@ class DrillWindow : public QWidget, public ExerciseView, public ExerciseWindow {
 
 public:
     // ExerciseWindow
-    void formActivate() override;
-    bool formCloseQuery() override;
+    void windowActivated() override;
+    bool mayClose() override;
     bool drillFinished() override;
 
     // ExerciseView
@@ -82,7 +82,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private slots:
-    void newButtonClick();
+    void startNextTask();
     void tick();
 
 private:

@@ -8,10 +8,10 @@ public:
     virtual ~ExerciseWindow() = default;
 
     // The window became the active exercise window (picked by the user or by the launcher).
-    virtual void formActivate() = 0;
+    virtual void windowActivated() = 0;
     // Whether the window may close now; a refusing window has told the user why. Asking does not
     // close the window, so the main window can ask every child before it closes any.
-    virtual bool formCloseQuery() = 0;
+    virtual bool mayClose() = 0;
     // Whether the window's drill has ended.
     virtual bool drillFinished() = 0;
 };

@@ -34,7 +34,7 @@ void Launcher::subWindowActivated(QMdiSubWindow* window) {
         return;
     m_lastActivated = window;
     if (auto* exerciseWindow = dynamic_cast<ExerciseWindow*>(window->widget()))
-        exerciseWindow->formActivate();
+        exerciseWindow->windowActivated();
 }
 
 bool Launcher::chooseDrill(ExerciseType type) {

@@ -51,7 +51,7 @@ WholeNumberDrillWindow::WholeNumberDrillWindow(ExerciseHost& host, RoundControl&
 }
 
 void WholeNumberDrillWindow::confirmAnswer() {
-    m_session.okButtonClick(m_answer->text());
+    m_session.answerConfirmed(m_answer->text());
 }
 
 void WholeNumberDrillWindow::answerEdited(const QString& text) {

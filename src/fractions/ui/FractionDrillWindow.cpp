@@ -63,7 +63,7 @@ FractionDrillWindow::FractionDrillWindow(ExerciseHost& host, RoundControl& round
 }
 
 void FractionDrillWindow::confirmAnswer() {
-    m_session.okButtonClick({m_wholePart->text(), m_numerator->text(), m_denominator->text()});
+    m_session.answerConfirmed({m_wholePart->text(), m_numerator->text(), m_denominator->text()});
 }
 
 QLineEdit* FractionDrillWindow::box(AnswerBox which) const {

@@ -383,7 +383,7 @@ bool MainWindow::askChildrenToClose() {
     // and the main window and all its children stay open.
     for (QMdiSubWindow* child : m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder)) {
         auto* exercise = dynamic_cast<ExerciseWindow*>(child->widget());
-        if (exercise && !exercise->formCloseQuery())
+        if (exercise && !exercise->mayClose())
             return false;
     }
     return true;
