@@ -369,7 +369,8 @@ void TestCheatLock::lockedBoxesRefuseAssistiveTechnology() {
     QFETCH(QString, box);
     QFETCH(int, line);
     QFETCH(QString, written);
-    RunningProgram program(englishSettings(true, PasswordVerifier::make(Password).value()));
+    const QStringList settings = englishSettings(true, PasswordVerifier::make(Password).value());
+    RunningProgram program(settings);
     MainWindow& form = program.form();
     QWidget* control = named<QWidget>(form, qPrintable(box));
     const QString before = shownText(control);
