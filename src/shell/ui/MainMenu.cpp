@@ -9,18 +9,10 @@
 #include <QMenuBar>
 
 namespace {
-QAction* item(QMenu* menu, const QString& caption) {
-    return menu->addAction(caption);
-}
-
 QAction* separator(QMenu* menu, const char* name) {
     QAction* action = menu->addSeparator();
     action->setObjectName(QString::fromLatin1(name));
     return action;
-}
-
-QMenu* menu(QMenuBar* bar, const QString& caption) {
-    return bar->addMenu(caption);
 }
 
 QAction* radio(QAction* action, QActionGroup* group) {
@@ -63,65 +55,65 @@ MainMenu MainMenu::build(QMenuBar* bar, QObject* owner) {
     m.fractionGroup = new QActionGroup(owner);
     m.languageGroup = new QActionGroup(owner);
 
-    m.choiceMenu = menu(bar, QStringLiteral("&Choice"));
-    m.addDrill = radio(item(m.choiceMenu, QStringLiteral("&Add")), m.drillGroup);
-    m.subtractDrill = radio(item(m.choiceMenu, QStringLiteral("&Subtract")), m.drillGroup);
-    m.multiplyDrill = radio(item(m.choiceMenu, QStringLiteral("&Multiply")), m.drillGroup);
-    m.divideDrill = radio(item(m.choiceMenu, QStringLiteral("&Divide")), m.drillGroup);
-    m.mixedDrill = radio(item(m.choiceMenu, QStringLiteral("Mi&xed")), m.drillGroup);
+    m.choiceMenu = bar->addMenu(QStringLiteral("&Choice"));
+    m.addDrill = radio(m.choiceMenu->addAction(QStringLiteral("&Add")), m.drillGroup);
+    m.subtractDrill = radio(m.choiceMenu->addAction(QStringLiteral("&Subtract")), m.drillGroup);
+    m.multiplyDrill = radio(m.choiceMenu->addAction(QStringLiteral("&Multiply")), m.drillGroup);
+    m.divideDrill = radio(m.choiceMenu->addAction(QStringLiteral("&Divide")), m.drillGroup);
+    m.mixedDrill = radio(m.choiceMenu->addAction(QStringLiteral("Mi&xed")), m.drillGroup);
     separator(m.choiceMenu, "N4");
     m.fractionsMenu = m.choiceMenu->addMenu(QStringLiteral("&Fractions"));
     radio(m.fractionsMenu->menuAction(), m.drillGroup);
-    m.fractionAddDrill = radio(item(m.fractionsMenu, QStringLiteral("Addieren")), m.fractionGroup);
-    m.fractionSubtractDrill = radio(item(m.fractionsMenu, QStringLiteral("Subtrahieren")), m.fractionGroup);
-    m.fractionMultiplyDrill = radio(item(m.fractionsMenu, QStringLiteral("Multiplizieren")), m.fractionGroup);
-    m.fractionDivideDrill = radio(item(m.fractionsMenu, QStringLiteral("Dividieren")), m.fractionGroup);
-    m.fractionMixedDrill = radio(item(m.fractionsMenu, QStringLiteral("Gemischt")), m.fractionGroup);
+    m.fractionAddDrill = radio(m.fractionsMenu->addAction(QStringLiteral("Addieren")), m.fractionGroup);
+    m.fractionSubtractDrill = radio(m.fractionsMenu->addAction(QStringLiteral("Subtrahieren")), m.fractionGroup);
+    m.fractionMultiplyDrill = radio(m.fractionsMenu->addAction(QStringLiteral("Multiplizieren")), m.fractionGroup);
+    m.fractionDivideDrill = radio(m.fractionsMenu->addAction(QStringLiteral("Dividieren")), m.fractionGroup);
+    m.fractionMixedDrill = radio(m.fractionsMenu->addAction(QStringLiteral("Gemischt")), m.fractionGroup);
     separator(m.choiceMenu, "N3");
-    m.closeProgram = item(m.choiceMenu, QStringLiteral("&Close"));
+    m.closeProgram = m.choiceMenu->addAction(QStringLiteral("&Close"));
     // Ctrl+Q quits as on every desktop, whatever key scheme the platform reports.
     m.closeProgram->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    m.optionsMenu = menu(bar, QStringLiteral("&Options"));
-    m.timeLimitSwitch = item(m.optionsMenu, QStringLiteral("&Time limit"));
-    m.stressSwitch = item(m.optionsMenu, QStringLiteral("&Stress"));
-    m.enterNameSwitch = item(m.optionsMenu, QStringLiteral("Enter &name"));
-    m.lockSwitch = item(m.optionsMenu, QStringLiteral("Mogeln verhindern"));
-    m.noResultsTableSwitch = item(m.optionsMenu, QStringLiteral("No results table"));
-    m.soundSwitch = item(m.optionsMenu, QStringLiteral("S&ound on"));
+    m.optionsMenu = bar->addMenu(QStringLiteral("&Options"));
+    m.timeLimitSwitch = m.optionsMenu->addAction(QStringLiteral("&Time limit"));
+    m.stressSwitch = m.optionsMenu->addAction(QStringLiteral("&Stress"));
+    m.enterNameSwitch = m.optionsMenu->addAction(QStringLiteral("Enter &name"));
+    m.lockSwitch = m.optionsMenu->addAction(QStringLiteral("Mogeln verhindern"));
+    m.noResultsTableSwitch = m.optionsMenu->addAction(QStringLiteral("No results table"));
+    m.soundSwitch = m.optionsMenu->addAction(QStringLiteral("S&ound on"));
     for (QAction* check :
          {m.timeLimitSwitch, m.stressSwitch, m.enterNameSwitch, m.lockSwitch, m.noResultsTableSwitch, m.soundSwitch})
         check->setCheckable(true);
     separator(m.optionsMenu, "N2");
-    m.resultsTable = item(m.optionsMenu, QStringLiteral("RList"));
-    m.trainingRecord = item(m.optionsMenu, QString::fromUtf8("Übungsdaten"));
-    m.resultsFolder = item(m.optionsMenu, QStringLiteral("Netz"));
-    m.packDatabase = item(m.optionsMenu, QStringLiteral("Pack"));
+    m.resultsTable = m.optionsMenu->addAction(QStringLiteral("RList"));
+    m.trainingRecord = m.optionsMenu->addAction(QString::fromUtf8("Übungsdaten"));
+    m.resultsFolder = m.optionsMenu->addAction(QStringLiteral("Netz"));
+    m.packDatabase = m.optionsMenu->addAction(QStringLiteral("Pack"));
     separator(m.optionsMenu, "N1");
-    m.englishItem = radio(item(m.optionsMenu, QStringLiteral("&English")), m.languageGroup);
+    m.englishItem = radio(m.optionsMenu->addAction(QStringLiteral("&English")), m.languageGroup);
     m.englishItem->setChecked(true);
-    m.germanItem = radio(item(m.optionsMenu, QStringLiteral("&Deutsch")), m.languageGroup);
-    m.otherLanguageItem = radio(item(m.optionsMenu, QStringLiteral("other")), m.languageGroup);
+    m.germanItem = radio(m.optionsMenu->addAction(QStringLiteral("&Deutsch")), m.languageGroup);
+    m.otherLanguageItem = radio(m.optionsMenu->addAction(QStringLiteral("other")), m.languageGroup);
     m.otherLanguageItem->setVisible(false);
     // These hints stay in every language.
     Hints::set(m.englishItem, QStringLiteral("Interface language"));
     Hints::set(m.germanItem, QStringLiteral("Benutzersprache"));
-    m.languageFileItem = item(m.optionsMenu, QStringLiteral("Language"));
+    m.languageFileItem = m.optionsMenu->addAction(QStringLiteral("Language"));
 
-    m.windowsMenu = menu(bar, QStringLiteral("&Windows"));
-    m.tileSideBySide = item(m.windowsMenu, QStringLiteral("&Side by side"));
-    m.cascade = item(m.windowsMenu, QStringLiteral("&Cascade"));
-    m.arrangeIcons = item(m.windowsMenu, QStringLiteral("&Arrange symbols"));
-    m.restoreAll = item(m.windowsMenu, QStringLiteral("Restore all"));
-    m.minimizeAll = item(m.windowsMenu, QStringLiteral("&Minimise all"));
-    m.closeAll = item(m.windowsMenu, QStringLiteral("C&lose all"));
+    m.windowsMenu = bar->addMenu(QStringLiteral("&Windows"));
+    m.tileSideBySide = m.windowsMenu->addAction(QStringLiteral("&Side by side"));
+    m.cascade = m.windowsMenu->addAction(QStringLiteral("&Cascade"));
+    m.arrangeIcons = m.windowsMenu->addAction(QStringLiteral("&Arrange symbols"));
+    m.restoreAll = m.windowsMenu->addAction(QStringLiteral("Restore all"));
+    m.minimizeAll = m.windowsMenu->addAction(QStringLiteral("&Minimise all"));
+    m.closeAll = m.windowsMenu->addAction(QStringLiteral("C&lose all"));
     m.windowListSeparator = m.windowsMenu->addSeparator();
     m.windowListSeparator->setVisible(false);
 
-    m.helpMenu = menu(bar, QStringLiteral("&Help"));
-    m.helpContents = item(m.helpMenu, QStringLiteral("&Help"));
-    m.readMeItem = item(m.helpMenu, QStringLiteral("&ReadMe"));
-    m.infoItem = item(m.helpMenu, QStringLiteral("&Info"));
+    m.helpMenu = bar->addMenu(QStringLiteral("&Help"));
+    m.helpContents = m.helpMenu->addAction(QStringLiteral("&Help"));
+    m.readMeItem = m.helpMenu->addAction(QStringLiteral("&ReadMe"));
+    m.infoItem = m.helpMenu->addAction(QStringLiteral("&Info"));
     m.visitParts([](const char* name, auto* part) { part->setObjectName(QString::fromLatin1(name)); });
     for (QMenu* submenu : {m.choiceMenu, m.fractionsMenu, m.optionsMenu, m.windowsMenu, m.helpMenu})
         submenu->menuAction()->setObjectName(submenu->objectName());
