@@ -57,7 +57,10 @@ void TestServerDatabase_::record(ResultsTestBed& bed, const QStringList& recordi
     for (const QString& recording : recordings) {
         const QStringList parts = recording.split(QLatin1Char('|'));
         bed.clock.current = QDateTime::fromString(parts.at(3), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        QVERIFY(bed.recorder.recordResult(parts.at(0), parts.at(1), parts.at(2).toInt()) > 0);
+        // Each result with a task of its own.
+        const AnsweredTasks tasks{
+            {parts.at(2) + QStringLiteral("+1"), parts.at(2), TaskVerdict::Wrong, parts.at(2).toInt() * 10}};
+        QVERIFY(bed.recorder.recordResult(parts.at(0), parts.at(1), parts.at(2).toInt(), tasks) > 0);
     }
 }
 
@@ -181,7 +184,7 @@ void TestServerDatabase_::answersAsTheFilesDoForTheSameData() {
         "Émile|Add-12 No10|60|2026-03-05 00:00:00",        "Ben|Sub-12 No10|50|2026-03-05 14:30:00",
         "Lee, Pupil|Add-12 No10|80|2026-03-05 15:00:00",   "=Zed|Add-12 No10|0|2026-02-01 00:00:00"};
     QStringList answers[2];
-    QByteArray exports[2][2];
+    QByteArray exports[2][3];
     for (const auto& [engineName, engine] : BothEngines) {
         ENGINE_BED(bed, engine)
         bed.open();
@@ -189,8 +192,12 @@ void TestServerDatabase_::answersAsTheFilesDoForTheSameData() {
         DatabaseConnection& connection = bed.database.connection();
         connection.execute(QStringLiteral("INSERT INTO Dat (DatNr, NameNr, Datum, Score) "
                                           "VALUES (100, 2, '2026-03-04 12:00:00', NULL)"));
-        QVERIFY(ResultImport::importResult(bed.numbers, {QStringLiteral("Ben"), QStringLiteral("Add-12 No10"),
-                                                         QStringLiteral("2026-03-03 07:00:00"), QVariant(90)}) > 0);
+        const AnsweredTasks bens{{QStringLiteral("1/2:3/4"), QStringLiteral("2/3"), TaskVerdict::Correct, 2500},
+                                 {QStringLiteral("7*8"), QString(), TaskVerdict::Late, 10000}};
+        QVERIFY(ResultImport::importResult(bed.numbers,
+                                           {QStringLiteral("Ben"), QStringLiteral("Add-12 No10"),
+                                            QStringLiteral("2026-03-03 07:00:00"), QVariant(90)},
+                                           bens) > 0);
         QVERIFY(ResultImport::importResult(bed.numbers, {QStringLiteral("Fay"), QStringLiteral("Add-12 No10"),
                                                          QStringLiteral("2026-03-03 07:00:00"), QVariant()}) > 0);
         QStringList& answer = answers[engine == Engine::SQLite ? 0 : 1];
@@ -227,14 +234,19 @@ void TestServerDatabase_::answersAsTheFilesDoForTheSameData() {
         const QString dat = exported.filePath(QStringLiteral("Dat.csv"));
         QVERIFY(RecordExport::saveNamen(connection, TrainingRecordQueries::PairOrder::ByNumber, namen, nullptr));
         QVERIFY(RecordExport::saveDat(connection, dat, nullptr));
-        for (int file = 0; file < 2; ++file) {
-            QFile written(file == 0 ? namen : dat);
+        const QString tasks = exported.filePath(QStringLiteral("Tasks.csv"));
+        QVERIFY(RecordExport::saveTasks(connection, tasks, nullptr));
+        for (int file = 0; file < 3; ++file) {
+            QFile written(file == 0 ? namen : file == 1 ? dat : tasks);
             QVERIFY(written.open(QIODevice::ReadOnly));
             exports[engine == Engine::SQLite ? 0 : 1][file] = written.readAll();
         }
         QVERIFY(TrainingRecordQueries::deleteResult(bed.numbers, 100));
         QVERIFY(TrainingRecordQueries::deletePair(bed.numbers, 3));
         answer += bed.rows(QStringLiteral("SELECT COUNT(*), MAX(DatNr) FROM Dat"));
+        // The deleted results' tasks went with them.
+        answer += bed.rows(QStringLiteral("SELECT COUNT(*) FROM Tasks WHERE NameNr = 3 OR DatNr = 100"));
+        answer += bed.rows(QStringLiteral("SELECT COUNT(*) FROM Tasks"));
         answer += bed.rows(QStringLiteral("SELECT ID1, ID2 FROM NamenID, DatId"));
         QVERIFY(bed.dialogs.messages.isEmpty());
     }
@@ -243,6 +255,8 @@ void TestServerDatabase_::answersAsTheFilesDoForTheSameData() {
     QCOMPARE(answers[1], answers[0]);
     QCOMPARE(exports[1][0], exports[0][0]);
     QCOMPARE(exports[1][1], exports[0][1]);
+    QCOMPARE(exports[1][2], exports[0][2]);
+    QVERIFY2(exports[0][2].contains("\r\n11,2,2,7*8,,late,10000,"), exports[0][2].constData());
 }
 
 // Another instance holds the counter row: every attempt ends after the lock timeout as busy (55P03,
