@@ -1,5 +1,7 @@
 #include "ResultsTableWindow.h"
 
+#include "facts/ui/FactMapWindow.h"
+
 #include "ProgressChartWindow.h"
 #include "RankingGridDelegate.h"
 #include "TablePrintout.h"
@@ -92,6 +94,11 @@ ResultsTableWindow::ResultsTableWindow(ResultsDatabase& database, Messages& mess
     m_chartButton = toolButton(m_toolBar, "ChartButton", ProgramPictures::icon(QStringLiteral("chart")));
     m_chartButton->setProperty("helpTopic", 17);
     m_chartButton->setEnabled(false);
+    m_factMapButton = toolButton(m_toolBar, "FactMapButton", QIcon());
+    m_factMapButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_factMapButton->setFocusPolicy(Qt::StrongFocus);
+    m_factMapButton->setProperty("helpTopic", 25);
+    m_factMapButton->setEnabled(false);
     m_comboBox = new QComboBox(m_toolBar);
     m_comboBox->setObjectName(QStringLiteral("ComboBox1"));
     m_comboBox->setProperty("helpTopic", 13);
@@ -119,6 +126,7 @@ ResultsTableWindow::ResultsTableWindow(ResultsDatabase& database, Messages& mess
     m_printAction = m_toolBar->addWidget(m_printButton);
     m_toolBar->addWidget(m_exportButton);
     m_toolBar->addWidget(m_chartButton);
+    m_toolBar->addWidget(m_factMapButton);
     m_toolBar->addWidget(m_comboBox);
     m_toolBar->addWidget(m_fromLabel);
     m_toolBar->addWidget(m_fromDate);
@@ -167,6 +175,7 @@ ResultsTableWindow::ResultsTableWindow(ResultsDatabase& database, Messages& mess
     });
     connect(m_exportButton, &QToolButton::clicked, this, &ResultsTableWindow::exportTable);
     connect(m_chartButton, &QToolButton::clicked, this, &ResultsTableWindow::showProgressChart);
+    connect(m_factMapButton, &QToolButton::clicked, this, &ResultsTableWindow::showFactMap);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ResultsTableWindow::updateChartButton);
     connect(&m_model, &QAbstractItemModel::modelReset, this, &ResultsTableWindow::updateChartButton);
@@ -273,7 +282,9 @@ void ResultsTableWindow::acceptOk() {
 
 void ResultsTableWindow::updateChartButton() {
     const QModelIndex current = m_grid->currentIndex();
-    m_chartButton->setEnabled(current.isValid() && current.row() < m_model.rowCount());
+    const bool selected = current.isValid() && current.row() < m_model.rowCount();
+    m_chartButton->setEnabled(selected);
+    m_factMapButton->setEnabled(selected);
 }
 
 void ResultsTableWindow::showProgressChart() {
@@ -286,6 +297,15 @@ void ResultsTableWindow::showProgressChart() {
     ProgressChartWindow::open(
         this, [this]() -> DatabaseConnection& { return m_database.connection(); },
         m_model.rows().at(current.row()).name, m_comboBox->currentText(), players, m_messages, m_texts);
+}
+
+void ResultsTableWindow::showFactMap() {
+    const QModelIndex current = m_grid->currentIndex();
+    if (!current.isValid() || current.row() >= m_model.rowCount())
+        return;
+    FactMapWindow::open(
+        this, [this]() -> DatabaseConnection& { return m_database.connection(); },
+        m_model.rows().at(current.row()).name, m_messages, m_texts);
 }
 
 void ResultsTableWindow::closeWindow() {
@@ -345,6 +365,10 @@ void ResultsTableWindow::exportTable() {
 
 void ResultsTableWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The interface language may have changed since the window was last shown.
+    m_factMapButton->setText(FactMapWindow::openerCaption());
+    m_factMapButton->setToolTip(FactMapWindow::openerHint());
+    m_factMapButton->setAccessibleName(FactMapWindow::openerName());
     if (!event->spontaneous())
         fillOnShow();
 }

@@ -63,6 +63,7 @@ QString DrillHost::programFolder() const {
 void DrillHost::recordResult(const QString& name, const QString& exerciseName, int percentage) {
     const SessionSettings& s = m_services.settings;
     const QString key = ExerciseKey::build(exerciseName, s.numberRange, timeLimit(), s.timeLimitTicks, s.taskCount);
+    m_lastPlayer = name;
     m_services.results.RecordResult(name, key, percentage);
 }
 
