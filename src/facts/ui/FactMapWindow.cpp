@@ -9,6 +9,7 @@
 #include "platform/Messages.h"
 #include "platform/ui/DialogInFront.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -97,8 +98,6 @@ FactMapWindow::FactMapWindow(const QString& player, FactMap map, Messages& messa
     area->addWidget(makeGrid(FactKind::Addition, tr("Addition (and subtraction)"), &m_additionGrid), 1, 0);
     area->addWidget(makeGrid(FactKind::Multiplication, tr("Multiplication (and division)"), &m_multiplicationGrid), 1,
                     1);
-    m_additionModel = static_cast<FactGridModel*>(m_additionGrid->model());
-    m_multiplicationModel = static_cast<FactGridModel*>(m_multiplicationGrid->model());
 
     auto* listBox = new QGroupBox(tr("The %1 weakest facts").arg(FactMap::WeakestShown), m_mapArea);
     auto* listLayout = new QVBoxLayout(listBox);

@@ -7,7 +7,6 @@
 #include <memory>
 
 class DatabaseConnection;
-class FactGridModel;
 class Messages;
 class QLabel;
 class QListWidget;
@@ -68,8 +67,6 @@ private:
     QWidget* m_mapArea = nullptr;
     QTableView* m_additionGrid = nullptr;
     QTableView* m_multiplicationGrid = nullptr;
-    FactGridModel* m_additionModel = nullptr;
-    FactGridModel* m_multiplicationModel = nullptr;
     QListWidget* m_weakest = nullptr;
     QPushButton* m_saveButton = nullptr;
     QPushButton* m_printButton = nullptr;
