@@ -16,6 +16,7 @@
 #include "shell/SettingsLines.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 
