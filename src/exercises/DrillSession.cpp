@@ -3,6 +3,7 @@
 #include "ExerciseHost.h"
 #include "ExerciseView.h"
 #include "RoundControl.h"
+#include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundSystem.h"
@@ -102,6 +103,7 @@ void DrillSession::windowCreated() {
     m_wrongUnits = 0;
     m_firstTry = false;
     m_state = DrillState::Idle;
+    m_tasks.clear();
 
     m_host.random().seedFromTimeOfDay();
 }
@@ -133,6 +135,7 @@ void DrillSession::startTask() {
     m_view.setOkButtonEnabled(true);
     m_state = DrillState::Open;
     m_firstTry = true;
+    m_tasks.shown(taskText(), m_host.clock().now());
     m_view.setProgress(0);
     if (m_host.timeLimit()) {
         m_tickCount = 0;
@@ -160,12 +163,14 @@ int DrillSession::percentage() const {
     return done > 0 ? static_cast<int>(qint64(m_correctUnits) * 100 / done) : 0;
 }
 
-void DrillSession::answerCorrect(std::function<void()> then) {
+void DrillSession::answerCorrect(const QString& answer, std::function<void()> then) {
     m_view.setAnswerColour(DrillColour::Green);
     m_view.announceVerdict(Verdict::Correct);
     m_view.stopTimer();
-    if (m_firstTry)
+    if (m_firstTry) {
         m_correctUnits += m_counting.unitsPerTask;
+        m_tasks.judged(answer, TaskVerdict::Correct, m_host.clock().now());
+    }
     m_firstTry = true;
     m_view.setNewButtonEnabled(true);
     m_view.focusNewButton();
@@ -211,10 +216,12 @@ void DrillSession::continueAfterCorrect() {
         startNextTask();
 }
 
-void DrillSession::countFirstJudgement(qint32 correctUnits, qint32 wrongUnits) {
+void DrillSession::countFirstJudgement(const QString& answer, TaskVerdict verdict, qint32 correctUnits,
+                                       qint32 wrongUnits) {
     if (m_firstTry) {
         m_correctUnits += correctUnits;
         m_wrongUnits += wrongUnits;
+        m_tasks.judged(answer, verdict, m_host.clock().now());
     }
     m_firstTry = false;
 }
@@ -234,7 +241,7 @@ void DrillSession::tick() {
         return;
     }
     m_view.setAnswerColour(DrillColour::Red);
-    countFirstJudgement(0, m_counting.unitsPerTask);
+    countFirstJudgement(QString(), TaskVerdict::Late, 0, m_counting.unitsPerTask);
     m_view.stopTimer();
     m_view.announceVerdict(Verdict::TimeOut);
     if (m_host.soundOn())
@@ -259,10 +266,11 @@ void DrillSession::endDrill() {
     // Recording may wait for another instance and handle events meanwhile: the finished drill must
     // not be started again, nor its window closed, before its score is stored.
     m_view.setNewButtonEnabled(false);
+    m_tasks.finish(m_host.clock().now());
     if (!m_playerName.isEmpty()) {
         m_recording = true;
         std::weak_ptr<char> alive = m_alive;
-        m_host.recordResult(m_playerName, m_identity.exerciseName, percentage());
+        m_host.recordResult(m_playerName, m_identity.exerciseName, percentage(), m_tasks.tasks());
         if (alive.expired())
             return;
         m_recording = false;

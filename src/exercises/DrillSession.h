@@ -5,6 +5,7 @@
 #include "DrillColour.h"
 #include "DrillIdentity.h"
 #include "DrillState.h"
+#include "TaskLog.h"
 
 #include <QString>
 #include <functional>
@@ -52,6 +53,8 @@ public:
     bool finished() const { return m_finished; }
     int playerNo() const { return m_playerNo; }
     DrillState state() const { return m_state; }
+    // The tasks of this drill so far, each with its first judgement; recorded with the result.
+    const AnsweredTasks& answeredTasks() const { return m_tasks.tasks(); }
     // Whose window this is in a round of several players ("Player 2: Anna", or "Player 2" when no
     // name was typed); the name alone, or nothing, for a single player.
     QString playerTitle() const;
@@ -64,12 +67,15 @@ protected:
     virtual void drawTask() = 0;
     // The text of CorrectTasks, the correct tasks so far.
     virtual QString correctTasksText() const = 0;
+    // The task drawn last in its stored form (AnsweredTask::taskText).
+    virtual QString taskText() const = 0;
 
-    // The judgements. A correct answer runs `then` when its sound allows, which may be after this
-    // returns; the caller's figures and end test belong there.
-    void answerCorrect(std::function<void()> then);
+    // The judgements, each with the answer as typed in its stored form. A correct answer runs
+    // `then` when its sound allows, which may be after this returns; the caller's figures and end
+    // test belong there.
+    void answerCorrect(const QString& answer, std::function<void()> then);
     // Counts a first judgement of the open task (nothing when it had one already); FirstTry ends.
-    void countFirstJudgement(qint32 correctUnits, qint32 wrongUnits);
+    void countFirstJudgement(const QString& answer, TaskVerdict verdict, qint32 correctUnits, qint32 wrongUnits);
     // Plays the given wave player (when Sound on) and selects the answer, so the next key replaces it.
     void askAgain(Wave wavePlayer);
     // The percentage, the counters and, after a correct answer, the end of the drill.
@@ -106,6 +112,8 @@ private:
     bool m_firstTry = false;
     bool m_rankPending = false;
     bool m_finished = false;
+
+    TaskLog m_tasks;
 
     int m_playerNo = 1;
     int m_playerCount = 1;

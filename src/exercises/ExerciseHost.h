@@ -1,11 +1,13 @@
 #pragma once
 
+#include "AnsweredTask.h"
 #include "RoundResults.h"
 #include "SessionSettings.h"
 #include "platform/Wave.h"
 
 #include <QString>
 
+class Clock;
 class Messages;
 class RandomSource;
 class SoundSystem;
@@ -42,10 +44,14 @@ public:
     virtual RoundResults& round() = 0;
     // The program folder with a trailing "/".
     virtual QString programFolder() const = 0;
+    // The local time, which times each task from being shown to its first judgement.
+    virtual const Clock& clock() const = 0;
 
     // Stores a finished drill of a named player under the exercise key that the main window builds
-    // from exerciseName and the settings, and remembers that key as the last exercise name.
-    virtual void recordResult(const QString& name, const QString& exerciseName, int percentage) = 0;
+    // from exerciseName and the settings, together with its tasks, and remembers that key as the
+    // last exercise name.
+    virtual void recordResult(const QString& name, const QString& exerciseName, int percentage,
+                              const AnsweredTasks& tasks) = 0;
     // The exercise key recorded last since the previous round ended; empty when none.
     virtual QString lastExerciseName() const = 0;
     virtual void clearLastExerciseName() = 0;

@@ -46,6 +46,8 @@ void WholeNumberSession::drawTask() {
     if (task.operation)
         setOperation(static_cast<qint32>(*task.operation));
     m_expectedAnswer = task.expectedAnswer;
+    m_taskText = AnsweredTask::taskText(task.firstText, task.operation.value_or(operationOf(m_variant.exerciseType)),
+                                        task.secondText, false);
     m_view.setText(ViewText::FirstNumber, task.firstText);
     m_view.setText(ViewText::SecondNumber, task.secondText);
     if (task.operation)
@@ -65,21 +67,21 @@ void WholeNumberSession::answerEdited(const QString& answer) {
     // Every position that differs from the expected answer, or lies beyond it, is judged wrong once.
     for (qsizetype i = answer.size() - 1; i >= 0; --i) {
         if (i >= m_expectedAnswer.size() || answer.at(i) != m_expectedAnswer.at(i))
-            answerWrong();
+            answerWrong(answer);
     }
 }
 
 void WholeNumberSession::answerConfirmed(const QString& answer) {
     if (answer == m_expectedAnswer) {
-        answerCorrect([this] { showScore(); });
+        answerCorrect(answer, [this] { showScore(); });
     } else {
-        answerWrong();
+        answerWrong(answer);
         showScore();
     }
 }
 
-void WholeNumberSession::answerWrong() {
+void WholeNumberSession::answerWrong(const QString& answer) {
     m_view.setAnswerColour(DrillColour::Red);
-    countFirstJudgement(0, 1);
+    countFirstJudgement(answer, TaskVerdict::Wrong, 0, 1);
     askAgain(Wave::Wrong);
 }

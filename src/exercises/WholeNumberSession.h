@@ -34,7 +34,8 @@ public:
 private:
     void drawTask() override;
     QString correctTasksText() const override;
-    void answerWrong();
+    QString taskText() const override { return m_taskText; }
+    void answerWrong(const QString& answer);
 
     const DrillVariant& m_variant;
     std::unique_ptr<TaskSource> m_tasks;
@@ -42,4 +43,5 @@ private:
     qint64 m_firstOperand = 0;
     qint64 m_secondOperand = 0;
     QString m_expectedAnswer;
+    QString m_taskText;
 };

@@ -1,15 +1,9 @@
 #include "FactAnswer.h"
 
-std::optional<AnswerVerdict> verdictOf(QStringView stored) {
-    if (stored == u"correct")
-        return AnswerVerdict::Correct;
-    if (stored == u"wrong")
-        return AnswerVerdict::Wrong;
-    if (stored == u"unreduced")
-        return AnswerVerdict::Unreduced;
-    if (stored == u"late")
-        return AnswerVerdict::Late;
-    if (stored == u"skipped")
-        return AnswerVerdict::Skipped;
+std::optional<TaskVerdict> verdictOf(QStringView stored) {
+    for (TaskVerdict verdict :
+         {TaskVerdict::Correct, TaskVerdict::Wrong, TaskVerdict::Unreduced, TaskVerdict::Late, TaskVerdict::Skipped})
+        if (stored == AnsweredTask::verdictText(verdict))
+            return verdict;
     return std::nullopt;
 }

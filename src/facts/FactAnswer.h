@@ -1,19 +1,18 @@
 #pragma once
 
+#include "exercises/AnsweredTask.h"
+
 #include <QString>
 #include <QStringView>
 #include <optional>
 
-// The first judgement of a task as the task record stores it.
-enum class AnswerVerdict { Correct, Wrong, Unreduced, Late, Skipped };
-
 // The verdict of its stored word ("correct", "wrong", "unreduced", "late", "skipped"); nothing for
 // any other word.
-std::optional<AnswerVerdict> verdictOf(QStringView stored);
+std::optional<TaskVerdict> verdictOf(QStringView stored);
 
 // One stored answer to a task of a fact.
 struct FactAnswer {
-    AnswerVerdict verdict = AnswerVerdict::Correct;
+    TaskVerdict verdict = TaskVerdict::Correct;
     qint64 millis = 0; // from the task shown to the answer
     QString datum;     // the result's stored date and time, "YYYY-MM-DD HH:MM:SS"
     qint64 datNr = 0;  // the result, which orders results stored within one second

@@ -21,7 +21,7 @@ bool earlier(const FactAnswer& a, const FactAnswer& b) {
 
 void FactMap::addTask(const QString& exerciseKey, const QString& task, QStringView verdict, qint64 millis,
                       const QString& datum, qint64 datNr, int pos) {
-    const std::optional<AnswerVerdict> judged = verdictOf(verdict);
+    const std::optional<TaskVerdict> judged = verdictOf(verdict);
     if (!judged)
         return;
     std::optional<Fact> fact;

@@ -6,15 +6,15 @@
 namespace {
 
 bool answered(const FactAnswer& answer) {
-    return answer.verdict != AnswerVerdict::Skipped;
+    return answer.verdict != TaskVerdict::Skipped;
 }
 
 bool missed(const FactAnswer& answer) {
-    return answer.verdict != AnswerVerdict::Correct || answer.millis > FactSummary::SlowMillis;
+    return answer.verdict != TaskVerdict::Correct || answer.millis > FactSummary::SlowMillis;
 }
 
 bool fluent(const FactAnswer& answer) {
-    return answer.verdict == AnswerVerdict::Correct && answer.millis <= FactSummary::MasteredMillis;
+    return answer.verdict == TaskVerdict::Correct && answer.millis <= FactSummary::MasteredMillis;
 }
 
 qint64 median(std::vector<qint64> values) {
@@ -52,7 +52,7 @@ FactSummary FactSummary::of(const Fact& fact, const QList<FactAnswer>& answers) 
         if (!answered(answer))
             continue;
         ++summary.answers;
-        if (answer.verdict == AnswerVerdict::Correct)
+        if (answer.verdict == TaskVerdict::Correct)
             ++summary.right;
         times.push_back(answer.millis);
         recent.append(&answer);

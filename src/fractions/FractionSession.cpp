@@ -8,6 +8,12 @@
 
 #include <QLocale>
 
+namespace {
+QString typedText(const FractionAnswerTexts& answer) {
+    return AnsweredTask::mixedNumberText(answer.whole, answer.numerator, answer.denominator);
+}
+} // namespace
+
 FractionSession::FractionSession(ExerciseHost& host, RoundControl& round, ExerciseView& view, FractionAnswerView& boxes,
                                  const FractionVariant& variant)
     : DrillSession(host, round, view, variant.identity, DrillCounting{2, 7})
@@ -27,6 +33,7 @@ void FractionSession::drawTask() {
     m_secondNumerator = task.secondNumerator;
     m_secondDenominator = task.secondDenominator;
     m_expected = task.expected;
+    m_taskText = AnsweredTask::taskText(task.firstText, task.operation, task.secondText, true);
     m_view.setText(ViewText::FirstNumber, task.firstText);
     m_view.setText(ViewText::OperationWord, m_host.texts().text(operationWordSlot(task.operation)));
     m_view.setText(ViewText::SecondNumber, task.secondText);
@@ -50,7 +57,7 @@ void FractionSession::answerConfirmed(const FractionAnswerTexts& typed) {
     }
     switch (JudgeFractionAnswer(answer, m_expected)) {
     case FractionJudgement::Correct:
-        answerCorrect([this] { showScore(); });
+        answerCorrect(typedText(answer), [this] { showScore(); });
         return;
     case FractionJudgement::Unreduced:
         answerUnreduced(answer);
@@ -73,12 +80,12 @@ void FractionSession::colourBoxes(const FractionAnswerTexts& answer, DrillColour
 
 void FractionSession::answerWrong(const FractionAnswerTexts& answer) {
     colourBoxes(answer, DrillColour::Red);
-    countFirstJudgement(0, 2);
+    countFirstJudgement(typedText(answer), TaskVerdict::Wrong, 0, 2);
     askAgain(Wave::Wrong);
 }
 
 void FractionSession::answerUnreduced(const FractionAnswerTexts& answer) {
     colourBoxes(answer, DrillColour::Yellow);
-    countFirstJudgement(1, 1);
+    countFirstJudgement(typedText(answer), TaskVerdict::Unreduced, 1, 1);
     askAgain(Wave::Reduce);
 }

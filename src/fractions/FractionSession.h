@@ -37,6 +37,7 @@ public:
 private:
     void drawTask() override;
     QString correctTasksText() const override;
+    QString taskText() const override { return m_taskText; }
     void answerWrong(const FractionAnswerTexts& answer);
     void answerUnreduced(const FractionAnswerTexts& answer);
     // Each box green when it holds its own part of the expected answer, otherwise the given colour.
@@ -50,4 +51,5 @@ private:
     qint64 m_secondNumerator = 1;
     qint64 m_secondDenominator = 1;
     MixedNumber m_expected;
+    QString m_taskText;
 };

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-// Export of the training record's two tables as comma-separated text files: a header line of the
+// Export of the training record's tables as comma-separated text files: a header line of the
 // table's field names, then one line per row in the given order. Numbers in decimal, a time stamp as
 // the system's short date, a blank and its long time (see ExportedDates), an empty score as nothing.
 // Fields are quoted where they need it (see CsvWriter), so a name with a comma, a quote or a line
@@ -17,9 +17,11 @@
 // memory, and the query's read lock lasts only as long as the writing.
 namespace RecordExport {
 
-// The header lines "NameNr,Name,Datei" and "DatNr,NameNr,Datum,Score".
+// The header lines "NameNr,Name,Datei", "DatNr,NameNr,Datum,Score" and
+// "DatNr,Pos,NameNr,Task,Answer,Verdict,Millis,Datum".
 QStringList namenHeader();
 QStringList datHeader();
+QStringList tasksHeader();
 // A stored time stamp as the export writes it.
 QString exportedDate(const QString& stored);
 
@@ -29,5 +31,8 @@ QString exportedDate(const QString& stored);
 bool saveNamen(DatabaseConnection& connection, TrainingRecordQueries::PairOrder order, const QString& path,
                QString* error);
 bool saveDat(DatabaseConnection& connection, const QString& path, QString* error);
+// Every task of the stored results, by DatNr and Pos; a file of its own beside the results, so that
+// the two files written before keep their columns.
+bool saveTasks(DatabaseConnection& connection, const QString& path, QString* error);
 
 } // namespace RecordExport

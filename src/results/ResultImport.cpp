@@ -4,6 +4,7 @@
 #include "platform/ProgressIndicator.h"
 #include "results/ResultRecorder.h"
 #include "results/ResultRows.h"
+#include "results/TaskRows.h"
 #include "results/store/DatabaseConnection.h"
 #include "results/store/RecordNumbers.h"
 #include "results/store/StoredDateTime.h"
@@ -18,6 +19,26 @@ namespace {
 // UTF-8. Cut to the field's length, as a recording cuts it.
 QString decodedText(const QVariant& bytes) {
     return Windows1252::decodeText(bytes.toByteArray()).left(ResultRecorder::FieldLength);
+}
+
+// The tasks of the source's results from `after` (exclusive) to `last`, by their DatNr; a task with a
+// verdict this program does not know is left out.
+QHash<qint64, AnsweredTasks> tasksOf(DatabaseConnection& source, qint64 after, qint64 last) {
+    QHash<qint64, AnsweredTasks> tasks;
+    const DatabaseConnection::Rows rows =
+        source.select(QStringLiteral("SELECT DatNr, CAST(Task AS BLOB), CAST(Answer AS BLOB), Verdict, Millis "
+                                     "FROM Tasks WHERE DatNr > :after AND DatNr <= :last ORDER BY DatNr, Pos"),
+                      {{QStringLiteral(":after"), after}, {QStringLiteral(":last"), last}});
+    for (const QVariantList& row : rows) {
+        const std::optional<TaskVerdict> verdict = TaskRows::verdictOf(row.value(3).toString());
+        if (!verdict)
+            continue;
+        tasks[row.value(0).toLongLong()].append(
+            {Windows1252::decodeText(row.value(1).toByteArray()).left(AnsweredTask::TextLength),
+             Windows1252::decodeText(row.value(2).toByteArray()).left(AnsweredTask::TextLength), *verdict,
+             row.value(4).toLongLong()});
+    }
+    return tasks;
 }
 
 } // namespace
@@ -45,6 +66,8 @@ int importResult(RecordNumbers& numbers, const Result& result) {
         if (nameNr == 0)
             return false;
         datNr = ResultRows::append(connection, numbers, nameNr, result.storedDate, result.score);
+        if (datNr != 0)
+            TaskRows::insert(connection, datNr, nameNr, result.storedDate, result.tasks);
         return datNr != 0;
     });
     return outcome == RecordNumbers::WriteOutcome::Committed ? datNr : 0;
@@ -76,12 +99,14 @@ Summary importAll(DatabaseConnection& source, RecordNumbers& numbers, ProgressIn
                 {{QStringLiteral(":after"), after}, {QStringLiteral(":batch"), batchSize}});
             if (batch.isEmpty())
                 return true;
+            // DatNr is the rowid of Dat: the batch's tasks are those of its range of numbers.
+            const QHash<qint64, AnsweredTasks> tasks = tasksOf(source, after, batch.last().value(0).toLongLong());
             QList<Result> valid;
             valid.reserve(batch.size());
             for (const QVariantList& row : batch) {
                 const Result result{row.value(1).isNull() ? QString() : decodedText(row.value(1)),
                                     row.value(2).isNull() ? QString() : decodedText(row.value(2)),
-                                    row.value(3).toString(), row.value(4)};
+                                    row.value(3).toString(), row.value(4), tasks.value(row.value(0).toLongLong())};
                 if (isValid(result))
                     valid.append(result);
                 else
@@ -109,6 +134,7 @@ Summary importAll(DatabaseConnection& source, RecordNumbers& numbers, ProgressIn
                         pairs.insert(pairKey, nameNr);
                     }
                     ResultRows::insert(target, ++datNr, nameNr, result.storedDate, result.score);
+                    TaskRows::insert(target, datNr, nameNr, result.storedDate, result.tasks);
                 }
                 summary.imported += int(valid.size());
             }

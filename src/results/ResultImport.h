@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercises/AnsweredTask.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -9,7 +11,8 @@ class RecordNumbers;
 
 // Import from another results database into the local one: the pair of name and exercise key is
 // looked up locally (exact, case-sensitive) or added under the next local NameNr, and the result is
-// added under the next local DatNr with its date and score. One write transaction made with
+// added under the next local DatNr with its date, its score and its tasks (those of the source's
+// Tasks table with a known verdict, in their order). One write transaction made with
 // NextId's patience; importing the same result twice adds it twice. A row that cannot be a result
 // (a score outside 0 to 100, a date that is not a date, an empty name or key) is never stored.
 namespace ResultImport {
@@ -19,6 +22,7 @@ struct Result {
     QString exerciseKey;
     QString storedDate; // Dat.Datum as stored
     QVariant score;     // null when the result has none
+    AnsweredTasks tasks;
 };
 
 // Whether a row read from another database can be a result at all: a name and a key, a date in

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/EngineError.h"
 #include "results/ResultRows.h"
+#include "results/TaskRows.h"
 #include "results/store/RecordNumbers.h"
 #include "results/store/ResultsDatabase.h"
 #include "results/store/ResultsErrorCodes.h"
@@ -32,7 +33,8 @@ EngineError ResultRecorder::stayedBusy(const QString& folder) {
                            .arg(folder));
 }
 
-int ResultRecorder::recordResult(const QString& playerName, const QString& exerciseKey, int percentage) {
+int ResultRecorder::recordResult(const QString& playerName, const QString& exerciseKey, int percentage,
+                                 const AnsweredTasks& tasks) {
     m_lastExerciseName = exerciseKey;
     if (!m_database.isOpen())
         throw EngineError(
@@ -46,7 +48,7 @@ int ResultRecorder::recordResult(const QString& playerName, const QString& exerc
     }
     bool inserting = false;
     try {
-        return record(playerName, exerciseKey, percentage, &inserting);
+        return record(playerName, exerciseKey, percentage, tasks, &inserting);
     } catch (const EngineError& error) {
         if (error.hasCode(ResultsErrorCodes::ServerUnavailable)) {
             // The server went away: say first what this means for the player's result.
@@ -64,10 +66,11 @@ int ResultRecorder::recordResult(const QString& playerName, const QString& exerc
     // recording is made once more, so the player's result is stored.
     if (!m_numbers.catchUp())
         return 0;
-    return record(playerName, exerciseKey, percentage, &inserting);
+    return record(playerName, exerciseKey, percentage, tasks, &inserting);
 }
 
-int ResultRecorder::record(const QString& playerName, const QString& exerciseKey, int percentage, bool* inserting) {
+int ResultRecorder::record(const QString& playerName, const QString& exerciseKey, int percentage,
+                           const AnsweredTasks& tasks, bool* inserting) {
     // A longer text would not fit its field; the lookup uses the same shortened text, so the next
     // drill of the same player finds the pair again.
     const QString name = playerName.left(FieldLength);
@@ -81,9 +84,11 @@ int ResultRecorder::record(const QString& playerName, const QString& exerciseKey
         nameNr = ResultRows::pairNumber(connection, m_numbers, name, key);
         if (nameNr == 0)
             return false;
-        datNr = ResultRows::append(connection, m_numbers, nameNr, StoredDateTime::toText(m_clock.now()), percentage);
+        const QString storedDate = StoredDateTime::toText(m_clock.now());
+        datNr = ResultRows::append(connection, m_numbers, nameNr, storedDate, percentage);
         if (datNr == 0)
             return false;
+        TaskRows::insert(connection, datNr, nameNr, storedDate, tasks);
         *inserting = false;
         return true;
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercises/AnsweredTask.h"
 #include "results/store/RecordNumbers.h"
 
 #include <QString>
@@ -9,8 +10,9 @@ class EngineError;
 class ResultsDatabase;
 
 // RecordResult: stores a named player's finished drill as one dated row of Dat.DB under the pair of
-// name and exercise key in Namen.DB, adding the pair when it is new. The lookup, the new pair, the
-// result and both counters are one write transaction: a crash or a refusal leaves no pair without
+// name and exercise key in Namen.DB, adding the pair when it is new, and the drill's tasks as rows
+// of Tasks.DB under the new result. The lookup, the new pair, the result, its tasks and both
+// counters are one write transaction: a crash or a refusal leaves no pair without
 // its result and no counter ahead of its table, and two instances recording the same new pair at
 // the same moment cannot both add it, since the second one looks it up only after the first has
 // committed.
@@ -29,7 +31,9 @@ public:
     // drill simply goes on. A number that a row already has (a counter behind its table) moves the
     // counters past the numbers in use and the recording is made once more. Other storage errors (a
     // damaged file, a second key violation) are thrown as EngineError; nothing is written then either.
-    int recordResult(const QString& playerName, const QString& exerciseKey, int percentage);
+    // The tasks are stored in their order, Pos 1 to n, with the result's NameNr and Datum.
+    int recordResult(const QString& playerName, const QString& exerciseKey, int percentage,
+                     const AnsweredTasks& tasks = {});
 
     // The exercise key of the last recording, also of one that failed; empty at start.
     QString lastExerciseName() const { return m_lastExerciseName; }
@@ -43,7 +47,8 @@ public:
 
 private:
     // *inserting tells whether a refusal came from adding a row with a new number.
-    int record(const QString& playerName, const QString& exerciseKey, int percentage, bool* inserting);
+    int record(const QString& playerName, const QString& exerciseKey, int percentage, const AnsweredTasks& tasks,
+               bool* inserting);
 
     ResultsDatabase& m_database;
     RecordNumbers& m_numbers;

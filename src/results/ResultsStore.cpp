@@ -74,7 +74,8 @@ void ResultsStore::close() {
     m_database.close();
 }
 
-void ResultsStore::RecordResult(const QString& name, const QString& exerciseKey, int percentage) {
+void ResultsStore::RecordResult(const QString& name, const QString& exerciseKey, int percentage,
+                                const AnsweredTasks& tasks) {
     // A database that could not be opened before (another instance was restructuring it at the
     // start, the folder was missing) is opened now, so that results are stored again once it can be.
     const std::optional<EngineError> closed = m_database.isOpen() ? std::nullopt : openPatiently();
@@ -82,7 +83,7 @@ void ResultsStore::RecordResult(const QString& name, const QString& exerciseKey,
     int datNr = 0;
     runGuarded(m_messages, [&] {
         try {
-            datNr = m_recorder.recordResult(name, exerciseKey, percentage);
+            datNr = m_recorder.recordResult(name, exerciseKey, percentage, tasks);
         } catch (const EngineError& error) {
             if (!closed || !error.hasCode(ResultsErrorCodes::DatabaseNotOpen))
                 throw;

@@ -47,10 +47,11 @@ public:
     bool open();
     void close();
 
-    // Stores a named player's finished drill under the exercise key, opening the database first when
+    // Stores a named player's finished drill with its tasks under the exercise key (one write: the
+    // result and its tasks are stored together or not at all), opening the database first when
     // it is not open. Always returns normally: a failure has been shown to the user (one message,
     // saying that the result was not stored and why) and the end of the drill goes on.
-    void RecordResult(const QString& name, const QString& exerciseKey, int percentage);
+    void RecordResult(const QString& name, const QString& exerciseKey, int percentage, const AnsweredTasks& tasks = {});
     // The last recording was stored; when not, the user has been told why.
     bool lastResultStored() const { return m_lastResultStored; }
     QString LastExerciseName() const { return m_recorder.lastExerciseName(); }

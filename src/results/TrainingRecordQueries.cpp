@@ -1,5 +1,6 @@
 #include "results/TrainingRecordQueries.h"
 
+#include "results/TaskRows.h"
 #include "results/store/RecordNumbers.h"
 
 namespace TrainingRecordQueries {
@@ -31,6 +32,12 @@ DatabaseConnection::Rows resultsOf(DatabaseConnection& connection, int nameNr) {
                              {{QStringLiteral(":nameNr"), nameNr}});
 }
 
+void eachTask(DatabaseConnection& connection, const DatabaseConnection::RowVisitor& visit) {
+    connection.selectEach(QStringLiteral("SELECT DatNr, Pos, NameNr, Task, Answer, Verdict, Millis, Datum FROM Tasks "
+                                         "ORDER BY DatNr, Pos"),
+                          {}, visit);
+}
+
 void eachResult(DatabaseConnection& connection, const DatabaseConnection::RowVisitor& visit) {
     connection.selectEach(
         QStringLiteral("SELECT DatNr, NameNr, Datum, Score FROM Dat ORDER BY NameNr, Datum, Score, DatNr"), {}, visit);
@@ -38,6 +45,8 @@ void eachResult(DatabaseConnection& connection, const DatabaseConnection::RowVis
 
 bool deletePair(RecordNumbers& numbers, int nameNr) {
     return numbers.writePatiently([&](DatabaseConnection& connection) {
+        connection.execute(QStringLiteral("DELETE FROM Tasks WHERE NameNr = :nameNr"),
+                           {{QStringLiteral(":nameNr"), nameNr}});
         connection.execute(QStringLiteral("DELETE FROM Dat WHERE NameNr = :nameNr"),
                            {{QStringLiteral(":nameNr"), nameNr}});
         connection.execute(QStringLiteral("DELETE FROM Namen WHERE NameNr = :nameNr"),
@@ -48,6 +57,7 @@ bool deletePair(RecordNumbers& numbers, int nameNr) {
 
 bool deleteResult(RecordNumbers& numbers, int datNr) {
     return numbers.writePatiently([&](DatabaseConnection& connection) {
+        TaskRows::removeOfResult(connection, datNr);
         connection.execute(QStringLiteral("DELETE FROM Dat WHERE DatNr = :datNr"), {{QStringLiteral(":datNr"), datNr}});
         return true;
     }) == RecordNumbers::WriteOutcome::Committed;

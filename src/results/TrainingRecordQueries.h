@@ -22,10 +22,13 @@ void eachPair(DatabaseConnection& connection, PairOrder order, const DatabaseCon
 // score, then number: the order of the NameNr index, which the query reads without sorting.
 DatabaseConnection::Rows resultsOf(DatabaseConnection& connection, int nameNr);
 void eachResult(DatabaseConnection& connection, const DatabaseConnection::RowVisitor& visit);
+// Tasks rows as DatNr, Pos, NameNr, Task, Answer, Verdict, Millis, Datum, by result and place,
+// handed on one by one as they are read (for the export).
+void eachTask(DatabaseConnection& connection, const DatabaseConnection::RowVisitor& visit);
 
-// Deletes a pair after its results, in one write transaction made with NextId's patience; the
-// counters keep their values, so no number is handed out twice. False when the user cancelled the
-// wait; storage errors are thrown.
+// Deletes a pair after its results, or one result, each with its tasks, in one write transaction made with NextId's
+// patience; the counters keep their values, so no number is handed out twice. False when the user cancelled the wait;
+// storage errors are thrown.
 bool deletePair(RecordNumbers& numbers, int nameNr);
 bool deleteResult(RecordNumbers& numbers, int datNr);
 

@@ -5,12 +5,6 @@
 
 namespace {
 
-// The task record as the program keeps it: one row per task of a named player's drill.
-const char* const TasksTable = "CREATE TABLE IF NOT EXISTS Tasks (DatNr INTEGER NOT NULL, Pos INTEGER NOT NULL, "
-                               "NameNr INTEGER NOT NULL, Task VARCHAR(40) NOT NULL, Answer VARCHAR(40) NOT NULL, "
-                               "Verdict VARCHAR(10) NOT NULL, Millis INTEGER NOT NULL, Datum TEXT NOT NULL, "
-                               "PRIMARY KEY (DatNr, Pos))";
-
 void addPair(DatabaseConnection& connection, int nameNr, const char* name, const char* key) {
     connection.execute(QStringLiteral("INSERT INTO Namen (NameNr, Name, Datei) VALUES (:nr, :name, :key)"),
                        {{QStringLiteral(":nr"), nameNr},
@@ -45,7 +39,6 @@ void TestFactHistory::readsEveryPairOfTheName() {
     ResultsTestBed bed;
     bed.open();
     DatabaseConnection& connection = bed.database.connection();
-    connection.execute(QString::fromLatin1(TasksTable));
     addPair(connection, 1, "Ada", "Multiply-10 No5");
     addPair(connection, 2, "Ada", "Divide-10 No5");
     addPair(connection, 3, "Bob", "Multiply-10 No5");
@@ -71,8 +64,8 @@ void TestFactHistory::databaseWithoutTaskRecordHasNoFacts() {
     ResultsTestBed bed;
     bed.open();
     DatabaseConnection& connection = bed.database.connection();
-    if (!connection.select(QStringLiteral("SELECT name FROM pragma_table_list WHERE name = 'Tasks'")).isEmpty())
-        connection.execute(QStringLiteral("DROP TABLE Tasks"));
+    // A folder from before the task record, as another program of an older version keeps it open.
+    connection.execute(QStringLiteral("DROP TABLE TasksFile.Tasks"));
     addPair(connection, 1, "Ada", "Multiply-10 No5");
     const FactMap map = FactHistory::load(connection, QStringLiteral("Ada"));
     QVERIFY(map.facts().isEmpty());

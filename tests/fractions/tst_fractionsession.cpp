@@ -86,6 +86,8 @@ private slots:
     void showsHalvesWithTheUsersSeparator();
     void stressPosesNextTaskUntilTheLast();
     void startTaskClearsAllBoxes();
+    void keepsEachTaskWithItsFirstJudgement_data();
+    void keepsEachTaskWithItsFirstJudgement();
 };
 
 void TestFractionSession::namesTheDrill_data() {
@@ -422,6 +424,65 @@ void TestFractionSession::startTaskClearsAllBoxes() {
     QCOMPARE(drill.view.boxColours,
              (std::array<DrillColour, 3>{DrillColour::Neutral, DrillColour::Neutral, DrillColour::Neutral}));
     QCOMPARE(drill.view.focus, QStringLiteral("Edit3"));
+}
+
+Q_DECLARE_METATYPE(TaskVerdict)
+
+// 3/4 + 5/6 = 1 7/12: the first answer is given 2.5 s after the task is shown (a time-out after
+// the 10 s limit), then the task is solved; only the first judgement is kept.
+void TestFractionSession::keepsEachTaskWithItsFirstJudgement_data() {
+    QTest::addColumn<QString>("first"); // c correct, w wrong, u unreduced, t time-out, s nothing yet
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<TaskVerdict>("verdict");
+    QTest::addColumn<qint64>("millis");
+    QTest::newRow("correct") << "c"
+                             << "1_7/12" << TaskVerdict::Correct << qint64(2500);
+    QTest::newRow("wrong then right") << "w"
+                                      << "2_7/12" << TaskVerdict::Wrong << qint64(2500);
+    QTest::newRow("unreduced") << "u"
+                               << "1_14/24" << TaskVerdict::Unreduced << qint64(2500);
+    QTest::newRow("late") << "t"
+                          << "" << TaskVerdict::Late << qint64(10100);
+    QTest::newRow("not answered") << "s"
+                                  << "" << TaskVerdict::Skipped << qint64(0);
+}
+
+void TestFractionSession::keepsEachTaskWithItsFirstJudgement() {
+    QFETCH(QString, first);
+    QFETCH(QString, answer);
+    QFETCH(TaskVerdict, verdict);
+    QFETCH(qint64, millis);
+    FractionDrill drill;
+    drill.host.switches.timeLimit = first == QLatin1String("t");
+    drill.host.randomSource.sequence = ThreeQuartersPlusFiveSixths;
+    drill.create();
+    drill.session.startNextTask();
+    if (first == QLatin1String("t")) {
+        // A tenth of a second per tick; the limit runs out at the 101st.
+        for (int tick = 0; tick <= 100; ++tick) {
+            drill.host.fakeClock.advanceMillis(100);
+            drill.session.tick();
+        }
+    } else {
+        drill.host.fakeClock.advanceMillis(2500);
+    }
+    if (first == QLatin1String("c"))
+        drill.solve();
+    else if (first == QLatin1String("w"))
+        drill.answerWrong();
+    else if (first == QLatin1String("u"))
+        drill.answer({QStringLiteral("1"), QStringLiteral("14"), QStringLiteral("24")});
+    if (first != QLatin1String("s")) {
+        drill.host.fakeClock.advanceMillis(4000);
+        drill.solve();
+    }
+
+    const AnsweredTasks tasks = drill.session.answeredTasks();
+    QCOMPARE(tasks.size(), 1);
+    QCOMPARE(tasks[0].task, QStringLiteral("3/4+5/6"));
+    QCOMPARE(tasks[0].answer, answer);
+    QCOMPARE(tasks[0].verdict, verdict);
+    QCOMPARE(tasks[0].millis, millis);
 }
 
 QTEST_GUILESS_MAIN(TestFractionSession)

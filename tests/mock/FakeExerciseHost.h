@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeClock.h"
 #include "FakeRandomSource.h"
 #include "FakeSoundSystem.h"
 #include "FakeUserDialogs.h"
@@ -29,6 +30,7 @@ public:
         QString name;
         QString exerciseName;
         int percentage;
+        AnsweredTasks tasks;
     };
     struct HandOver {
         QString key;
@@ -85,10 +87,12 @@ public:
     RandomSource& random() override { return randomSource; }
     RoundResults& round() override { return roundResults; }
     QString programFolder() const override { return QStringLiteral("/program/"); }
+    const Clock& clock() const override { return fakeClock; }
 
     // The key is the exercise name and the range, enough to tell drills apart in a test.
-    void recordResult(const QString& name, const QString& exerciseName, int percentage) override {
-        recorded.append({name, exerciseName, percentage});
+    void recordResult(const QString& name, const QString& exerciseName, int percentage,
+                      const AnsweredTasks& tasks) override {
+        recorded.append({name, exerciseName, percentage, tasks});
         if (onRecord)
             onRecord();
         lastKey = exerciseName + QStringLiteral("-") + QString::number(sessionSettings.numberRange);
@@ -109,6 +113,7 @@ public:
     Messages messageBoxes{soundSystem, userDialogs};
     FakeRandomSource randomSource;
     RoundResults roundResults;
+    FakeClock fakeClock;
     std::array<std::unique_ptr<WavePlayer>, 5> players;
 
     QList<Recorded> recorded;

@@ -13,8 +13,12 @@
 //   results_record_worker view <folder>
 //       as a user who may read the folder but not write it (run as root, it becomes "nobody"
 //       first): opens the folder, prints "keys <n>" and "ranked <n>" for the exercise list and the
-//       ranking of "Add-12 No10", then records one result and prints "recorded <DatNr>" and each
-//       message shown as "message <text>". An engine error thrown instead is printed as "error <text>".
+//       ranking of "Add-12 No10" and "tasks <n>" for the stored tasks, then records one result and prints "recorded
+//       <DatNr>" and each message shown as "message <text>". An engine error thrown instead is printed as "error
+//       <text>".
+//   results_record_worker die <folder>
+//       records a result of "Ada" with three tasks and is killed (SIGKILL, by a trigger) the moment
+//       the third task is written, before the COMMIT.
 //   results_record_worker hold <folder> <milliseconds>
 //       takes the write lock of the database, prints "held", keeps the lock for the given time (for
 //       good when negative), then lets it go.
@@ -36,10 +40,14 @@
 #include "results/store/ResultsDatabase.h"
 
 #include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QThread>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <sqlite3.h>
 #include <string>
 #include <unistd.h>
 
@@ -82,6 +90,39 @@ int record(const QString& folder, int count, int keys, const QStringList& names)
         std::fprintf(stderr, "%lld messages, %lld questions\n", static_cast<long long>(dialogs.messages.size()),
                      static_cast<long long>(dialogs.questions.size()));
     return dialogs.messages.isEmpty() ? 0 : 2;
+}
+
+void killNow(sqlite3_context*, int, sqlite3_value**) {
+    std::raise(SIGKILL);
+}
+
+int die(const QString& folder) {
+    FakeSoundSystem sound;
+    FakeUserDialogs dialogs;
+    Messages messages(sound, dialogs);
+    SystemRandomSource random;
+    TextSlots texts;
+    SystemClock clock;
+    ResultsDatabase database;
+    StoreMessages reports(messages, texts);
+    RecordNumbers numbers(database, reports, random);
+    ResultRecorder recorder(database, numbers, clock);
+    database.openResultsDatabase(folder);
+    // The database's connection is the only one of this process.
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        const QVariant handle = QSqlDatabase::database(name, false).driver()->handle();
+        sqlite3* connection = *static_cast<sqlite3* const*>(handle.data());
+        if (sqlite3_create_function(connection, "kill_now", 0, SQLITE_UTF8, nullptr, killNow, nullptr, nullptr) !=
+            SQLITE_OK)
+            return 6;
+    }
+    database.connection().execute(QStringLiteral("CREATE TEMP TRIGGER KillAtThirdTask AFTER INSERT ON TasksFile.Tasks "
+                                                 "WHEN NEW.Pos = 3 BEGIN SELECT kill_now(); END"));
+    const AnsweredTasks tasks{{QStringLiteral("7*8"), QStringLiteral("56"), TaskVerdict::Correct, 1000},
+                              {QStringLiteral("6*9"), QStringLiteral("45"), TaskVerdict::Wrong, 2000},
+                              {QStringLiteral("3*4"), QStringLiteral("12"), TaskVerdict::Correct, 3000}};
+    recorder.recordResult(QStringLiteral("Ada"), QStringLiteral("Multiply-12 No3"), 66, tasks);
+    return 7; // the trigger did not fire
 }
 
 int start(const QString& folder, int count, const QString& name) {
@@ -140,6 +181,12 @@ int view(const QString& folder) {
                 .arg(RankingQuery::rank(database.connection(), QStringLiteral("Add-12 No10"), QDate(2000, 1, 1),
                                         QDate(2100, 1, 1))
                          .size()));
+        say(QStringLiteral("tasks %1")
+                .arg(database.connection()
+                         .select(QStringLiteral("SELECT COUNT(*) FROM TasksFile.Tasks"))
+                         .value(0)
+                         .value(0)
+                         .toInt()));
         say(QStringLiteral("recorded %1")
                 .arg(recorder.recordResult(QStringLiteral("Eve"), QStringLiteral("Add-12 No10"), 60)));
     } catch (const EngineError& error) {
@@ -199,6 +246,8 @@ int main(int argc, char* argv[]) {
             return hold(args.at(2), args.at(3).toInt());
         if (args.size() == 3 && args.at(1) == QLatin1String("view"))
             return view(args.at(2));
+        if (args.size() == 3 && args.at(1) == QLatin1String("die"))
+            return die(args.at(2));
         if (args.size() == 4 && args.at(1) == QLatin1String("read"))
             return read(args.at(2), args.at(3).toInt());
     } catch (const EngineError& error) {
@@ -207,6 +256,6 @@ int main(int argc, char* argv[]) {
     }
     std::fprintf(stderr,
                  "usage: results_record_worker record <folder> <count> <keys> <name>... | start <folder> <count> "
-                 "<name> | view <folder> | hold <folder> <ms> | read <folder> <ms>\n");
+                 "<name> | view <folder> | die <folder> | hold <folder> <ms> | read <folder> <ms>\n");
     return 1;
 }

@@ -29,8 +29,8 @@ private slots:
     void recordingIntoAClosedDatabaseSaysTheResultWasNotStored();
 
 private:
-    // Namen rows for `pairs` pairs and Dat rows for `results` results, numbered from 1, the counters
-    // at the highest numbers.
+    // Namen rows for `pairs` pairs and Dat rows for `results` results, numbered from 1, two Tasks
+    // rows for each result, the counters at the highest numbers.
     void fill(int pairs, int results);
     QByteArray checksum() const;
     QStringList snapshot();
@@ -63,6 +63,10 @@ void TestMaintenance::fill(int pairs, int results) {
                        "printf('2026-%02d-%02d 10:%02d:00', 1 + i % 12, 1 + i % 28, i % 60), i % 101 "
                        "FROM n"),
         {{QStringLiteral(":count"), results}, {QStringLiteral(":pairs"), pairs}});
+    // Two tasks for each result.
+    connection.execute(QStringLiteral("INSERT INTO Tasks (DatNr, Pos, NameNr, Task, Answer, Verdict, Millis, Datum) "
+                                      "SELECT DatNr, p, NameNr, DatNr || '+' || p, DatNr + p, 'correct', 100 * p, "
+                                      "Datum FROM Dat, (SELECT 1 AS p UNION ALL SELECT 2)"));
     connection.execute(QStringLiteral("UPDATE NamenID SET ID1 = :id"), {{QStringLiteral(":id"), pairs}});
     connection.execute(QStringLiteral("UPDATE DatId SET ID2 = :id"), {{QStringLiteral(":id"), results}});
     connection.commit();
@@ -70,7 +74,7 @@ void TestMaintenance::fill(int pairs, int results) {
 
 QByteArray TestMaintenance::checksum() const {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const char* name : {"Namen.DB", "Dat.DB", "NamenID.DB", "DatId.DB"}) {
+    for (const char* name : {"Namen.DB", "Dat.DB", "NamenID.DB", "DatId.DB", "Tasks.DB"}) {
         QFile file(m_bed->file(QLatin1String(name)));
         if (file.open(QIODevice::ReadOnly))
             hash.addData(file.readAll());
@@ -81,6 +85,8 @@ QByteArray TestMaintenance::checksum() const {
 QStringList TestMaintenance::snapshot() {
     return m_bed->rows(QStringLiteral("SELECT NameNr, Name, Datei FROM Namen ORDER BY NameNr")) +
            m_bed->rows(QStringLiteral("SELECT DatNr, NameNr, Datum, Score FROM Dat ORDER BY DatNr")) +
+           m_bed->rows(QStringLiteral("SELECT DatNr, Pos, NameNr, Task, Answer, Verdict, Millis, Datum FROM Tasks "
+                                      "ORDER BY DatNr, Pos")) +
            m_bed->rows(QStringLiteral("SELECT ID1 FROM NamenID")) +
            m_bed->rows(QStringLiteral("SELECT ID2 FROM DatId"));
 }
@@ -96,19 +102,26 @@ void TestMaintenance::healthyDatabaseKeepsEveryRowAndNumber() {
     // The indexes are all there and the lock is shared again: a second run works as well.
     QCOMPARE(m_bed->scalar(QStringLiteral("SELECT COUNT(*) FROM DatFile.sqlite_master WHERE type = 'index'")), 3);
     QCOMPARE(m_bed->scalar(QStringLiteral("SELECT COUNT(*) FROM main.sqlite_master WHERE type = 'index'")), 3);
+    QCOMPARE(m_bed->scalar(QStringLiteral("SELECT COUNT(*) FROM TasksFile.sqlite_master WHERE type = 'index' AND "
+                                          "name = 'TasksNameNrDatum'")),
+             1);
     QCOMPARE(maintenance.RestructureDatabase(), DatabaseMaintenance::Outcome::Restructured);
 }
 
 void TestMaintenance::deletedRowsMakeTheFilesSmallerAndLeaveTheCounters() {
     fill(500, 100000);
     m_bed->database.connection().execute(QStringLiteral("DELETE FROM Dat WHERE DatNr % 10 = 0"));
+    m_bed->database.connection().execute(QStringLiteral("DELETE FROM Tasks WHERE DatNr % 10 = 0"));
     m_bed->database.connection().execute(QStringLiteral("DELETE FROM Namen WHERE NameNr > 250"));
+    const qint64 tasksBefore = QFileInfo(m_bed->file(QStringLiteral("Tasks.DB"))).size();
     const qint64 datBefore = QFileInfo(m_bed->file(QStringLiteral("Dat.DB"))).size();
     const qint64 namenBefore = QFileInfo(m_bed->file(QStringLiteral("Namen.DB"))).size();
     QCOMPARE(DatabaseMaintenance(m_bed->database).RestructureDatabase(), DatabaseMaintenance::Outcome::Restructured);
     QVERIFY2(QFileInfo(m_bed->file(QStringLiteral("Dat.DB"))).size() < datBefore, "Dat.DB is not smaller");
     QVERIFY2(QFileInfo(m_bed->file(QStringLiteral("Namen.DB"))).size() < namenBefore, "Namen.DB is not smaller");
+    QVERIFY2(QFileInfo(m_bed->file(QStringLiteral("Tasks.DB"))).size() < tasksBefore, "Tasks.DB is not smaller");
     QCOMPARE(m_bed->scalar(QStringLiteral("SELECT COUNT(*) FROM Dat")), 90000);
+    QCOMPARE(m_bed->scalar(QStringLiteral("SELECT COUNT(*) FROM Tasks")), 180000);
     QCOMPARE(m_bed->scalar(QStringLiteral("SELECT ID1 FROM NamenID")), 500);
     QCOMPARE(m_bed->scalar(QStringLiteral("SELECT ID2 FROM DatId")), 100000);
 }
@@ -130,6 +143,9 @@ void TestMaintenance::damagedIndexIsDiscardedAndBuiltAnew_data() {
     QTest::newRow("NameNr of Dat.DB") << "Dat.DB"
                                       << "DatFile"
                                       << "NameNr" << int(ResultsTable::Dat);
+    QTest::newRow("TasksNameNrDatum of Tasks.DB") << "Tasks.DB"
+                                                  << "TasksFile"
+                                                  << "TasksNameNrDatum" << int(ResultsTable::Tasks);
 }
 
 void TestMaintenance::damagedIndexIsDiscardedAndBuiltAnew() {

@@ -1,7 +1,9 @@
 #include "ResultsTestBed.h"
 #include "results/ResultImport.h"
+#include "results/TaskRows.h"
 #include "results/store/BrowsedDatabase.h"
 
+#include <QFile>
 #include <QTest>
 
 // Import from another results folder into the local database: rows that cannot be results are
@@ -19,6 +21,8 @@ private slots:
     void windowsNameArrivesReadable();
     void everyBatchIsImported();
     void cancelMidwayLeavesTheLocalDatabaseUnchanged();
+    void tasksTravelWithTheirResults_data();
+    void tasksTravelWithTheirResults();
 
 private:
     // The source folder: a results database of its own, filled by plain SQL so that it may hold
@@ -69,6 +73,8 @@ void TestResultImport::fillSourceWith(int pairs, int results) {
 QStringList TestResultImport::localSnapshot() {
     return m_local->rows(QStringLiteral("SELECT NameNr, Name, Datei FROM Namen ORDER BY NameNr")) +
            m_local->rows(QStringLiteral("SELECT DatNr, NameNr, Datum, Score FROM Dat ORDER BY DatNr")) +
+           m_local->rows(QStringLiteral("SELECT DatNr, Pos, NameNr, Task, Answer, Verdict, Millis, Datum FROM Tasks "
+                                        "ORDER BY DatNr, Pos")) +
            m_local->rows(QStringLiteral("SELECT ID1 FROM NamenID")) +
            m_local->rows(QStringLiteral("SELECT ID2 FROM DatId"));
 }
@@ -178,7 +184,8 @@ void TestResultImport::everyBatchIsImported() {
 }
 
 void TestResultImport::cancelMidwayLeavesTheLocalDatabaseUnchanged() {
-    m_local->recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 90);
+    m_local->recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 90,
+                                   {{QStringLiteral("2*3"), QStringLiteral("6"), TaskVerdict::Correct, 800}});
     fillSourceWith(40, 3500);
     const QStringList before = localSnapshot();
     BrowsedDatabase source(m_source->databaseFolder());
@@ -191,6 +198,51 @@ void TestResultImport::cancelMidwayLeavesTheLocalDatabaseUnchanged() {
     QCOMPARE(summary.imported, 0);
     QCOMPARE(dialogs.progress.first().done, (QList<qint64>{0, 500, 1000, 1500}));
     QCOMPARE(localSnapshot(), before);
+    QVERIFY(m_local->dialogs.messages.isEmpty());
+}
+
+void TestResultImport::tasksTravelWithTheirResults_data() {
+    QTest::addColumn<bool>("fromBeforeTasks"); // the source folder has only the four older files
+    QTest::newRow("current folder") << false;
+    QTest::newRow("folder from before tasks") << true;
+}
+
+// Imported results keep their tasks under their new local numbers, whole folders (in batches that
+// split the source's results) and single results alike.
+void TestResultImport::tasksTravelWithTheirResults() {
+    QFETCH(bool, fromBeforeTasks);
+    m_local->recorder.recordResult(QStringLiteral("Cleo"), QStringLiteral("Add-12 No10"), 90,
+                                   {{QStringLiteral("2*3"), QStringLiteral("6"), TaskVerdict::Correct, 800}});
+    const AnsweredTasks adas{{QStringLiteral("7*8"), QStringLiteral("54"), TaskVerdict::Wrong, 5200},
+                             {QStringLiteral("6*9"), QString(), TaskVerdict::Late, 10000}};
+    const AnsweredTasks bens{{QStringLiteral("1/2:3/4"), QStringLiteral("2/3"), TaskVerdict::Correct, 3100}};
+    m_source->clock.current = QDateTime(QDate(2026, 2, 1), QTime(8, 0));
+    m_source->recorder.recordResult(QStringLiteral("Ada"), QStringLiteral("Multiply-12 No2"), 0, adas);
+    m_source->recorder.recordResult(QStringLiteral("Ben"), QStringLiteral("FractDivide-12 No1"), 100, bens);
+    m_source->recorder.recordResult(QStringLiteral("Ada"), QStringLiteral("Multiply-12 No2"), 50, adas.mid(1));
+    m_source->database.close();
+    if (fromBeforeTasks)
+        QVERIFY(QFile::remove(m_source->file(QStringLiteral("Tasks.DB"))));
+
+    BrowsedDatabase source(m_source->databaseFolder());
+    FakeUserDialogs dialogs;
+    const auto progress = dialogs.showProgress(QStringLiteral("Import"), 3);
+    QCOMPARE(ResultImport::importAll(source.connection(), m_local->numbers, *progress, 2).imported, 3);
+    ResultImport::Result single{QStringLiteral("Ben"), QStringLiteral("FractDivide-12 No1"),
+                                QStringLiteral("2026-02-02 09:00:00"), 100, TaskRows::ofResult(source.connection(), 2)};
+    QCOMPARE(ResultImport::importResult(m_local->numbers, single), 5);
+
+    const QStringList cleos{QStringLiteral("1 1 1 2*3 6 correct 800 2026-03-05 14:30:00")};
+    QStringList imported;
+    if (!fromBeforeTasks)
+        imported = QStringList{QStringLiteral("2 1 2 7*8 54 wrong 5200 2026-02-01 08:00:00"),
+                               QStringLiteral("2 2 2 6*9  late 10000 2026-02-01 08:00:00"),
+                               QStringLiteral("3 1 3 1/2:3/4 2/3 correct 3100 2026-02-01 08:00:00"),
+                               QStringLiteral("4 1 2 6*9  late 10000 2026-02-01 08:00:00"),
+                               QStringLiteral("5 1 3 1/2:3/4 2/3 correct 3100 2026-02-02 09:00:00")};
+    QCOMPARE(m_local->rows(QStringLiteral("SELECT DatNr, Pos, NameNr, Task, Answer, Verdict, Millis, Datum FROM Tasks "
+                                          "ORDER BY DatNr, Pos")),
+             cleos + imported);
     QVERIFY(m_local->dialogs.messages.isEmpty());
 }
 

@@ -1,9 +1,38 @@
+#include "FakeExerciseHost.h"
+#include "FakeExerciseView.h"
+#include "FakeRoundControl.h"
 #include "ResultsTestBed.h"
+#include "exercises/DrillVariant.h"
 #include "exercises/ExerciseKey.h"
+#include "exercises/WholeNumberSession.h"
 #include "results/store/ResultsErrorCodes.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTest>
+
+namespace {
+
+// The main window as a drill sees it, storing the results in the test bed's database.
+struct RecordingHost : FakeExerciseHost {
+    explicit RecordingHost(ResultRecorder& target)
+        : recorder(target) {}
+    void recordResult(const QString& name, const QString& exerciseName, int percentage,
+                      const AnsweredTasks& tasks) override {
+        FakeExerciseHost::recordResult(name, exerciseName, percentage, tasks);
+        recorder.recordResult(name, exerciseName + QStringLiteral("-12 No5"), percentage, tasks);
+    }
+    ResultRecorder& recorder;
+};
+
+AnsweredTasks someTasks() {
+    return {{QStringLiteral("7*8"), QStringLiteral("56"), TaskVerdict::Correct, 1200},
+            {QStringLiteral("6*9"), QStringLiteral("45"), TaskVerdict::Wrong, 8100},
+            {QStringLiteral("3/4+1/6"), QStringLiteral("1_1/12"), TaskVerdict::Unreduced, 700}};
+}
+
+} // namespace
 
 class TestResultRecorder : public QObject {
     Q_OBJECT
@@ -16,6 +45,12 @@ private slots:
     void remembersKeyBeforeTouchingTables();
     void counterFileDeletedWhileOpenIsMadeAgain_data();
     void counterFileDeletedWhileOpenIsMadeAgain();
+    void recordsTheTasksOfANamedDrill_data();
+    void recordsTheTasksOfANamedDrill();
+    void refusedTasksLeaveNoResult_data();
+    void refusedTasksLeaveNoResult();
+    void folderFromBeforeTasksGetsTheTable();
+    void killedBeforeItsCommitLeavesNeitherResultNorTasks();
 };
 
 // A recording is "name|key|percentage".
@@ -156,6 +191,138 @@ void TestResultRecorder::counterFileDeletedWhileOpenIsMadeAgain() {
     bed.open();
     QCOMPARE(bed.scalar(QStringLiteral("SELECT ID1 FROM NamenID")), 3);
     QCOMPARE(bed.scalar(QStringLiteral("SELECT ID2 FROM DatId")), 5);
+}
+
+void TestResultRecorder::recordsTheTasksOfANamedDrill_data() {
+    QTest::addColumn<Engine>("engine");
+    for (const auto& [engineName, engine] : BothEngines)
+        QTest::newRow(engineName) << engine;
+}
+
+// Ada's multiplication drill of five tasks, the second and fourth answered wrong first: the drill
+// hands its tasks to the host, which records them with the result.
+void TestResultRecorder::recordsTheTasksOfANamedDrill() {
+    QFETCH(Engine, engine);
+    ENGINE_BED(bed, engine)
+    bed.open();
+    bed.clock.current = QDateTime(QDate(2026, 5, 4), QTime(10, 15, 30));
+    RecordingHost host(bed.recorder);
+    host.switches.enterName = true;
+    host.switches.soundOn = false;
+    host.userDialogs.textAnswers = {QStringLiteral("Ada")};
+    host.sessionSettings.taskCount = 5;
+    host.sessionSettings.numberRange = 12;
+    host.randomSource.sequence = {7, 8, 6, 9, 3, 4, 12, 11, 2, 5};
+    FakeExerciseView view;
+    FakeRoundControl round;
+    WholeNumberSession session(host, round, view, *wholeNumberDrill(ExerciseType::Multiply));
+    view.onAnswerChanged = [&](const QString& text) { session.answerEdited(text); };
+    session.windowCreated();
+
+    QStringList expected;
+    for (int task = 1; task <= 5; ++task) {
+        session.startNextTask();
+        const QString shown = view.text(ViewText::FirstNumber) + QLatin1Char('*') + view.text(ViewText::SecondNumber);
+        const QString right = session.expectedAnswer();
+        host.fakeClock.advanceMillis(1000 * task + 50);
+        const bool wrong = task == 2 || task == 4;
+        const QString first = wrong ? right + QStringLiteral("1") : right;
+        view.answer = first;
+        session.answerEdited(first);
+        if (wrong) {
+            host.fakeClock.advanceMillis(3000);
+            view.answer = right;
+            session.answerEdited(right);
+        }
+        session.answerConfirmed(view.answer);
+        expected.append(QStringLiteral("1 %1 1 %2 %3 %4 %5 2026-05-04 10:15:30")
+                            .arg(task)
+                            .arg(shown, first, wrong ? QStringLiteral("wrong") : QStringLiteral("correct"))
+                            .arg(1000 * task + 50));
+    }
+
+    QVERIFY(session.finished());
+    QCOMPARE(host.recorded.size(), 1);
+    QCOMPARE(bed.rows(QStringLiteral("SELECT DatNr, NameNr, Datum, Score FROM Dat")),
+             QStringList{QStringLiteral("1 1 2026-05-04 10:15:30 60")});
+    QCOMPARE(bed.rows(QStringLiteral("SELECT DatNr, Pos, NameNr, Task, Answer, Verdict, Millis, Datum FROM Tasks "
+                                     "ORDER BY DatNr, Pos")),
+             expected);
+    QVERIFY(bed.dialogs.messages.isEmpty());
+}
+
+void TestResultRecorder::refusedTasksLeaveNoResult_data() {
+    QTest::addColumn<Engine>("engine");
+    for (const auto& [engineName, engine] : BothEngines)
+        QTest::newRow(engineName) << engine;
+}
+
+// The tasks go in with the result or not at all: a Tasks table that refuses every row (here a
+// unique index on the player, which the second task breaks) leaves neither the result nor its pair.
+void TestResultRecorder::refusedTasksLeaveNoResult() {
+    QFETCH(Engine, engine);
+    ENGINE_BED(bed, engine)
+    bed.open();
+    const QString index = engine == Engine::SQLite
+                              ? QStringLiteral("CREATE UNIQUE INDEX TasksFile.OneTaskEach ON Tasks (NameNr)")
+                              : QStringLiteral("CREATE UNIQUE INDEX \"OneTaskEach\" ON Tasks (NameNr)");
+    bed.database.connection().execute(index);
+    try {
+        bed.recorder.recordResult(QStringLiteral("Ada"), QStringLiteral("Multiply-12 No5"), 60, someTasks());
+        QFAIL("the refused tasks went unnoticed");
+    } catch (const EngineError&) {
+    }
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT COUNT(*) FROM Dat")), 0);
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT COUNT(*) FROM Namen")), 0);
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT COUNT(*) FROM Tasks")), 0);
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT ID2 FROM DatId")), 0);
+
+    // Without the tasks the same recording is stored.
+    QCOMPARE(
+        bed.recorder.recordResult(QStringLiteral("Ada"), QStringLiteral("Multiply-12 No5"), 60, someTasks().mid(0, 1)),
+        1);
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT COUNT(*) FROM Tasks")), 1);
+}
+
+// A folder written before tasks were kept has only the four files: the first opening for a
+// recording adds Tasks.DB, and the old results stay as they were.
+void TestResultRecorder::folderFromBeforeTasksGetsTheTable() {
+    ResultsTestBed bed;
+    bed.open();
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80), 1);
+    bed.database.close();
+    QVERIFY(QFile::remove(bed.file(QStringLiteral("Tasks.DB"))));
+
+    bed.open();
+    QVERIFY(QFileInfo::exists(bed.file(QStringLiteral("Tasks.DB"))));
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 90, someTasks()), 2);
+    QCOMPARE(bed.rows(QStringLiteral("SELECT DatNr, Score FROM Dat ORDER BY DatNr")),
+             (QStringList{QStringLiteral("1 80"), QStringLiteral("2 90")}));
+    QCOMPARE(bed.rows(QStringLiteral("SELECT DatNr, Pos, Task, Answer, Verdict, Millis FROM Tasks ORDER BY Pos")),
+             (QStringList{QStringLiteral("2 1 7*8 56 correct 1200"), QStringLiteral("2 2 6*9 45 wrong 8100"),
+                          QStringLiteral("2 3 3/4+1/6 1_1/12 unreduced 700")}));
+}
+
+// Another instance killed while it records, its result and two of its tasks written but not
+// committed: the next opening rolls all of it back, in every file.
+void TestResultRecorder::killedBeforeItsCommitLeavesNeitherResultNorTasks() {
+    ResultsTestBed bed;
+    bed.open();
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80, someTasks()), 1);
+    bed.database.close();
+    QProcess worker;
+    worker.start(QStringLiteral(QUENTARA_RECORD_WORKER), {QStringLiteral("die"), bed.databaseFolder()});
+    QVERIFY(worker.waitForFinished(20000));
+    QCOMPARE(worker.exitStatus(), QProcess::CrashExit);
+    QVERIFY2(QFile::exists(bed.file(QStringLiteral("Tasks.DB-journal"))), "the tasks were never written");
+
+    bed.open();
+    QCOMPARE(bed.rows(QStringLiteral("SELECT DatNr, NameNr, Score FROM Dat")), QStringList{QStringLiteral("1 1 80")});
+    QCOMPARE(bed.rows(QStringLiteral("SELECT NameNr, Name FROM Namen")), QStringList{QStringLiteral("1 Anna")});
+    QCOMPARE(bed.rows(QStringLiteral("SELECT DISTINCT DatNr FROM Tasks")), QStringList{QStringLiteral("1")});
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT COUNT(*) FROM Tasks")), 3);
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT ID2 FROM DatId")), 1);
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Ada"), QStringLiteral("Multiply-12 No3"), 66, someTasks()), 2);
 }
 
 QTEST_GUILESS_MAIN(TestResultRecorder)

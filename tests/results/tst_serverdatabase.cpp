@@ -146,11 +146,14 @@ void TestServerDatabase_::createsTablesWithFieldsAndNamedIndexes() {
         (QStringList{"dat datnr integer 0 NO", "dat namenr integer 0 NO", "dat datum timestamp without time zone 0 NO",
                      "dat score smallint 0 YES", "datid id2 integer 0 YES", "namen namenr integer 0 NO",
                      "namen name character varying 50 NO", "namen datei character varying 50 NO",
-                     "namenid id1 integer 0 YES"}));
+                     "namenid id1 integer 0 YES", "tasks datnr integer 0 NO", "tasks pos integer 0 NO",
+                     "tasks namenr integer 0 NO", "tasks task character varying 40 NO",
+                     "tasks answer character varying 40 NO", "tasks verdict character varying 10 NO",
+                     "tasks millis integer 0 NO", "tasks datum timestamp without time zone 0 NO"}));
     QCOMPARE(bed.rows(QStringLiteral("SELECT tablename, indexname FROM pg_indexes WHERE schemaname = 'scoreqen' "
                                      "ORDER BY tablename, indexname")),
              (QStringList{"dat Datum", "dat NameNr", "dat Score", "dat Table2Index1", "namen Datei", "namen DateiName",
-                          "namen Name", "namen Namen_NameNr"}));
+                          "namen Name", "namen Namen_NameNr", "tasks TasksKey", "tasks TasksNameNrDatum"}));
     QCOMPARE(bed.rows(QStringLiteral("SELECT indexdef LIKE '%(namenr, datum, score)' FROM pg_indexes "
                                      "WHERE indexname = 'NameNr'")),
              QStringList{"true"});
@@ -159,6 +162,13 @@ void TestServerDatabase_::createsTablesWithFieldsAndNamedIndexes() {
     bed.database.close();
     bed.open();
     QCOMPARE(bed.scalar(QStringLiteral("SELECT COUNT(*) FROM NamenID")), 1);
+    // A server database from before tasks were kept gets the table at its next opening.
+    bed.database.connection().execute(QStringLiteral("DROP TABLE Tasks"));
+    bed.database.close();
+    bed.open();
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_tables WHERE schemaname = 'scoreqen' AND "
+                                       "tablename = 'tasks'")),
+             1);
 }
 
 // The same recordings, a result without a percentage and an import give the same ranking, exercise
@@ -535,10 +545,17 @@ void TestServerDatabase_::storeRecordsOnTheServer() {
     QVERIFY(!store.serverUnavailable());
     QVERIFY(store.open());
     QVERIFY(store.database().isServer());
-    store.RecordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80);
+    const AnsweredTasks tasks{{QStringLiteral("12+5"), QStringLiteral("17"), TaskVerdict::Correct, 1500}};
+    store.RecordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80, tasks);
     QCOMPARE(store.LastExerciseName(), QStringLiteral("Add-12 No10"));
     QCOMPARE(store.RestructureDatabase(), std::optional(DatabaseMaintenance::Outcome::Restructured));
-    store.RecordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 90);
+    store.RecordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 90, tasks);
+    // The tasks of both results, those from before the restructuring kept.
+    QCOMPARE(store.database().connection().select(
+                 QStringLiteral("SELECT DatNr, Pos, NameNr, Task, Answer, Verdict, Millis FROM Tasks ORDER BY DatNr")),
+             (DatabaseConnection::Rows{
+                 {1, 1, 1, QStringLiteral("12+5"), QStringLiteral("17"), QStringLiteral("correct"), 1500},
+                 {2, 1, 1, QStringLiteral("12+5"), QStringLiteral("17"), QStringLiteral("correct"), 1500}}));
     QCOMPARE(RankingQuery::rank(store.database().connection(), QStringLiteral("Add-12 No10"), QDate(2000, 1, 1),
                                 QDate(2100, 1, 1))
                  .size(),

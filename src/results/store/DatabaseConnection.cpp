@@ -37,13 +37,26 @@ DatabaseConnection::DatabaseConnection(const QHash<ResultsTable::Id, QString>& p
     try {
         if (!m_db.open())
             throw SqlErrors::toEngineError(m_db.lastError(), paths.value(ResultsTable::Namen));
+        QList<ResultsTable::Id> standIns;
         for (const ResultsTable::Id table : ResultsTable::all()) {
-            if (table != ResultsTable::Namen)
-                runOrThrow(QStringLiteral("ATTACH DATABASE :path AS ") + ResultsTable::schemaName(table),
-                           {{QStringLiteral(":path"), paths.value(table)}}, nullptr, nullptr, paths.value(table));
+            if (table == ResultsTable::Namen)
+                continue;
+            // A read-only folder from before a table was added: an empty table in memory stands in
+            // for it, so that every reader finds it.
+            const bool standIn =
+                access == Access::ReadOnly && ResultsTable::addedLater(table) && !QFileInfo::exists(paths.value(table));
+            runOrThrow(QStringLiteral("ATTACH DATABASE :path AS ") + ResultsTable::schemaName(table),
+                       {{QStringLiteral(":path"), standIn ? QStringLiteral(":memory:") : paths.value(table)}}, nullptr,
+                       nullptr, paths.value(table));
+            if (standIn)
+                standIns.append(table);
         }
         for (const ResultsTable::Id table : ResultsTable::all())
-            setUp(table);
+            if (!standIns.contains(table))
+                setUp(table);
+        for (const ResultsTable::Id table : standIns)
+            for (const QString& statement : ResultsTable::createStatements(table))
+                runOrThrow(statement, {}, nullptr, nullptr);
     } catch (...) {
         m_db.close();
         m_db = QSqlDatabase();

@@ -5,6 +5,7 @@
 #include "results/store/ResultsDatabase.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 
 namespace {
 constexpr int SqliteCorrupt = 11;
@@ -34,15 +35,34 @@ QStringList DatabaseMaintenance::indexNames(ResultsTable::Id table) {
         return {QStringLiteral("Name"), QStringLiteral("Datei"), QStringLiteral("DateiName")};
     if (table == ResultsTable::Dat)
         return {QStringLiteral("Score"), QStringLiteral("Datum"), QStringLiteral("NameNr")};
+    if (table == ResultsTable::Tasks)
+        return {QStringLiteral("TasksNameNrDatum")};
     return {};
 }
 
+namespace {
+// The place of a table with indexes in the counts of discarded index sets; -1 for a counter.
+int indexedPlace(ResultsTable::Id table) {
+    switch (table) {
+    case ResultsTable::Namen:
+        return 0;
+    case ResultsTable::Dat:
+        return 1;
+    case ResultsTable::Tasks:
+        return 2;
+    default:
+        return -1;
+    }
+}
+} // namespace
+
 int DatabaseMaintenance::discardedIndexSets(ResultsTable::Id table) const {
-    return table == ResultsTable::Namen ? m_discarded[0] : table == ResultsTable::Dat ? m_discarded[1] : 0;
+    const int place = indexedPlace(table);
+    return place < 0 ? 0 : m_discarded[place];
 }
 
 DatabaseMaintenance::Outcome DatabaseMaintenance::RestructureDatabase() {
-    m_discarded[0] = m_discarded[1] = 0;
+    m_discarded[0] = m_discarded[1] = m_discarded[2] = 0;
     DatabaseConnection& connection = m_database.connection();
     const bool server = connection.engine() == Engine::PostgreSQL;
     try {
@@ -59,8 +79,9 @@ DatabaseMaintenance::Outcome DatabaseMaintenance::RestructureDatabase() {
                     // a lost session; the next one starts with the short timeout anyway
                 }
         });
-        for (const ResultsTable::Id table : {ResultsTable::Namen, ResultsTable::Dat}) {
-            report(table == ResultsTable::Namen ? Step::NamenIndexes : Step::DatIndexes);
+        for (const ResultsTable::Id table : {ResultsTable::Namen, ResultsTable::Dat, ResultsTable::Tasks}) {
+            if (table != ResultsTable::Tasks)
+                report(table == ResultsTable::Namen ? Step::NamenIndexes : Step::DatIndexes);
             m_rebuildAttempt = 0;
             if (!IndexCreate(connection, table))
                 return Outcome::GaveUp;
@@ -69,6 +90,7 @@ DatabaseMaintenance::Outcome DatabaseMaintenance::RestructureDatabase() {
         TablePack(connection, ResultsTable::Namen);
         report(Step::DatPack);
         TablePack(connection, ResultsTable::Dat);
+        TablePack(connection, ResultsTable::Tasks);
         report(Step::IntegrityCheck);
         checkIntegrity(connection);
     } catch (const EngineError& error) {
@@ -107,7 +129,7 @@ bool DatabaseMaintenance::IndexCreate(DatabaseConnection& connection, ResultsTab
 }
 
 void DatabaseMaintenance::discardIndexes(DatabaseConnection& connection, ResultsTable::Id table) {
-    ++m_discarded[table == ResultsTable::Namen ? 0 : 1];
+    ++m_discarded[std::max(indexedPlace(table), 0)];
     if (connection.engine() == Engine::PostgreSQL) {
         // The server drops an index without reading it.
         for (const QString& index : indexNames(table))

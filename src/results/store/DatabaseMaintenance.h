@@ -9,11 +9,11 @@ class DatabaseConnection;
 class ResultsDatabase;
 
 // RestructureDatabase: repairs and compacts the open results database while no other instance uses
-// it. The secondary indexes of Namen.DB and Dat.DB are rebuilt in schema order (the primary index is
-// the table's own b-tree); an index set that cannot be rebuilt is discarded and built anew from the
-// schema, at most three tries per table, after which the run ends silently. Then both table files
-// are rewritten without the room of deleted rows (VACUUM) and every file's integrity is checked.
-// The control file is held exclusively for the whole run, so that no other instance opens the
+// it. The secondary indexes of Namen.DB, Dat.DB and Tasks.DB are rebuilt in schema order (the primary
+// index is the table's own b-tree); an index set that cannot be rebuilt is discarded and built anew
+// from the schema, at most three tries per table, after which the run ends silently. Tasks goes with
+// Dat's steps. Then the three table files are rewritten without the room of deleted rows (VACUUM) and every file's
+// integrity is checked. The control file is held exclusively for the whole run, so that no other instance opens the
 // database meanwhile; a run that cannot take it changes nothing. On a results server the same runs
 // as REINDEX and VACUUM (FULL, ANALYZE) under the advisory lock taken exclusively, a discarded index
 // set is dropped and created anew, and each table is read through in place of the integrity check.
@@ -44,7 +44,7 @@ public:
 
     // The secondary indexes of a table in schema order.
     static QStringList indexNames(ResultsTable::Id table);
-    // How many times the last run discarded an index set, per table (Namen, Dat).
+    // How many times the last run discarded an index set, per table (Namen, Dat, Tasks).
     int discardedIndexSets(ResultsTable::Id table) const;
 
 private:
@@ -61,5 +61,5 @@ private:
     ResultsDatabase& m_database;
     StepReport m_onStep;
     int m_rebuildAttempt = 0;
-    int m_discarded[2] = {0, 0};
+    int m_discarded[3] = {0, 0, 0};
 };

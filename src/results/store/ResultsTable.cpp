@@ -12,6 +12,8 @@ QString ResultsTable::fileName(Id table) {
         return QStringLiteral("NamenID.DB");
     case DatId:
         return QStringLiteral("DatId.DB");
+    case Tasks:
+        return QStringLiteral("Tasks.DB");
     }
     return {};
 }
@@ -26,6 +28,8 @@ QString ResultsTable::tableName(Id table) {
         return QStringLiteral("NamenID");
     case DatId:
         return QStringLiteral("DatId");
+    case Tasks:
+        return QStringLiteral("Tasks");
     }
     return {};
 }
@@ -40,6 +44,8 @@ QString ResultsTable::schemaName(Id table) {
         return QStringLiteral("NamenIdFile");
     case DatId:
         return QStringLiteral("DatIdFile");
+    case Tasks:
+        return QStringLiteral("TasksFile");
     }
     return {};
 }
@@ -59,6 +65,8 @@ QString ResultsTable::highestNumberInUse(Id counter) {
 // NameNrIndex).
 // A counter made next to a table that already has rows (its file was lost) starts after the highest
 // number in use, so that its first number is free.
+// Tasks is kept in the order of its key, result and place (WITHOUT ROWID), so that the tasks of one
+// result lie together for their deletion and export; TasksNameNrDatum serves a player's history.
 QStringList ResultsTable::createStatements(Id table) {
     switch (table) {
     case Namen:
@@ -93,6 +101,20 @@ QStringList ResultsTable::createStatements(Id table) {
             QStringLiteral("CREATE TABLE IF NOT EXISTS DatIdFile.DatId (ID2 INTEGER)"),
             QStringLiteral("INSERT INTO DatIdFile.DatId (ID2) SELECT ") + highestNumberInUse(DatId) +
                 QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM DatIdFile.DatId)"),
+        };
+    case Tasks:
+        return {
+            QStringLiteral("CREATE TABLE IF NOT EXISTS TasksFile.Tasks ("
+                           "DatNr INTEGER NOT NULL, "
+                           "Pos INTEGER NOT NULL, "
+                           "NameNr INTEGER NOT NULL, "
+                           "Task VARCHAR(40) NOT NULL, "
+                           "Answer VARCHAR(40) NOT NULL, "
+                           "Verdict VARCHAR(10) NOT NULL, "
+                           "Millis INTEGER NOT NULL, "
+                           "Datum TEXT NOT NULL, "
+                           "CONSTRAINT TasksKey PRIMARY KEY (DatNr, Pos)) WITHOUT ROWID"),
+            QStringLiteral("CREATE INDEX IF NOT EXISTS TasksFile.TasksNameNrDatum ON Tasks (NameNr, Datum)"),
         };
     }
     return {};

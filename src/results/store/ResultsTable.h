@@ -4,14 +4,19 @@
 #include <QString>
 #include <QStringList>
 
-// The four tables of a results-database folder. Each table is one SQLite file named like the table;
-// the connection opens Namen.DB as its main database and attaches the other three under the names
-// below, so that a join or a write transaction spans all of them.
+// The tables of a results-database folder. Each table is one SQLite file named like the table; the
+// connection opens Namen.DB as its main database and attaches the others under the names below, so
+// that a join or a write transaction spans all of them. Tasks holds every task of the stored
+// results, one row per task under the result's DatNr; folders from before it have only the first
+// four files.
 class ResultsTable {
 public:
-    enum Id { Namen, Dat, NamenId, DatId };
+    enum Id { Namen, Dat, NamenId, DatId, Tasks };
 
-    static QList<Id> all() { return {Namen, Dat, NamenId, DatId}; }
+    static QList<Id> all() { return {Namen, Dat, NamenId, DatId, Tasks}; }
+    // A table that folders written by earlier versions lack: read-only, such a folder reads as if
+    // the table were there and empty.
+    static bool addedLater(Id table) { return table == Tasks; }
     // The file name as the table is called; the file is found on disk without regard to case.
     static QString fileName(Id table);
     // The table's name inside its file.

@@ -120,6 +120,20 @@ QStringList createStatements(Engine engine, ResultsTable::Id table) {
             QStringLiteral("INSERT INTO DatId (ID2) SELECT ") + highestNumberInUse(engine, ResultsTable::DatId) +
                 QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM DatId)"),
         };
+    case ResultsTable::Tasks:
+        return {
+            QStringLiteral("CREATE TABLE IF NOT EXISTS Tasks ("
+                           "DatNr INTEGER NOT NULL, "
+                           "Pos INTEGER NOT NULL, "
+                           "NameNr INTEGER NOT NULL, "
+                           "Task VARCHAR(40) COLLATE \"C\" NOT NULL, "
+                           "Answer VARCHAR(40) COLLATE \"C\" NOT NULL, "
+                           "Verdict VARCHAR(10) COLLATE \"C\" NOT NULL, "
+                           "Millis INTEGER NOT NULL, "
+                           "Datum TIMESTAMP(0) WITHOUT TIME ZONE NOT NULL, "
+                           "CONSTRAINT \"TasksKey\" PRIMARY KEY (DatNr, Pos))"),
+            QStringLiteral("CREATE INDEX IF NOT EXISTS \"TasksNameNrDatum\" ON Tasks (NameNr, Datum)"),
+        };
     }
     return {};
 }

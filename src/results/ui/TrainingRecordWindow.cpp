@@ -17,6 +17,7 @@
 #include "results/RecordFolderText.h"
 #include "results/ResultImport.h"
 #include "results/ResultsStore.h"
+#include "results/TaskRows.h"
 #include "results/store/BrowsedDatabase.h"
 #include "results/store/ResultsErrorCodes.h"
 
@@ -577,15 +578,18 @@ void TrainingRecordWindow::importResults() {
     }
     const QVariantList pair = m_pairs.row(pairRow);
     const QVariantList result = m_results.row(resultRow);
-    const ResultImport::Result imported{pair.value(1).toString(), pair.value(2).toString(), result.value(2).toString(),
-                                        result.value(3)};
+    ResultImport::Result imported{pair.value(1).toString(), pair.value(2).toString(), result.value(2).toString(),
+                                  result.value(3)};
     if (!ResultImport::isValid(imported)) {
         m_messages.error(tr("This row cannot be a result (a score outside 0 to 100, a date that cannot be read, or "
                             "no name), so it is not imported."));
         return;
     }
     int datNr = 0;
-    runGuarded(m_messages, [&] { datNr = ResultImport::importResult(m_store.numbers(), imported); });
+    runGuarded(m_messages, [&] {
+        imported.tasks = TaskRows::ofResult(*source(), result.value(0).toInt());
+        datNr = ResultImport::importResult(m_store.numbers(), imported);
+    });
     if (datNr > 0)
         tellOtherWindows();
 }
@@ -657,7 +661,7 @@ void TrainingRecordWindow::showFactMap() {
 void TrainingRecordWindow::exportTables() {
     const int keep = currentPair();
     QStringList written;
-    for (const ResultsTable::Id table : {ResultsTable::Namen, ResultsTable::Dat})
+    for (const ResultsTable::Id table : {ResultsTable::Namen, ResultsTable::Dat, ResultsTable::Tasks})
         if (const QString path = ExportTable(table); !path.isEmpty())
             written.append(QDir::toNativeSeparators(path));
     openTables();
@@ -672,7 +676,7 @@ QString TrainingRecordWindow::ExportTable(ResultsTable::Id table) {
     if (!connection)
         return QString();
     const QString path = m_messages.dialogs().askSaveFileName(
-        table == ResultsTable::Namen ? QStringLiteral("Namen") : QStringLiteral("Dat"),
+        ResultsTable::tableName(table),
         QStringLiteral("CSV Files (comma separated values) (*.csv);;Text Files (*.TXT) (*.txt);;All Files (*)"),
         QStringLiteral("csv"));
     if (path.isEmpty())
@@ -682,8 +686,12 @@ QString TrainingRecordWindow::ExportTable(ResultsTable::Id table) {
     UserDialogs& dialogs = m_messages.dialogs();
     dialogs.showSteps(tr("Writing %1").arg(QDir::toNativeSeparators(path)), 0, 0);
     const bool ran = runGuarded(m_messages, [&] {
-        saved = table == ResultsTable::Namen ? RecordExport::saveNamen(*connection, m_order, path, &error)
-                                             : RecordExport::saveDat(*connection, path, &error);
+        if (table == ResultsTable::Namen)
+            saved = RecordExport::saveNamen(*connection, m_order, path, &error);
+        else if (table == ResultsTable::Dat)
+            saved = RecordExport::saveDat(*connection, path, &error);
+        else
+            saved = RecordExport::saveTasks(*connection, path, &error);
     });
     dialogs.endSteps();
     if (!ran)

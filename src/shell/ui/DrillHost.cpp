@@ -60,11 +60,12 @@ QString DrillHost::programFolder() const {
     return m_services.programFolder;
 }
 
-void DrillHost::recordResult(const QString& name, const QString& exerciseName, int percentage) {
+void DrillHost::recordResult(const QString& name, const QString& exerciseName, int percentage,
+                             const AnsweredTasks& tasks) {
     const SessionSettings& s = m_services.settings;
     const QString key = ExerciseKey::build(exerciseName, s.numberRange, timeLimit(), s.timeLimitTicks, s.taskCount);
     m_lastPlayer = name;
-    m_services.results.RecordResult(name, key, percentage);
+    m_services.results.RecordResult(name, key, percentage, tasks);
 }
 
 QString DrillHost::lastExerciseName() const {

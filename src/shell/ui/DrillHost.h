@@ -22,6 +22,7 @@ public:
         RandomSource& random;
         ResultsStore& results;
         QString programFolder;
+        const Clock& clock;
     };
 
     explicit DrillHost(Services services);
@@ -44,7 +45,9 @@ public:
     RandomSource& random() override;
     RoundResults& round() override { return m_round; }
     QString programFolder() const override;
-    void recordResult(const QString& name, const QString& exerciseName, int percentage) override;
+    const Clock& clock() const override { return m_services.clock; }
+    void recordResult(const QString& name, const QString& exerciseName, int percentage,
+                      const AnsweredTasks& tasks) override;
     QString lastExerciseName() const override;
     void clearLastExerciseName() override;
     void showResultsTableAfterRound(const QString& key, bool showTable) override;

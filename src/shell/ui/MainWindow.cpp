@@ -82,8 +82,9 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     m_hints = new HintTracker(this);
     m_language = std::make_unique<InterfaceLanguage>(InterfaceLanguage::Services{
         this, m_menu, m_settings, m_session, m_texts, m_messages, *m_sounds, m_services.folders});
-    m_drillHost = std::make_unique<DrillHost>(DrillHost::Services{
-        m_session, *m_switches, m_texts, *m_sounds, m_messages, m_services.random, *m_results, programFolder()});
+    m_drillHost = std::make_unique<DrillHost>(DrillHost::Services{m_session, *m_switches, m_texts, *m_sounds,
+                                                                  m_messages, m_services.random, *m_results,
+                                                                  programFolder(), m_services.clock});
     m_launcher = new Launcher(*m_mdiArea, *m_drillHost, this);
     registerFractionWindows(m_launcher->windowFactory());
     m_weakFacts = std::make_unique<WeakFactsReview>(WeakFactsReview::Services{

@@ -46,9 +46,10 @@ struct Program {
         store.open();
     }
     int scalar(const QString& sql) { return store.database().connection().select(sql).value(0).value(0).toInt(); }
-    void record(const QString& name, const QString& key, int score, const QDateTime& at) {
+    void record(const QString& name, const QString& key, int score, const QDateTime& at,
+                const AnsweredTasks& tasks = {}) {
         clock.current = at;
-        store.RecordResult(name, key, score);
+        store.RecordResult(name, key, score, tasks);
     }
 
     TestFolder folder;
@@ -111,10 +112,17 @@ private:
 void TestTrainingRecord::init() {
     m_local = std::make_unique<Program>();
     const QDate day(2026, 3, 5);
-    m_local->record(QStringLiteral("Cleo"), QStringLiteral("Add-12 No10"), 90, QDateTime(day, QTime(9, 0)));
-    m_local->record(QStringLiteral("Anna"), QStringLiteral("Sub-12 No10"), 70, QDateTime(day, QTime(10, 0)));
-    m_local->record(QStringLiteral("Ben"), QStringLiteral("Add-12 No10"), 80, QDateTime(day, QTime(11, 0)));
-    m_local->record(QStringLiteral("Cleo"), QStringLiteral("Add-12 No10"), 95, QDateTime(day, QTime(12, 0)));
+    const auto task = [](const char* text, const char* answer, TaskVerdict verdict, qint64 millis) {
+        return AnsweredTask{QLatin1String(text), QLatin1String(answer), verdict, millis};
+    };
+    m_local->record(QStringLiteral("Cleo"), QStringLiteral("Add-12 No10"), 90, QDateTime(day, QTime(9, 0)),
+                    {task("7+8", "15", TaskVerdict::Correct, 1000)});
+    m_local->record(QStringLiteral("Anna"), QStringLiteral("Sub-12 No10"), 70, QDateTime(day, QTime(10, 0)),
+                    {task("13-5", "9", TaskVerdict::Wrong, 4200)});
+    m_local->record(QStringLiteral("Ben"), QStringLiteral("Add-12 No10"), 80, QDateTime(day, QTime(11, 0)),
+                    {task("12+5", "17", TaskVerdict::Correct, 900), task("6+6", "", TaskVerdict::Late, 10000)});
+    m_local->record(QStringLiteral("Cleo"), QStringLiteral("Add-12 No10"), 95, QDateTime(day, QTime(12, 0)),
+                    {task("9+9", "18", TaskVerdict::Correct, 1500)});
     m_workspace = std::make_unique<QMdiArea>();
     m_single = std::make_unique<TrainingRecordWindow>(m_local->store, m_local->messages, m_local->texts,
                                                       TrainingRecordWindow::Instance::Single);
@@ -281,6 +289,9 @@ void TestTrainingRecord::deletingAPairDeletesItsResultsAndKeepsTheCounters() {
     QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Namen WHERE NameNr = 1")), 0);
     QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Dat WHERE NameNr = 1")), 0);
     QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Dat")), 2);
+    // The tasks of the deleted results go with them.
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Tasks WHERE NameNr = 1")), 0);
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Tasks")), 3);
     QCOMPARE(m_local->scalar(QStringLiteral("SELECT ID1 FROM NamenID")), 3);
     QCOMPARE(m_local->scalar(QStringLiteral("SELECT ID2 FROM DatId")), 4);
     QCOMPARE(m_single->pairs().rowCount(), 2);
@@ -294,6 +305,10 @@ void TestTrainingRecord::deletingAPairDeletesItsResultsAndKeepsTheCounters() {
     QCOMPARE(m_local->dialogs.noIsDefaultOf.last(), true);
     QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Dat")), 1);
     QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Namen")), 2);
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Tasks WHERE DatNr NOT IN (SELECT DatNr FROM Dat)")),
+             0);
+    QCOMPARE(m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Tasks")),
+             m_local->scalar(QStringLiteral("SELECT COUNT(*) FROM Dat WHERE NameNr = 3")) * 2);
     QCOMPARE(m_local->scalar(QStringLiteral("SELECT ID2 FROM DatId")), 4);
     // The next recording gets new numbers.
     m_local->record(QStringLiteral("Cleo"), QStringLiteral("Add-12 No10"), 50, QDateTime(QDate(2026, 3, 6), QTime()));
@@ -428,22 +443,27 @@ void TestTrainingRecord::exportReadsBackIntoTheSameRowsAndColumns() {
         m_local->record(name, QStringLiteral("Div-12 No10"), 55, QDateTime(QDate(2026, 3, 7), QTime(0, 0)));
     TrainingRecordWindow* extra = openExtra(*m_local);
     m_local->dialogs.fileAnswers = {m_local->folder.file(QStringLiteral("Namen.csv")),
-                                    m_local->folder.file(QStringLiteral("Dat.csv"))};
+                                    m_local->folder.file(QStringLiteral("Dat.csv")),
+                                    m_local->folder.file(QStringLiteral("Tasks.csv"))};
     extra->findChild<QToolButton*>(QStringLiteral("ToolButton6"))->click();
-    QCOMPARE(m_local->dialogs.fileDialogs.size(), 2);
+    QCOMPARE(m_local->dialogs.fileDialogs.size(), 3);
     QVERIFY(m_local->dialogs.fileDialogs.at(0).startsWith(QStringLiteral("save Namen ")));
     QVERIFY(m_local->dialogs.fileDialogs.at(1).startsWith(QStringLiteral("save Dat ")));
-    // Each file is named while it is written, and at the end one message says where both went.
+    QVERIFY(m_local->dialogs.fileDialogs.at(2).startsWith(QStringLiteral("save Tasks ")));
+    // Each file is named while it is written, and at the end one message says where they went.
     QCOMPARE(m_local->dialogs.steps,
              (QStringList{QStringLiteral("0/0 Writing ") + m_local->folder.file(QStringLiteral("Namen.csv")),
                           QStringLiteral("end"),
                           QStringLiteral("0/0 Writing ") + m_local->folder.file(QStringLiteral("Dat.csv")),
+                          QStringLiteral("end"),
+                          QStringLiteral("0/0 Writing ") + m_local->folder.file(QStringLiteral("Tasks.csv")),
                           QStringLiteral("end")}));
     QCOMPARE(m_local->dialogs.messages.size(), 1);
     QCOMPARE(m_local->dialogs.messages.first().kind, MessageKind::Information);
     QCOMPARE(m_local->dialogs.messages.first().text,
              QStringLiteral("Written:\n") + m_local->folder.file(QStringLiteral("Namen.csv")) + QLatin1Char('\n') +
-                 m_local->folder.file(QStringLiteral("Dat.csv")));
+                 m_local->folder.file(QStringLiteral("Dat.csv")) + QLatin1Char('\n') +
+                 m_local->folder.file(QStringLiteral("Tasks.csv")));
 
     QFile namen(m_local->folder.file(QStringLiteral("Namen.csv")));
     QVERIFY(namen.open(QIODevice::ReadOnly));
@@ -467,6 +487,20 @@ void TestTrainingRecord::exportReadsBackIntoTheSameRowsAndColumns() {
     // At midnight the time is left out.
     QCOMPARE(datLines.at(5).at(2), QLocale::system().toString(QDate(2026, 3, 7), QLocale::ShortFormat));
     QVERIFY(RecordExport::exportedDate("2026-03-05 09:00:00").contains(QStringLiteral("09:00:00")));
+
+    // The tasks of every result, under its number, in their order.
+    QFile tasks(m_local->folder.file(QStringLiteral("Tasks.csv")));
+    QVERIFY(tasks.open(QIODevice::ReadOnly));
+    const QList<QStringList> taskLines = readCsv(QString::fromUtf8(tasks.readAll()));
+    QCOMPARE(taskLines.first(), RecordExport::tasksHeader());
+    const QString eleven = RecordExport::exportedDate("2026-03-05 11:00:00");
+    QCOMPARE(taskLines.mid(1),
+             (QList<QStringList>{
+                 {"1", "1", "1", "7+8", "15", "correct", "1000", RecordExport::exportedDate("2026-03-05 09:00:00")},
+                 {"2", "1", "2", "13-5", "9", "wrong", "4200", RecordExport::exportedDate("2026-03-05 10:00:00")},
+                 {"3", "1", "3", "12+5", "17", "correct", "900", eleven},
+                 {"3", "2", "3", "6+6", "", "late", "10000", eleven},
+                 {"4", "1", "1", "9+9", "18", "correct", "1500", RecordExport::exportedDate("2026-03-05 12:00:00")}}));
     // The grids show their rows again.
     QCOMPARE(extra->pairs().rowCount(), 7);
 }
@@ -475,7 +509,7 @@ void TestTrainingRecord::exportOfACancelledTableStillOffersTheOther() {
     TrainingRecordWindow* extra = openExtra(*m_local);
     m_local->dialogs.fileAnswers = {QString(), m_local->folder.file(QStringLiteral("Dat.csv"))};
     extra->findChild<QToolButton*>(QStringLiteral("ToolButton6"))->click();
-    QCOMPARE(m_local->dialogs.fileDialogs.size(), 2);
+    QCOMPARE(m_local->dialogs.fileDialogs.size(), 3);
     QVERIFY(!QFile::exists(m_local->folder.file(QStringLiteral("Namen.csv"))));
     QVERIFY(QFile::exists(m_local->folder.file(QStringLiteral("Dat.csv"))));
 }
