@@ -64,7 +64,7 @@ void TestFactHistory::databaseWithoutTaskRecordHasNoFacts() {
     ResultsTestBed bed;
     bed.open();
     DatabaseConnection& connection = bed.database.connection();
-    // A folder from before the task record, as another program of an older version keeps it open.
+    // A database without the task record.
     connection.execute(QStringLiteral("DROP TABLE TasksFile.Tasks"));
     addPair(connection, 1, "Ada", "Multiply-10 No5");
     const FactMap map = FactHistory::load(connection, QStringLiteral("Ada"));
