@@ -1,5 +1,6 @@
 #include "FactMapWindow.h"
 
+#include "FactCellDelegate.h"
 #include "FactGridModel.h"
 #include "FactLook.h"
 #include "facts/FactHistory.h"
@@ -104,7 +105,9 @@ FactMapWindow::FactMapWindow(const QString& player, FactMap map, Messages& messa
     m_weakest = new QListWidget(listBox);
     m_weakest->setObjectName(QStringLiteral("WeakestList"));
     m_weakest->setAccessibleName(listBox->title());
-    m_weakest->setMinimumWidth(280);
+    m_weakest->setMinimumWidth(360);
+    m_weakest->setWordWrap(true);
+    m_weakest->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listLayout->addWidget(m_weakest);
     area->addWidget(listBox, 1, 2, 2, 1);
     area->addWidget(makeLegend(), 2, 0, 1, 2);
@@ -174,6 +177,8 @@ QWidget* FactMapWindow::makeGrid(FactKind kind, const QString& title, QTableView
         header->setMinimumSectionSize(CellSize);
     }
     grid->verticalHeader()->setFixedWidth(CellSize);
+    grid->horizontalHeader()->setFixedHeight(CellSize);
+    grid->setItemDelegate(new FactCellDelegate(grid));
     const int side = CellSize * (FactGridModel::Size + 1) + 2 * grid->frameWidth();
     grid->setFixedSize(side, side);
     grid->setCurrentIndex(grid->model()->index(0, 0));
@@ -191,11 +196,8 @@ QWidget* FactMapWindow::makeLegend() {
         auto* swatch = new QLabel(FactLook::symbol(state), box);
         swatch->setAlignment(Qt::AlignCenter);
         swatch->setFixedSize(CellSize, CellSize);
-        swatch->setAutoFillBackground(true);
-        QPalette palette = swatch->palette();
-        palette.setColor(QPalette::Window, FactLook::background(state));
-        palette.setColor(QPalette::WindowText, FactLook::text(state));
-        swatch->setPalette(palette);
+        swatch->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; }")
+                                  .arg(FactLook::background(state).name(), FactLook::text(state).name()));
         auto* words = new QLabel(FactLook::stateWord(state) + QStringLiteral(": ") + FactLook::meaning(state), box);
         words->setWordWrap(true);
         swatch->setAccessibleName(words->text());
