@@ -31,12 +31,20 @@ class TestFactHistory : public QObject {
     Q_OBJECT
 
 private slots:
+    void readsEveryPairOfTheName_data();
     void readsEveryPairOfTheName();
     void databaseWithoutTaskRecordHasNoFacts();
 };
 
+void TestFactHistory::readsEveryPairOfTheName_data() {
+    QTest::addColumn<Engine>("engine");
+    for (const auto& [engineName, engine] : BothEngines)
+        QTest::newRow(engineName) << engine;
+}
+
 void TestFactHistory::readsEveryPairOfTheName() {
-    ResultsTestBed bed;
+    QFETCH(Engine, engine);
+    ENGINE_BED(bed, engine)
     bed.open();
     DatabaseConnection& connection = bed.database.connection();
     addPair(connection, 1, "Ada", "Multiply-10 No5");

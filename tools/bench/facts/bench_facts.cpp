@@ -60,18 +60,17 @@ void fill(DatabaseConnection& connection, int tasks) {
                        "abs(random()) % 101 FROM r"),
         {{QStringLiteral(":drills"), drills}, {QStringLiteral(":players"), Players}});
     connection.execute(
-        QStringLiteral(
-            "WITH RECURSIVE t(pos) AS (SELECT 1 UNION ALL SELECT pos + 1 FROM t WHERE pos < :perDrill), "
-            "o(DatNr, Pos, NameNr, Datum, drill, a, b) AS ("
-            "SELECT D.DatNr, t.pos, D.NameNr, D.Datum, (D.NameNr - 1) % 6, abs(random()) % 13, "
-            "abs(random()) % 12 + 1 FROM Dat D, t) "
-            "INSERT INTO Tasks (DatNr, Pos, NameNr, Task, Answer, Verdict, Millis, Datum) "
-            "SELECT DatNr, Pos, NameNr, CASE drill "
-            "WHEN 0 THEN a || '+' || b WHEN 1 THEN (a + b) || '-' || a WHEN 2 THEN a || '*' || b "
-            "WHEN 3 THEN (a * b) || '/' || b WHEN 4 THEN a || '*' || b "
-            "ELSE a || '/' || b || '+1/' || (b + 1) END, '', "
-            "CASE abs(random()) % 10 WHEN 0 THEN 'wrong' WHEN 1 THEN 'late' ELSE 'correct' END, "
-            "500 + abs(random()) % 8000, Datum FROM o"),
+        QStringLiteral("WITH RECURSIVE t(pos) AS (SELECT 1 UNION ALL SELECT pos + 1 FROM t WHERE pos < :perDrill), "
+                       "o(DatNr, Pos, NameNr, Datum, drill, a, b) AS ("
+                       "SELECT D.DatNr, t.pos, D.NameNr, D.Datum, (D.NameNr - 1) % 6, abs(random()) % 13, "
+                       "abs(random()) % 12 + 1 FROM Dat D, t) "
+                       "INSERT INTO Tasks (DatNr, Pos, NameNr, Task, Answer, Verdict, Millis, Datum) "
+                       "SELECT DatNr, Pos, NameNr, CASE drill "
+                       "WHEN 0 THEN a || '+' || b WHEN 1 THEN (a + b) || '-' || a WHEN 2 THEN a || '*' || b "
+                       "WHEN 3 THEN (a * b) || '/' || b WHEN 4 THEN a || '*' || b "
+                       "ELSE a || '/' || b || '+1/' || (b + 1) END, '', "
+                       "CASE abs(random()) % 10 WHEN 0 THEN 'wrong' WHEN 1 THEN 'late' ELSE 'correct' END, "
+                       "500 + abs(random()) % 8000, Datum FROM o"),
         {{QStringLiteral(":perDrill"), TasksPerDrill}});
     connection.execute(QStringLiteral("UPDATE NamenID SET ID1 = (SELECT MAX(NameNr) FROM Namen)"));
     connection.execute(QStringLiteral("UPDATE DatId SET ID2 = (SELECT MAX(DatNr) FROM Dat)"));
@@ -185,8 +184,8 @@ int main(int argc, char* argv[]) {
                     "p90 rat");
         std::printf("%-28s %10.2f %10.2f %10.2f %10.2f %8.2f %8.2f\n", "fact map of one player", pm, p9, sm, s9,
                     pm / sm, p9 / s9);
-        std::printf("RESULT|fact map|%.2f|%.2f|%.2f|%.2f|%.2f|goal < 100 ms: %s\n", pm, p9, sm, s9, pm / sm,
-                    p9 < 100.0 ? "met" : "missed");
+        std::printf("RESULT|fact map of one player|ms|%.3f|%.3f|%.2f|%.2f|program p90 < 100 ms: %s\n", pm, sm, pm / sm,
+                    p9 / s9, p9 < 100.0 ? "met" : "missed");
     } catch (const EngineError& error) {
         failed(error.describe());
     }
