@@ -10,6 +10,7 @@
 #include "results/store/StoredDateTime.h"
 
 #include <QHash>
+#include <utility>
 
 namespace ResultImport {
 
@@ -57,7 +58,7 @@ bool isValid(const Result& result) {
     return whole && score >= 0 && score <= 100 && result.score.toString().trimmed() == QString::number(score);
 }
 
-int importResult(RecordNumbers& numbers, const Result& result) {
+int importResult(RecordNumbers& numbers, const Result& result, const AnsweredTasks& tasks) {
     if (!isValid(result))
         return 0;
     int datNr = 0;
@@ -67,7 +68,7 @@ int importResult(RecordNumbers& numbers, const Result& result) {
             return false;
         datNr = ResultRows::append(connection, numbers, nameNr, result.storedDate, result.score);
         if (datNr != 0)
-            TaskRows::insert(connection, datNr, nameNr, result.storedDate, result.tasks);
+            TaskRows::insert(connection, datNr, nameNr, result.storedDate, tasks);
         return datNr != 0;
     });
     return outcome == RecordNumbers::WriteOutcome::Committed ? datNr : 0;
@@ -101,14 +102,14 @@ Summary importAll(DatabaseConnection& source, RecordNumbers& numbers, ProgressIn
                 return true;
             // DatNr is the rowid of Dat: the batch's tasks are those of its range of numbers.
             const QHash<qint64, AnsweredTasks> tasks = tasksOf(source, after, batch.last().value(0).toLongLong());
-            QList<Result> valid;
+            QList<std::pair<Result, qint64>> valid; // with the source's DatNr
             valid.reserve(batch.size());
             for (const QVariantList& row : batch) {
                 const Result result{row.value(1).isNull() ? QString() : decodedText(row.value(1)),
                                     row.value(2).isNull() ? QString() : decodedText(row.value(2)),
-                                    row.value(3).toString(), row.value(4), tasks.value(row.value(0).toLongLong())};
+                                    row.value(3).toString(), row.value(4)};
                 if (isValid(result))
-                    valid.append(result);
+                    valid.append({result, row.value(0).toLongLong()});
                 else
                     ++summary.skipped;
             }
@@ -122,7 +123,7 @@ Summary importAll(DatabaseConnection& source, RecordNumbers& numbers, ProgressIn
                 }
                 int datNr = last - int(valid.size());
                 QHash<QString, int> pairs; // within the batch: a pupil's results usually come together
-                for (const Result& result : valid) {
+                for (const auto& [result, sourceDatNr] : valid) {
                     const QString pairKey = result.exerciseKey + QChar(0) + result.name;
                     int nameNr = pairs.value(pairKey);
                     if (nameNr == 0) {
@@ -134,7 +135,7 @@ Summary importAll(DatabaseConnection& source, RecordNumbers& numbers, ProgressIn
                         pairs.insert(pairKey, nameNr);
                     }
                     ResultRows::insert(target, ++datNr, nameNr, result.storedDate, result.score);
-                    TaskRows::insert(target, datNr, nameNr, result.storedDate, result.tasks);
+                    TaskRows::insert(target, datNr, nameNr, result.storedDate, tasks.value(sourceDatNr));
                 }
                 summary.imported += int(valid.size());
             }

@@ -22,7 +22,6 @@ struct Result {
     QString exerciseKey;
     QString storedDate; // Dat.Datum as stored
     QVariant score;     // null when the result has none
-    AnsweredTasks tasks;
 };
 
 // Whether a row read from another database can be a result at all: a name and a key, a date in
@@ -31,7 +30,8 @@ bool isValid(const Result& result);
 
 // The new local DatNr, or 0 when nothing was written (the row is no valid result, the user
 // cancelled the wait, or no number could be had and the user was told). Storage errors are thrown.
-int importResult(RecordNumbers& numbers, const Result& result);
+// The result's tasks go with it, in their order.
+int importResult(RecordNumbers& numbers, const Result& result, const AnsweredTasks& tasks = {});
 
 // Rows read from the source per step of importAll(): memory stays the same however large the
 // source is.

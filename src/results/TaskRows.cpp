@@ -10,6 +10,11 @@ namespace TaskRows {
 namespace {
 // Rows per statement: eight values each, well below the bound values one statement may take.
 constexpr qsizetype RowsPerStatement = 100;
+
+// A text field cut to its length; never null, which the engines would store as NULL.
+QString field(const QString& text) {
+    return text.isEmpty() ? QStringLiteral("") : text.left(AnsweredTask::TextLength);
+}
 } // namespace
 
 void insert(DatabaseConnection& connection, int datNr, int nameNr, const QString& storedDate,
@@ -29,8 +34,8 @@ void insert(DatabaseConnection& connection, int datNr, int nameNr, const QString
             sql +=
                 QStringLiteral("(:datNr, :pos%1, :nameNr, :task%1, :answer%1, :verdict%1, :millis%1, :datum)").arg(n);
             values.append({QStringLiteral(":pos") + n, int(i + 1)});
-            values.append({QStringLiteral(":task") + n, task.task.left(AnsweredTask::TextLength)});
-            values.append({QStringLiteral(":answer") + n, task.answer.left(AnsweredTask::TextLength)});
+            values.append({QStringLiteral(":task") + n, field(task.task)});
+            values.append({QStringLiteral(":answer") + n, field(task.answer)});
             values.append({QStringLiteral(":verdict") + n, AnsweredTask::verdictText(task.verdict)});
             values.append({QStringLiteral(":millis") + n,
                            int(std::clamp<qint64>(task.millis, 0, std::numeric_limits<int>::max()))});

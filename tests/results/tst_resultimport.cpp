@@ -228,9 +228,9 @@ void TestResultImport::tasksTravelWithTheirResults() {
     FakeUserDialogs dialogs;
     const auto progress = dialogs.showProgress(QStringLiteral("Import"), 3);
     QCOMPARE(ResultImport::importAll(source.connection(), m_local->numbers, *progress, 2).imported, 3);
-    ResultImport::Result single{QStringLiteral("Ben"), QStringLiteral("FractDivide-12 No1"),
-                                QStringLiteral("2026-02-02 09:00:00"), 100, TaskRows::ofResult(source.connection(), 2)};
-    QCOMPARE(ResultImport::importResult(m_local->numbers, single), 5);
+    const ResultImport::Result single{QStringLiteral("Ben"), QStringLiteral("FractDivide-12 No1"),
+                                      QStringLiteral("2026-02-02 09:00:00"), 100};
+    QCOMPARE(ResultImport::importResult(m_local->numbers, single, TaskRows::ofResult(source.connection(), 2)), 5);
 
     const QStringList cleos{QStringLiteral("1 1 1 2*3 6 correct 800 2026-03-05 14:30:00")};
     QStringList imported;

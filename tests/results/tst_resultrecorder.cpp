@@ -277,11 +277,11 @@ void TestResultRecorder::refusedTasksLeaveNoResult() {
     QCOMPARE(bed.scalar(QStringLiteral("SELECT COUNT(*) FROM Tasks")), 0);
     QCOMPARE(bed.scalar(QStringLiteral("SELECT ID2 FROM DatId")), 0);
 
-    // Without the tasks the same recording is stored.
-    QCOMPARE(
-        bed.recorder.recordResult(QStringLiteral("Ada"), QStringLiteral("Multiply-12 No5"), 60, someTasks().mid(0, 1)),
-        1);
-    QCOMPARE(bed.scalar(QStringLiteral("SELECT COUNT(*) FROM Tasks")), 1);
+    // With one task (a late one, without an answer) the same recording is stored.
+    const AnsweredTasks late{{QStringLiteral("6*7"), QString(), TaskVerdict::Late, 10000}};
+    QCOMPARE(bed.recorder.recordResult(QStringLiteral("Ada"), QStringLiteral("Multiply-12 No5"), 60, late), 1);
+    QCOMPARE(bed.rows(QStringLiteral("SELECT DatNr, Pos, Task, Answer, Verdict, Millis FROM Tasks")),
+             QStringList{QStringLiteral("1 1 6*7  late 10000")});
 }
 
 // A folder written before tasks were kept has only the four files: the first opening for a

@@ -109,9 +109,9 @@ void TestResultsDatabase::existingFilesAreFoundWithoutRegardToCase() {
     QCOMPARE(bed.recorder.recordResult(QStringLiteral("Anna"), QStringLiteral("Add-12 No10"), 80), 1);
     bed.database.close();
     const QStringList oddCase{QStringLiteral("namen.db"), QStringLiteral("DAT.db"), QStringLiteral("NAMENID.DB"),
-                              QStringLiteral("DatID.DB")};
+                              QStringLiteral("DatID.DB"), QStringLiteral("TASKS.db")};
     const QStringList asCreated{QStringLiteral("Namen.DB"), QStringLiteral("Dat.DB"), QStringLiteral("NamenID.DB"),
-                                QStringLiteral("DatId.DB")};
+                                QStringLiteral("DatId.DB"), QStringLiteral("Tasks.DB")};
     for (qsizetype i = 0; i < oddCase.size(); ++i)
         QVERIFY(QFile::rename(bed.file(asCreated.at(i)), bed.file(oddCase.at(i))));
 

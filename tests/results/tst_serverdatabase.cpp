@@ -364,7 +364,8 @@ void TestServerDatabase_::maintenanceNeedsTheServerToItself() {
     QCOMPARE(maintenance.discardedIndexSets(ResultsTable::Namen), 0);
     QCOMPARE(bed.rows(QStringLiteral("SELECT DatNr, NameNr, Datum, Score FROM Dat ORDER BY DatNr")), before);
     QCOMPARE(bed.rows(QStringLiteral("SELECT ID1, ID2 FROM NamenID, DatId")), QStringList{"4 20"});
-    QCOMPARE(bed.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE schemaname = 'scoreqen'")), 8);
+    // Namen's four, Dat's four and the two of Tasks.
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE schemaname = 'scoreqen'")), 10);
 
     // While maintenance holds it, a starting instance is told that the database is in use.
     bed.database.tryExclusive();

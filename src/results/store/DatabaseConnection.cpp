@@ -37,26 +37,21 @@ DatabaseConnection::DatabaseConnection(const QHash<ResultsTable::Id, QString>& p
     try {
         if (!m_db.open())
             throw SqlErrors::toEngineError(m_db.lastError(), paths.value(ResultsTable::Namen));
-        QList<ResultsTable::Id> standIns;
         for (const ResultsTable::Id table : ResultsTable::all()) {
             if (table == ResultsTable::Namen)
                 continue;
-            // A read-only folder from before a table was added: an empty table in memory stands in
-            // for it, so that every reader finds it.
-            const bool standIn =
-                access == Access::ReadOnly && ResultsTable::addedLater(table) && !QFileInfo::exists(paths.value(table));
+            // A read-only folder from before a table was added: an empty file of the table stands in
+            // for the missing one, so that every reader finds the table.
+            if (access == Access::ReadOnly && ResultsTable::addedLater(table) &&
+                !QFileInfo::exists(m_paths.value(table))) {
+                m_standIns.push_back(std::make_unique<StandInTable>(table));
+                m_paths.insert(table, m_standIns.back()->path());
+            }
             runOrThrow(QStringLiteral("ATTACH DATABASE :path AS ") + ResultsTable::schemaName(table),
-                       {{QStringLiteral(":path"), standIn ? QStringLiteral(":memory:") : paths.value(table)}}, nullptr,
-                       nullptr, paths.value(table));
-            if (standIn)
-                standIns.append(table);
+                       {{QStringLiteral(":path"), m_paths.value(table)}}, nullptr, nullptr, m_paths.value(table));
         }
         for (const ResultsTable::Id table : ResultsTable::all())
-            if (!standIns.contains(table))
-                setUp(table);
-        for (const ResultsTable::Id table : standIns)
-            for (const QString& statement : ResultsTable::createStatements(table))
-                runOrThrow(statement, {}, nullptr, nullptr);
+            setUp(table);
     } catch (...) {
         m_db.close();
         m_db = QSqlDatabase();

@@ -5,6 +5,7 @@
 #include "results/store/ResultsTable.h"
 #include "results/store/SqlDialect.h"
 #include "results/store/SqliteRowReader.h"
+#include "results/store/StandInTable.h"
 
 #include <QHash>
 #include <QList>
@@ -12,7 +13,9 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
 
 class QSqlQuery;
 class ServerAddress;
@@ -169,6 +172,8 @@ private:
     QSqlDatabase m_db;
     QHash<ResultsTable::Id, QString> m_paths;
     QHash<ResultsTable::Id, FileIdentity> m_identities;
+    // SQLite, read-only: the empty files in place of tables the folder lacks (see StandInTable).
+    std::vector<std::unique_ptr<StandInTable>> m_standIns;
     bool m_inTransaction = false;
     int m_busyTimeoutMs = BusyTimeoutMs;
     Engine m_engine = Engine::SQLite;

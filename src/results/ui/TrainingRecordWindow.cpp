@@ -578,8 +578,8 @@ void TrainingRecordWindow::importResults() {
     }
     const QVariantList pair = m_pairs.row(pairRow);
     const QVariantList result = m_results.row(resultRow);
-    ResultImport::Result imported{pair.value(1).toString(), pair.value(2).toString(), result.value(2).toString(),
-                                  result.value(3), {}};
+    const ResultImport::Result imported{pair.value(1).toString(), pair.value(2).toString(), result.value(2).toString(),
+                                        result.value(3)};
     if (!ResultImport::isValid(imported)) {
         m_messages.error(tr("This row cannot be a result (a score outside 0 to 100, a date that cannot be read, or "
                             "no name), so it is not imported."));
@@ -587,8 +587,8 @@ void TrainingRecordWindow::importResults() {
     }
     int datNr = 0;
     runGuarded(m_messages, [&] {
-        imported.tasks = TaskRows::ofResult(*source(), result.value(0).toInt());
-        datNr = ResultImport::importResult(m_store.numbers(), imported);
+        datNr = ResultImport::importResult(m_store.numbers(), imported,
+                                           TaskRows::ofResult(*source(), result.value(0).toInt()));
     });
     if (datNr > 0)
         tellOtherWindows();
