@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -134,6 +135,26 @@ QString FactMapWindow::openerCaption() {
 
 QString FactMapWindow::openerHint() {
     return tr("The fact map of a player: which facts are mastered, learning or weak");
+}
+
+QIcon FactMapWindow::openerIcon() {
+    constexpr int Side = 24;
+    constexpr int Cells = 3;
+    constexpr int Cell = Side / Cells;
+    const FactState pattern[Cells][Cells] = {{FactState::Mastered, FactState::Learning, FactState::Weak},
+                                             {FactState::Learning, FactState::Mastered, FactState::NotSeen},
+                                             {FactState::Weak, FactState::NotSeen, FactState::Mastered}};
+    QPixmap picture(Side, Side);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QPen(Qt::black, 1));
+    for (int row = 0; row < Cells; ++row)
+        for (int column = 0; column < Cells; ++column) {
+            painter.setBrush(FactLook::background(pattern[row][column]));
+            painter.drawRect(column * Cell, row * Cell, Cell - 1, Cell - 1);
+        }
+    painter.end();
+    return QIcon(picture);
 }
 
 QString FactMapWindow::openerName() {

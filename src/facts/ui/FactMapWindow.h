@@ -3,6 +3,7 @@
 #include "facts/FactMap.h"
 
 #include <QDialog>
+#include <QIcon>
 #include <functional>
 #include <memory>
 
@@ -38,6 +39,8 @@ public:
     static QString openerCaption();
     static QString openerHint();
     static QString openerName();
+    // A small grid of the states' colours, the picture of the buttons that open the map.
+    static QIcon openerIcon();
 
     const FactMap& map() const { return m_map; }
     QTableView* grid(FactKind kind) const;

@@ -94,8 +94,7 @@ ResultsTableWindow::ResultsTableWindow(ResultsDatabase& database, Messages& mess
     m_chartButton = toolButton(m_toolBar, "ChartButton", ProgramPictures::icon(QStringLiteral("chart")));
     m_chartButton->setProperty("helpTopic", 17);
     m_chartButton->setEnabled(false);
-    m_factMapButton = toolButton(m_toolBar, "FactMapButton", QIcon());
-    m_factMapButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_factMapButton = toolButton(m_toolBar, "FactMapButton", FactMapWindow::openerIcon());
     m_factMapButton->setFocusPolicy(Qt::StrongFocus);
     m_factMapButton->setProperty("helpTopic", 25);
     m_factMapButton->setEnabled(false);

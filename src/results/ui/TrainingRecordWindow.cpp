@@ -158,7 +158,7 @@ TrainingRecordWindow::TrainingRecordWindow(ResultsStore& store, Messages& messag
     upperLayout->addStretch();
     m_factMapButton = new QToolButton(upper);
     m_factMapButton->setObjectName(QStringLiteral("FactMapButton"));
-    m_factMapButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_factMapButton->setIcon(FactMapWindow::openerIcon());
     m_factMapButton->setAutoRaise(true);
     m_factMapButton->setFocusPolicy(Qt::StrongFocus);
     m_factMapButton->setProperty("helpTopic", 25);
