@@ -94,10 +94,6 @@ ResultsTableWindow::ResultsTableWindow(ResultsDatabase& database, Messages& mess
     m_chartButton = toolButton(m_toolBar, "ChartButton", ProgramPictures::icon(QStringLiteral("chart")));
     m_chartButton->setProperty("helpTopic", 17);
     m_chartButton->setEnabled(false);
-    m_factMapButton = toolButton(m_toolBar, "FactMapButton", FactMapWindow::openerIcon());
-    m_factMapButton->setFocusPolicy(Qt::StrongFocus);
-    m_factMapButton->setProperty("helpTopic", 25);
-    m_factMapButton->setEnabled(false);
     m_comboBox = new QComboBox(m_toolBar);
     m_comboBox->setObjectName(QStringLiteral("ComboBox1"));
     m_comboBox->setProperty("helpTopic", 13);
@@ -125,7 +121,6 @@ ResultsTableWindow::ResultsTableWindow(ResultsDatabase& database, Messages& mess
     m_printAction = m_toolBar->addWidget(m_printButton);
     m_toolBar->addWidget(m_exportButton);
     m_toolBar->addWidget(m_chartButton);
-    m_toolBar->addWidget(m_factMapButton);
     m_toolBar->addWidget(m_comboBox);
     m_toolBar->addWidget(m_fromLabel);
     m_toolBar->addWidget(m_fromDate);
@@ -174,7 +169,16 @@ ResultsTableWindow::ResultsTableWindow(ResultsDatabase& database, Messages& mess
     });
     connect(m_exportButton, &QToolButton::clicked, this, &ResultsTableWindow::exportTable);
     connect(m_chartButton, &QToolButton::clicked, this, &ResultsTableWindow::showProgressChart);
-    connect(m_factMapButton, &QToolButton::clicked, this, &ResultsTableWindow::showFactMap);
+    // The fact map of the selected player: from the grid's context menu or with Ctrl+M (the tool bar
+    // has no room left at the window's designed width).
+    m_factMapAction = new QAction(FactMapWindow::openerIcon(), FactMapWindow::openerCaption(), m_grid);
+    m_factMapAction->setObjectName(QStringLiteral("FactMapAction"));
+    m_factMapAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    m_factMapAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_factMapAction->setEnabled(false);
+    m_grid->addAction(m_factMapAction);
+    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(m_factMapAction, &QAction::triggered, this, &ResultsTableWindow::showFactMap);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ResultsTableWindow::updateChartButton);
     connect(&m_model, &QAbstractItemModel::modelReset, this, &ResultsTableWindow::updateChartButton);
@@ -283,7 +287,7 @@ void ResultsTableWindow::updateChartButton() {
     const QModelIndex current = m_grid->currentIndex();
     const bool selected = current.isValid() && current.row() < m_model.rowCount();
     m_chartButton->setEnabled(selected);
-    m_factMapButton->setEnabled(selected);
+    m_factMapAction->setEnabled(selected);
 }
 
 void ResultsTableWindow::showProgressChart() {
@@ -365,9 +369,8 @@ void ResultsTableWindow::exportTable() {
 void ResultsTableWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The interface language may have changed since the window was last shown.
-    m_factMapButton->setText(FactMapWindow::openerCaption());
-    m_factMapButton->setToolTip(FactMapWindow::openerHint());
-    m_factMapButton->setAccessibleName(FactMapWindow::openerName());
+    m_factMapAction->setText(FactMapWindow::openerCaption());
+    m_factMapAction->setToolTip(FactMapWindow::openerHint());
     if (!event->spontaneous())
         fillOnShow();
 }

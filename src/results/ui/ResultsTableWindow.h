@@ -112,7 +112,7 @@ private:
     QAction* m_printAction = nullptr;
     QToolButton* m_exportButton = nullptr;
     QToolButton* m_chartButton = nullptr;
-    QToolButton* m_factMapButton = nullptr;
+    QAction* m_factMapAction = nullptr;
     QComboBox* m_comboBox = nullptr;
     QLabel* m_fromLabel = nullptr;
     QDateEdit* m_fromDate = nullptr;
