@@ -112,6 +112,132 @@
     </message>
 </context>
 <context>
+    <name>FactLook</name>
+    <message>
+        <source>mastered</source>
+        <translation>sicher</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>im Lernen</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>not yet seen</source>
+        <translation>noch nicht geübt</translation>
+    </message>
+    <message>
+        <source>the last three answers right, each within 3 seconds</source>
+        <translation>die letzten drei Antworten richtig, jede in höchstens 3 Sekunden</translation>
+    </message>
+    <message>
+        <source>answered, neither mastered nor weak</source>
+        <translation>geübt, weder sicher noch schwach</translation>
+    </message>
+    <message>
+        <source>among the last three answers one wrong, late or slower than 6 seconds</source>
+        <translation>unter den letzten drei Antworten eine falsche, zu späte oder langsamer als 6 Sekunden</translation>
+    </message>
+    <message>
+        <source>never answered</source>
+        <translation>noch nie beantwortet</translation>
+    </message>
+    <message>
+        <source>%1 plus %2</source>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 mal %2</translation>
+    </message>
+    <message>
+        <source>%1: not yet seen</source>
+        <translation>%1: noch nicht geübt</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 of %4 right, typically %5 seconds</source>
+        <translation>%1: %2, %3 von %4 richtig, meist %5 Sekunden</translation>
+    </message>
+</context>
+<context>
+    <name>FactMapWindow</name>
+    <message>
+        <source>Fact map %1</source>
+        <translation>Aufgabenkarte %1</translation>
+    </message>
+    <message>
+        <source>Fact map: %1</source>
+        <translation>Aufgabenkarte: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Save as picture</source>
+        <translation>Als Bild &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Save the fact map as a PNG picture</source>
+        <translation>Die Aufgabenkarte als PNG-Bild speichern</translation>
+    </message>
+    <message>
+        <source>Print the fact map</source>
+        <translation>Die Aufgabenkarte drucken</translation>
+    </message>
+    <message>
+        <source>Close the fact map</source>
+        <translation>Die Aufgabenkarte schließen</translation>
+    </message>
+    <message>
+        <source>Addition (and subtraction)</source>
+        <translation>Addition (und Subtraktion)</translation>
+    </message>
+    <message>
+        <source>Multiplication (and division)</source>
+        <translation>Multiplikation (und Division)</translation>
+    </message>
+    <message>
+        <source>The %1 weakest facts</source>
+        <translation>Die %1 schwächsten Aufgaben</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <source>No weak facts: nothing to practise.</source>
+        <translation>Keine schwachen Aufgaben: nichts zu üben.</translation>
+    </message>
+    <message>
+        <source>The picture could not be written.</source>
+        <translation>Das Bild konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Fact &amp;map</source>
+        <translation>&amp;Aufgabenkarte</translation>
+    </message>
+    <message>
+        <source>The fact map of a player: which facts are mastered, learning or weak</source>
+        <translation>Die Aufgabenkarte eines Spielers: welche Aufgaben sicher, im Lernen oder schwach sind</translation>
+    </message>
+    <message>
+        <source>Fact map of the selected player</source>
+        <translation>Aufgabenkarte des gewählten Spielers</translation>
+    </message>
+</context>
+<context>
     <name>FractionDrillWindow</name>
     <message>
         <source>Whole part of the answer</source>
@@ -449,6 +575,17 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>The wave file &quot;%1&quot; holds no sound.</source>
         <translation>Die Wave-Datei &quot;%1&quot; enthält keinen Klang.</translation>
+    </message>
+</context>
+<context>
+    <name>WeakFactsReview</name>
+    <message>
+        <source>A review of weak facts is one player's own drill. Set the number of players to 1 and choose it again.</source>
+        <translation>Das Üben schwacher Aufgaben ist für einen Spieler allein. Stellen Sie die Spielerzahl auf 1 und wählen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 has no weak facts to practise yet. Start the ordinary mixed drill instead?</source>
+        <translation>%1 hat noch keine schwachen Aufgaben zu üben. Stattdessen die gewöhnliche gemischte Übung beginnen?</translation>
     </message>
 </context>
 <context>

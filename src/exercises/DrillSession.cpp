@@ -71,7 +71,10 @@ void DrillSession::windowCreated() {
 
     m_playerName.clear();
     const QString title = texts.text(m_identity.caption);
-    if (m_host.enterName()) {
+    const bool named = m_host.enterName() || !m_identity.knownPlayer.isEmpty();
+    if (!m_identity.knownPlayer.isEmpty()) {
+        m_playerName = m_identity.knownPlayer;
+    } else if (m_host.enterName()) {
         if (m_host.soundOn())
             m_host.sound().beep(BeepKind::Question);
         const QString prompt = QString::number(settings.newPlayerNo) + texts.txtPlayerSuffix() + QStringLiteral(": ") +
@@ -82,7 +85,7 @@ void DrillSession::windowCreated() {
     // With the name, and in a round of several players with the player's number, so that the title
     // says whose window it is.
     QString caption = title;
-    if (m_host.enterName())
+    if (named)
         caption += QStringLiteral("  --  ") + m_playerName;
     if (settings.playerCount > 1)
         caption += QStringLiteral("  --  ") + playerNumberText();

@@ -32,3 +32,9 @@ const DrillVariant* wholeNumberDrill(ExerciseType type) {
             return &variant;
     return nullptr;
 }
+
+const DrillVariant& reviewDrill() {
+    static const DrillVariant review{ExerciseType::Mixed, std::nullopt, Slot::txtWeakFacts,
+                                     QString::fromLatin1(ReviewExerciseName), &TaskGenerators::mixed};
+    return review;
+}

@@ -22,3 +22,6 @@ struct DrillVariant {
 
 // The variant of a whole-number drill, or nullptr for a fraction drill.
 const DrillVariant* wholeNumberDrill(ExerciseType type);
+// The review of a player's weak facts: the mixed drill's window, which names the operation of each
+// task, under a caption and a stored exercise name of its own, so that its results are ranked apart.
+const DrillVariant& reviewDrill();

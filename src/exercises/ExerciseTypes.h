@@ -28,6 +28,10 @@ struct ExerciseTypeInfo {
     bool fractions;
 };
 
+// The stored exercise name of the review of a player's weak facts. It is no drill of the table:
+// the review has no number in the settings, and its results are ranked under keys of their own.
+inline constexpr const char* ReviewExerciseName = "Review";
+
 // The drill a stored number names, or nothing for a number outside the table.
 std::optional<ExerciseType> exerciseTypeOf(int number);
 // The number the settings file stores for a drill.

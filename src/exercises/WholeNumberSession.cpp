@@ -6,8 +6,8 @@
 
 namespace {
 
-DrillIdentity identityOf(const DrillVariant& variant) {
-    return DrillIdentity{variant.caption, variant.operationWord, variant.exerciseName};
+DrillIdentity identityOf(const DrillVariant& variant, const QString& player = QString()) {
+    return DrillIdentity{variant.caption, variant.operationWord, variant.exerciseName, player};
 }
 
 // The operation of a drill that keeps one; the mixed drill names it with each task.
@@ -29,10 +29,18 @@ Operation operationOf(ExerciseType type) {
 WholeNumberSession::WholeNumberSession(ExerciseHost& host, RoundControl& round, ExerciseView& view,
                                        const DrillVariant& variant)
     : DrillSession(host, round, view, identityOf(variant), DrillCounting{1, 4})
-    , m_variant(variant) {}
+    , m_variant(variant)
+    , m_tasks(std::make_unique<GeneratedTasks>(variant.generate)) {}
+
+WholeNumberSession::WholeNumberSession(ExerciseHost& host, RoundControl& round, ExerciseView& view,
+                                       const DrillVariant& variant, std::unique_ptr<TaskSource> tasks,
+                                       const QString& player)
+    : DrillSession(host, round, view, identityOf(variant, player), DrillCounting{1, 4})
+    , m_variant(variant)
+    , m_tasks(std::move(tasks)) {}
 
 void WholeNumberSession::drawTask() {
-    const Task task = m_variant.generate(m_host.random(), m_host.settings().numberRange);
+    const Task task = m_tasks->nextTask(m_host.random(), m_host.settings().numberRange);
     m_firstOperand = task.firstOperand;
     m_secondOperand = task.secondOperand;
     if (task.operation)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "DrillSession.h"
+#include "TaskSource.h"
 
 #include <QString>
+#include <memory>
 
 struct DrillVariant;
 
@@ -11,6 +13,10 @@ struct DrillVariant;
 class WholeNumberSession : public DrillSession {
 public:
     WholeNumberSession(ExerciseHost& host, RoundControl& round, ExerciseView& view, const DrillVariant& variant);
+    // A drill whose tasks come from `tasks`, for the player `player` when that is not empty (who is
+    // then asked no name): the review of a player's weak facts.
+    WholeNumberSession(ExerciseHost& host, RoundControl& round, ExerciseView& view, const DrillVariant& variant,
+                       std::unique_ptr<TaskSource> tasks, const QString& player);
 
     // Events of the window beyond those of every drill.
     void answerEdited(const QString& answer);
@@ -32,6 +38,7 @@ private:
     void answerWrong(const QString& answer);
 
     const DrillVariant& m_variant;
+    std::unique_ptr<TaskSource> m_tasks;
 
     qint64 m_firstOperand = 0;
     qint64 m_secondOperand = 0;

@@ -9,7 +9,8 @@ FractionVariant variant(ExerciseType type, std::optional<Operation> operation) {
     std::optional<Slot> word;
     if (operation)
         word = operationWordSlot(*operation);
-    return FractionVariant{type, operation, DrillIdentity{info.caption, word, QString::fromLatin1(info.exerciseName)}};
+    return FractionVariant{type, operation,
+                           DrillIdentity{info.caption, word, QString::fromLatin1(info.exerciseName), QString()}};
 }
 
 const std::array<FractionVariant, 5>& variants() {

@@ -40,6 +40,10 @@ echo "== progress window =="
 "$here/run_progress_bench.sh" "$build_dir" -- $progress_options | tee -a "$log"
 
 echo
+echo "== fact map =="
+"$here/run_facts_bench.sh" "$build_dir" | tee -a "$log"
+
+echo
 echo "== results server =="
 # shellcheck disable=SC2086
 "$here/run_server_bench.sh" "$build_dir" -- $server_options | tee -a "$log"
@@ -54,5 +58,6 @@ grep '^RESULT|' "$log" | awk -F'|' '
     { printf "| %-40s | %8.2f %-3s | %8.2f %-3s | %12.2f | %11.2f | %-16s |\n", $2, $4, $3, $5, $3, $6, $7, $8 }'
 echo "(start-up and memory: reference = an empty Qt Widgets MDI main window; database: reference = the sqlite3 shell;"
 echo " progress window: reference = Qt Charts alone drawing the same chart from memory;"
+echo " fact map: reference = the sqlite3 shell running the same query;"
 echo " server recording: reference = SQLite files in a local folder, ratio = server / SQLite, higher is better;"
 echo " server ranking: reference = psql running the same query on the same server)"

@@ -60,6 +60,12 @@ QMdiSubWindow* Launcher::addExerciseWindow(QWidget* form) {
 bool Launcher::openExerciseWindows(ExerciseType type) {
     if (!m_factory.canCreate(type))
         return false;
+    openDrillWindows(
+        [this, type](ExerciseHost& host, RoundControl& round) { return m_factory.create(type, host, round); });
+    return true;
+}
+
+void Launcher::openDrillWindows(const ExerciseWindowFactory::Creator& create) {
     SessionSettings& settings = m_host.settings();
     settings.newPlayerNo = 1;
     if (settings.playerCount > 1)
@@ -68,7 +74,7 @@ bool Launcher::openExerciseWindows(ExerciseType type) {
     m_left = 0;
     m_roundRunning = true;
     do {
-        QWidget* form = m_factory.create(type, m_host, *this);
+        QWidget* form = create(m_host, *this);
         QMdiSubWindow* window = addExerciseWindow(form);
         m_players.append({settings.newPlayerNo, window});
         // Disabled, the window is not activated when shown, yet it comes first in the window order.
@@ -85,7 +91,6 @@ bool Launcher::openExerciseWindows(ExerciseType type) {
     if (playerCount >= 1 && playerCount <= order.size())
         bringToFront(order[playerCount - 1]);
     arrangeRound(playerCount);
-    return true;
 }
 
 void Launcher::arrangeRound(int playerCount) {

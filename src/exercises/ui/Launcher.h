@@ -34,6 +34,9 @@ public:
     // then player 1's window is enabled and activated and the windows are arranged. Returns false,
     // opening nothing, when the type has no window.
     bool openExerciseWindows(ExerciseType type);
+    // Opens a round of windows that `create` makes, one per player, as openExerciseWindows does; the
+    // drill chosen in the settings stays as it is (the review of weak facts).
+    void openDrillWindows(const ExerciseWindowFactory::Creator& create);
 
     // RoundControl
     void activateNextPlayer() override;

@@ -44,10 +44,23 @@ WholeNumberDrillWindow::WholeNumberDrillWindow(ExerciseHost& host, RoundControl&
                                                int clientWidth, QWidget* parent)
     : DrillWindow(layoutOf(clientWidth), parent)
     , m_session(host, round, *this, variantOf(exerciseType)) {
+    addAnswerBox();
+    m_session.windowCreated();
+}
+
+WholeNumberDrillWindow::WholeNumberDrillWindow(ExerciseHost& host, RoundControl& round, const DrillVariant& variant,
+                                               std::unique_ptr<TaskSource> tasks, const QString& player,
+                                               QWidget* parent)
+    : DrillWindow(layoutOf(ClientWidth), parent)
+    , m_session(host, round, *this, variant, std::move(tasks), player) {
+    addAnswerBox();
+    m_session.windowCreated();
+}
+
+void WholeNumberDrillWindow::addAnswerBox() {
     m_answer = answerBox("Edit3", QRect(13, 122, 97, 24), tr("Answer"));
     setAnswerBoxes({m_answer});
     connect(m_answer, &QLineEdit::textChanged, this, &WholeNumberDrillWindow::answerEdited);
-    m_session.windowCreated();
 }
 
 void WholeNumberDrillWindow::confirmAnswer() {

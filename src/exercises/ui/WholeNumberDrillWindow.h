@@ -21,6 +21,10 @@ public:
     // Creating the window runs the session's creation, with the name prompt when Enter name is on.
     WholeNumberDrillWindow(ExerciseHost& host, RoundControl& round, ExerciseType exerciseType,
                            int clientWidth = ClientWidth, QWidget* parent = nullptr);
+    // A drill of `variant` whose tasks come from `tasks`, for `player`, who is asked no name: the
+    // review of a player's weak facts, in the mixed drill's window.
+    WholeNumberDrillWindow(ExerciseHost& host, RoundControl& round, const DrillVariant& variant,
+                           std::unique_ptr<TaskSource> tasks, const QString& player, QWidget* parent = nullptr);
 
     WholeNumberSession& session() { return m_session; }
 
@@ -32,6 +36,8 @@ private slots:
     void answerEdited(const QString& text);
 
 private:
+    void addAnswerBox();
+
     QLineEdit* m_answer = nullptr;
     WholeNumberSession m_session;
 };

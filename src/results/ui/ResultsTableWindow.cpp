@@ -1,5 +1,7 @@
 #include "ResultsTableWindow.h"
 
+#include "facts/ui/FactMapWindow.h"
+
 #include "ProgressChartWindow.h"
 #include "RankingGridDelegate.h"
 #include "TablePrintout.h"
@@ -167,6 +169,16 @@ ResultsTableWindow::ResultsTableWindow(ResultsDatabase& database, Messages& mess
     });
     connect(m_exportButton, &QToolButton::clicked, this, &ResultsTableWindow::exportTable);
     connect(m_chartButton, &QToolButton::clicked, this, &ResultsTableWindow::showProgressChart);
+    // The fact map of the selected player: from the grid's context menu or with Ctrl+M (the tool bar
+    // has no room left at the window's designed width).
+    m_factMapAction = new QAction(FactMapWindow::openerIcon(), FactMapWindow::openerCaption(), m_grid);
+    m_factMapAction->setObjectName(QStringLiteral("FactMapAction"));
+    m_factMapAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    m_factMapAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_factMapAction->setEnabled(false);
+    m_grid->addAction(m_factMapAction);
+    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(m_factMapAction, &QAction::triggered, this, &ResultsTableWindow::showFactMap);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ResultsTableWindow::updateChartButton);
     connect(&m_model, &QAbstractItemModel::modelReset, this, &ResultsTableWindow::updateChartButton);
@@ -273,7 +285,9 @@ void ResultsTableWindow::acceptOk() {
 
 void ResultsTableWindow::updateChartButton() {
     const QModelIndex current = m_grid->currentIndex();
-    m_chartButton->setEnabled(current.isValid() && current.row() < m_model.rowCount());
+    const bool selected = current.isValid() && current.row() < m_model.rowCount();
+    m_chartButton->setEnabled(selected);
+    m_factMapAction->setEnabled(selected);
 }
 
 void ResultsTableWindow::showProgressChart() {
@@ -286,6 +300,15 @@ void ResultsTableWindow::showProgressChart() {
     ProgressChartWindow::open(
         this, [this]() -> DatabaseConnection& { return m_database.connection(); },
         m_model.rows().at(current.row()).name, m_comboBox->currentText(), players, m_messages, m_texts);
+}
+
+void ResultsTableWindow::showFactMap() {
+    const QModelIndex current = m_grid->currentIndex();
+    if (!current.isValid() || current.row() >= m_model.rowCount())
+        return;
+    FactMapWindow::open(
+        this, [this]() -> DatabaseConnection& { return m_database.connection(); },
+        m_model.rows().at(current.row()).name, m_messages, m_texts);
 }
 
 void ResultsTableWindow::closeWindow() {
@@ -345,6 +368,9 @@ void ResultsTableWindow::exportTable() {
 
 void ResultsTableWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The interface language may have changed since the window was last shown.
+    m_factMapAction->setText(FactMapWindow::openerCaption());
+    m_factMapAction->setToolTip(FactMapWindow::openerHint());
     if (!event->spontaneous())
         fillOnShow();
 }

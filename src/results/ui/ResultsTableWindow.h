@@ -72,6 +72,8 @@ public slots:
     // Opens the progress window for the player of the selected row, with the other players of the
     // ranking to compare with.
     void showProgressChart();
+    // Opens the fact map of the player of the selected row.
+    void showFactMap();
     void closeWindow();
     void armOk();
     void acceptOk();
@@ -110,6 +112,7 @@ private:
     QAction* m_printAction = nullptr;
     QToolButton* m_exportButton = nullptr;
     QToolButton* m_chartButton = nullptr;
+    QAction* m_factMapAction = nullptr;
     QComboBox* m_comboBox = nullptr;
     QLabel* m_fromLabel = nullptr;
     QDateEdit* m_fromDate = nullptr;

@@ -1,5 +1,7 @@
 #include "TrainingRecordWindow.h"
 
+#include "facts/ui/FactMapWindow.h"
+
 #include "ProgressChartWindow.h"
 #include "RecordGridDelegate.h"
 #include "RecordNavigator.h"
@@ -154,7 +156,14 @@ TrainingRecordWindow::TrainingRecordWindow(ResultsStore& store, Messages& messag
     m_chartButton->setProperty("helpTopic", 17);
     upperLayout->addWidget(m_pairsCaption);
     upperLayout->addStretch();
+    m_factMapButton = new QToolButton(upper);
+    m_factMapButton->setObjectName(QStringLiteral("FactMapButton"));
+    m_factMapButton->setIcon(FactMapWindow::openerIcon());
+    m_factMapButton->setAutoRaise(true);
+    m_factMapButton->setFocusPolicy(Qt::StrongFocus);
+    m_factMapButton->setProperty("helpTopic", 25);
     upperLayout->addWidget(m_chartButton);
+    upperLayout->addWidget(m_factMapButton);
     upperLayout->addWidget(m_pairsNavigator);
     layout->addWidget(upper);
 
@@ -221,6 +230,7 @@ TrainingRecordWindow::TrainingRecordWindow(ResultsStore& store, Messages& messag
     connect(m_importAll, &QToolButton::clicked, this, &TrainingRecordWindow::importAllResults);
     connect(m_export, &QToolButton::clicked, this, &TrainingRecordWindow::exportTables);
     connect(m_chartButton, &QToolButton::clicked, this, &TrainingRecordWindow::showProgressChart);
+    connect(m_factMapButton, &QToolButton::clicked, this, &TrainingRecordWindow::showFactMap);
     connect(&m_store.changes(), &RecordChanges::resultRecorded, this, &TrainingRecordWindow::showRecordedResult);
     connect(&m_store.changes(), &RecordChanges::rowsChanged, this, [this](const QObject* source) {
         if (source != this)
@@ -239,7 +249,8 @@ TrainingRecordWindow::TrainingRecordWindow(ResultsStore& store, Messages& messag
     });
 
     // The keyboard reaches every control from top to bottom.
-    QList<QWidget*> order{m_folder, m_browse, m_localButton, m_import, m_importAll, m_export, m_chartButton};
+    QList<QWidget*> order{m_folder,    m_browse, m_localButton, m_import,
+                          m_importAll, m_export, m_chartButton, m_factMapButton};
     for (int button = RecordNavigator::First; button <= RecordNavigator::Delete; ++button)
         order.append(m_pairsNavigator->button(static_cast<RecordNavigator::Button>(button)));
     order.append(m_pairsGrid);
@@ -279,6 +290,9 @@ void TrainingRecordWindow::nameControls() {
     m_importAll->setToolTip(importAll);
     m_export->setAccessibleName(tr("Export both tables as CSV files"));
     m_chartButton->setAccessibleName(tr("Progress chart of the selected pair"));
+    m_factMapButton->setText(FactMapWindow::openerCaption());
+    m_factMapButton->setToolTip(FactMapWindow::openerHint());
+    m_factMapButton->setAccessibleName(FactMapWindow::openerName());
     m_pairsGrid->setAccessibleName(tr("Names and exercise types"));
     m_resultsGrid->setAccessibleName(tr("Dates and results of the selected name"));
     m_pairsNavigator->nameButtons(tr("name and exercise table"));
@@ -401,6 +415,7 @@ void TrainingRecordWindow::showResultsOfCurrentPair() {
     const int row = currentPair();
     DatabaseConnection* connection = source();
     m_chartButton->setEnabled(row >= 0 && connection);
+    m_factMapButton->setEnabled(row >= 0 && connection);
     if (row < 0 || !connection) {
         m_results.clear();
         return;
@@ -629,6 +644,18 @@ void TrainingRecordWindow::showProgressChart() {
     if (!runGuarded(m_messages, [&] { others = ProgressSeriesBuilder::playersOf(connection(), key); }))
         return;
     ProgressChartWindow::open(this, connection, pair.value(1).toString(), key, others, m_messages, m_texts);
+}
+
+void TrainingRecordWindow::showFactMap() {
+    const int row = currentPair();
+    if (row < 0 || !source())
+        return;
+    const auto connection = [this]() -> DatabaseConnection& {
+        if (DatabaseConnection* shown = source())
+            return *shown;
+        throw EngineError(ResultsErrorCodes::DatabaseNotOpen, QStringLiteral("The results database is not open."));
+    };
+    FactMapWindow::open(this, connection, m_pairs.row(row).value(1).toString(), m_messages, m_texts);
 }
 
 void TrainingRecordWindow::exportTables() {

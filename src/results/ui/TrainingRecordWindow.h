@@ -75,6 +75,8 @@ public slots:
     void exportTables();
     // Opens the progress window for the selected pair, with the other players of its key to compare with.
     void showProgressChart();
+    // Opens the fact map of the selected pair's player, read from the database shown.
+    void showFactMap();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -126,6 +128,7 @@ private:
     QLabel* m_pairsCaption = nullptr;
     QLabel* m_resultsCaption = nullptr;
     QToolButton* m_chartButton = nullptr;
+    QToolButton* m_factMapButton = nullptr;
     RecordNavigator* m_pairsNavigator = nullptr;
     RecordNavigator* m_resultsNavigator = nullptr;
     QTableView* m_pairsGrid = nullptr;

@@ -64,6 +64,7 @@ void DrillHost::recordResult(const QString& name, const QString& exerciseName, i
                              const AnsweredTasks& tasks) {
     const SessionSettings& s = m_services.settings;
     const QString key = ExerciseKey::build(exerciseName, s.numberRange, timeLimit(), s.timeLimitTicks, s.taskCount);
+    m_lastPlayer = name;
     m_services.results.RecordResult(name, key, percentage, tasks);
 }
 

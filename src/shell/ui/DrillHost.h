@@ -52,8 +52,12 @@ public:
     void clearLastExerciseName() override;
     void showResultsTableAfterRound(const QString& key, bool showTable) override;
 
+    // The player whose drill was recorded last; empty until one was.
+    QString lastPlayer() const { return m_lastPlayer; }
+
 private:
     Services m_services;
     std::function<void(const QString&, bool)> m_showTable;
     RoundResults m_round;
+    QString m_lastPlayer;
 };

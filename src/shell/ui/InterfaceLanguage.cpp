@@ -3,6 +3,7 @@
 #include "MainMenu.h"
 #include "ReadmeWindow.h"
 #include "exercises/ExerciseTypes.h"
+#include "facts/ui/FactMapWindow.h"
 #include "language/AccessibleNames.h"
 #include "language/EnglishTexts.h"
 #include "language/GermanTexts.h"
@@ -148,6 +149,9 @@ void InterfaceLanguage::CopyDerivedTexts() {
     setCaption(Main, u"Multiplizieren1", text(ControlSlot::MultiplyItem));
     setCaption(Main, u"Dividieren1", text(ControlSlot::DivideItem));
     setCaption(Main, u"Gemischt1", text(ControlSlot::MixedItem));
+    setCaption(Main, u"WeakFacts1", texts.txtWeakFacts());
+    setCaption(Main, u"FactMap1", FactMapWindow::openerCaption());
+    setHint(Main, u"FactMap1", FactMapWindow::openerHint());
     setHint(Main, u"SpeedButton1", QStringLiteral("Stress|") + text(ControlSlot::StressHint));
     setHint(Main, u"ToolButton7",
             text(ControlSlot::EnterNameItem) + QLatin1Char('|') + text(ControlSlot::EnterNameHint));

@@ -61,6 +61,7 @@ MainMenu MainMenu::build(QMenuBar* bar, QObject* owner) {
     m.multiplyDrill = radio(m.choiceMenu->addAction(QStringLiteral("&Multiply")), m.drillGroup);
     m.divideDrill = radio(m.choiceMenu->addAction(QStringLiteral("&Divide")), m.drillGroup);
     m.mixedDrill = radio(m.choiceMenu->addAction(QStringLiteral("Mi&xed")), m.drillGroup);
+    m.weakFactsDrill = m.choiceMenu->addAction(QStringLiteral("&Weak facts"));
     separator(m.choiceMenu, "N4");
     m.fractionsMenu = m.choiceMenu->addMenu(QStringLiteral("&Fractions"));
     radio(m.fractionsMenu->menuAction(), m.drillGroup);
@@ -87,6 +88,7 @@ MainMenu MainMenu::build(QMenuBar* bar, QObject* owner) {
     separator(m.optionsMenu, "N2");
     m.resultsTable = m.optionsMenu->addAction(QStringLiteral("RList"));
     m.trainingRecord = m.optionsMenu->addAction(QString::fromUtf8("Übungsdaten"));
+    m.factMap = m.optionsMenu->addAction(QStringLiteral("Fact &map"));
     m.resultsFolder = m.optionsMenu->addAction(QStringLiteral("Netz"));
     m.packDatabase = m.optionsMenu->addAction(QStringLiteral("Pack"));
     separator(m.optionsMenu, "N1");

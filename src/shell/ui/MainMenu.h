@@ -17,6 +17,9 @@ struct MainMenu {
     QAction* multiplyDrill = nullptr;
     QAction* divideDrill = nullptr;
     QAction* mixedDrill = nullptr;
+    // A drill of the weak facts of the player named (no drill of the radio group: it is chosen anew
+    // each time and never repeated by the tool button).
+    QAction* weakFactsDrill = nullptr;
     QMenu* fractionsMenu = nullptr;
     QAction* fractionAddDrill = nullptr;
     QAction* fractionSubtractDrill = nullptr;
@@ -34,6 +37,7 @@ struct MainMenu {
     QAction* soundSwitch = nullptr;
     QAction* resultsTable = nullptr;
     QAction* trainingRecord = nullptr;
+    QAction* factMap = nullptr;
     QAction* resultsFolder = nullptr;
     QAction* packDatabase = nullptr;
     QAction* englishItem = nullptr;
@@ -71,6 +75,7 @@ struct MainMenu {
         visit("Multiply1", multiplyDrill);
         visit("Divide1", divideDrill);
         visit("Mixed1", mixedDrill);
+        visit("WeakFacts1", weakFactsDrill);
         visit("Fractions1", fractionsMenu);
         visit("Addieren1", fractionAddDrill);
         visit("Subtrahieren1", fractionSubtractDrill);
@@ -87,6 +92,7 @@ struct MainMenu {
         visit("Soundon1", soundSwitch);
         visit("RList1", resultsTable);
         visit("Uebungsdaten", trainingRecord);
+        visit("FactMap1", factMap);
         visit("Netz1", resultsFolder);
         visit("Pack1", packDatabase);
         visit("English1", englishItem);

@@ -14,6 +14,8 @@
 #include "WindowCommands.h"
 #include "exercises/ui/ExerciseWindow.h"
 #include "exercises/ui/Launcher.h"
+#include "facts/ui/FactMapWindow.h"
+#include "facts/ui/WeakFactsReview.h"
 #include "fractions/ui/FractionWindows.h"
 #include "platform/HelpSystem.h"
 #include "platform/SoundSystem.h"
@@ -85,6 +87,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
                                                                   programFolder(), m_services.clock});
     m_launcher = new Launcher(*m_mdiArea, *m_drillHost, this);
     registerFractionWindows(m_launcher->windowFactory());
+    m_weakFacts = std::make_unique<WeakFactsReview>(WeakFactsReview::Services{
+        *m_drillHost, *m_launcher, [this] { return openDatabase(); }, [this] { chooseDrill(ExerciseType::Mixed); }});
     m_windowCommands = std::make_unique<WindowCommands>(*m_mdiArea, m_session);
     m_contextHelp = new ContextHelp(
         ContextHelp::Services{m_services.help, m_messages, m_texts, [this] { return helpFile(); }}, this);
@@ -239,6 +243,9 @@ void MainWindow::connectHandlers() {
         connect(m_menu.drillItem(type), &QAction::triggered, this,
                 [this, type] { m_launcher->whenRoundEnded([this, type] { chooseDrill(type); }); });
     connect(m_toolRow.repeatDrill, &QToolButton::clicked, this, &MainWindow::startDrillAgain);
+    connect(m_menu.weakFactsDrill, &QAction::triggered, this,
+            [this] { m_launcher->whenRoundEnded([this] { m_weakFacts->start(m_drillHost->lastPlayer()); }); });
+    connect(m_menu.factMap, &QAction::triggered, this, &MainWindow::openFactMap);
     connect(m_menu.resultsTable, &QAction::triggered, this, &MainWindow::openResultsTable);
     connect(m_menu.trainingRecord, &QAction::triggered, this, [this] { m_resultsCommands->openTrainingRecord(); });
     connect(m_toolRow.trainingRecordButton, &QToolButton::clicked, this,
@@ -266,6 +273,22 @@ void MainWindow::chooseDrill(ExerciseType type) {
         return;
     m_menu.drillItem(type)->setChecked(true);
     Hints::set(m_toolRow.repeatDrill, newDrillHint(type, m_texts));
+}
+
+void MainWindow::openFactMap() {
+    const QString player =
+        m_messages.dialogs().askText(m_texts.txtYourName(), m_texts.txtPleaseEnterName(), m_drillHost->lastPlayer());
+    if (player.trimmed().isEmpty() || !openDatabase())
+        return;
+    FactMapWindow::open(
+        this, [this]() -> DatabaseConnection& { return m_results->database().connection(); }, player.trimmed(),
+        m_messages, m_texts);
+}
+
+DatabaseConnection* MainWindow::openDatabase() {
+    if (!m_results->database().isOpen() && !m_results->open())
+        return nullptr;
+    return &m_results->database().connection();
 }
 
 void MainWindow::connectSpinEdit(WholeNumberSpinEdit* edit, DrillSettingsEdits::Box box) {

@@ -15,6 +15,7 @@
 #include <optional>
 
 class CheatLock;
+class DatabaseConnection;
 class ContextHelp;
 class DrillHost;
 class HintTracker;
@@ -32,6 +33,7 @@ class ReadmeWindow;
 class TrainingRecordWindow;
 class ResultsTableWindow;
 class WholeNumberSpinEdit;
+class WeakFactsReview;
 class WindowCommands;
 
 // The main window: a multiple-document frame with the menus, the tool row and the status bar. It
@@ -89,6 +91,10 @@ private:
     void writeSettings();
     void openResults();
     void chooseDrill(ExerciseType type);
+    // Options > Fact map: asks the player's name, the player named last suggested, and opens the map.
+    void openFactMap();
+    // The results database, opened when it is closed; null when it could not be (the user was told).
+    DatabaseConnection* openDatabase();
     void showSessionInToolRow();
     void connectHandlers();
     void connectSpinEdit(WholeNumberSpinEdit* edit, DrillSettingsEdits::Box box);
@@ -118,6 +124,7 @@ private:
     std::unique_ptr<InterfaceLanguage> m_language;
     std::unique_ptr<DrillHost> m_drillHost;
     Launcher* m_launcher = nullptr;
+    std::unique_ptr<WeakFactsReview> m_weakFacts;
 
     // The other long-lived windows; they go before the services above that they use.
     std::unique_ptr<InfoWindow> m_infoWindow;
