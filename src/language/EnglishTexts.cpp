@@ -149,6 +149,7 @@ constexpr BuiltInSlotText slotTexts[] = {
     {Slot::txtChartDateFormat, u"d MMM yyyy"},
     {Slot::txtCloseChart, u"Close"},
     {Slot::txtResultsShown, u"Results shown"},
+    {Slot::txtClassReport, u"Class report"},
 };
 
 constexpr BuiltInTextTable english{

@@ -149,6 +149,7 @@ constexpr BuiltInSlotText slotTexts[] = {
     {Slot::txtChartDateFormat, u"d. MMM yyyy"},
     {Slot::txtCloseChart, u"Schließen"},
     {Slot::txtResultsShown, u"Gezeigte Ergebnisse"},
+    {Slot::txtClassReport, u"Klassenbericht"},
 };
 
 constexpr BuiltInTextTable german{

@@ -34,6 +34,7 @@ struct MainMenu {
     QAction* soundSwitch = nullptr;
     QAction* resultsTable = nullptr;
     QAction* trainingRecord = nullptr;
+    QAction* classReport = nullptr;
     QAction* resultsFolder = nullptr;
     QAction* packDatabase = nullptr;
     QAction* englishItem = nullptr;
@@ -87,6 +88,7 @@ struct MainMenu {
         visit("Soundon1", soundSwitch);
         visit("RList1", resultsTable);
         visit("Uebungsdaten", trainingRecord);
+        visit("ClassReport1", classReport);
         visit("Netz1", resultsFolder);
         visit("Pack1", packDatabase);
         visit("English1", englishItem);
