@@ -59,8 +59,8 @@ QVariant ClassReportModel::data(const QModelIndex& index, int role) const {
         return sortValue(row, index.column());
     case Qt::TextAlignmentRole:
         if (index.column() == Player || index.column() == WeakestFacts || index.column() == LastDrill)
-            return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+            return int(Qt::AlignLeft | Qt::AlignVCenter);
+        return int(Qt::AlignRight | Qt::AlignVCenter);
     default:
         return {};
     }

@@ -267,11 +267,11 @@ void TestClassReport::weakestFactsFromTheTaskRecord() {
     addTask(bed, "Ben", "FractAdd-12 No5", 2, "1_1/2+3/4", "correct", 8000);
     DatabaseConnection& connection = bed.database.connection();
     QCOMPARE(describe(ClassReportQuery::report(connection, {March1, March31, QString()})),
-             (QStringList{"Anna 7 81.25 100 11.25 2026-03-31 7*8,6*7,8*9", "Ben 2 40.00 40 10.00 2026-03-05 1/2+1/4",
-                          "anna 0 55.00 55 - 2026-03-01 -"}));
+             (QStringList{"Anna 4 7 81.25 100 11.25 2026-03-31 7*8,6*7,8*9",
+                          "Ben 1 2 40.00 40 10.00 2026-03-05 1/2+1/4", "anna 1 0 55.00 55 - 2026-03-01 -"}));
     // The filter takes the tasks of its drill only.
     QCOMPARE(describe(ClassReportQuery::report(connection, {March1, March31, QStringLiteral("Multiply")})),
-             QStringList{"Anna 1 100.00 100 - 2026-03-10 7*8"});
+             QStringList{"Anna 1 1 100.00 100 - 2026-03-10 7*8"});
 }
 
 void TestClassReport::sortsNumbersAsNumbers() {

@@ -29,10 +29,11 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
-constexpr const char16_t* WindowName = u"ClassReportForm";
+constexpr const char16_t* ReportWindowName = u"ClassReportForm";
 
 QPushButton* button(QWidget* parent, const char* name) {
     auto* made = new QPushButton(parent);
@@ -52,7 +53,7 @@ ClassReportWindow::ClassReportWindow(ResultsDatabase& database, QList<ExerciseCh
     , m_messages(messages)
     , m_texts(texts)
     , m_clock(clock) {
-    setObjectName(QString::fromUtf16(WindowName));
+    setObjectName(QString::fromUtf16(ReportWindowName));
     setProperty("helpTopic", 20);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -192,7 +193,7 @@ void ClassReportWindow::nameControls() {
                                                     {m_closeButton, tr("Close")},
                                                     {m_placeLabel, tr("Results")}};
     for (const auto& [widget, fallback] : named) {
-        const QString name = m_texts.accessibleName(WindowName, widget == this ? QString() : widget->objectName());
+        const QString name = m_texts.accessibleName(ReportWindowName, widget == this ? QString() : widget->objectName());
         widget->setAccessibleName(name.isEmpty() ? fallback : name);
     }
 }

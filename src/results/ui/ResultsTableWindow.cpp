@@ -223,7 +223,16 @@ void ResultsTableWindow::setUpFromMenu() {
         m_comboBox->setCurrentIndex(-1);
     }
     m_printAction->setVisible(true);
+    widenForToolBar();
     placeControls();
+}
+
+void ResultsTableWindow::widenForToolBar() {
+    // The class report button makes the bar longer than the design's width: the window grows so
+    // that every control stays on the bar rather than in its overflow.
+    const int needed = m_toolBar->sizeHint().width();
+    if (width() < needed)
+        resize(needed, height());
 }
 
 bool ResultsTableWindow::hasKey() const {

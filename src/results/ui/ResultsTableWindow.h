@@ -92,6 +92,7 @@ private:
     void fillOnShow();
     void emptyOnHide();
     void placeControls();
+    void widenForToolBar();
     void closeQuery();
     bool hasKey() const;
     // The chart button works while a row of the ranking is selected.

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -227,14 +228,21 @@ void TestClassReportWindow::pdfHasAPageForEveryFortyPlayers() {
 
 void TestClassReportWindow::opensFromTheResultsTable() {
     ResultsTableWindow table(m_bed->database, m_bed->messages, m_bed->texts, m_bed->clock);
-    table.setUpFromMenu();
-    table.show();
     auto* button = table.findChild<QToolButton*>(QStringLiteral("ReportButton"));
     QVERIFY(button);
-    QVERIFY(!button->isVisible());
     int opened = 0;
     table.setClassReportOpener([&opened] { ++opened; });
+    // With the German texts between the dates, the bar still holds every control at the window's
+    // first size, not in its overflow.
+    table.findChild<QLabel*>(QStringLiteral("Label2"))->setText(QStringLiteral(" vom "));
+    table.findChild<QLabel*>(QStringLiteral("Label3"))->setText(QStringLiteral(" bis "));
+    table.setUpFromMenu();
+    table.show();
+    QCoreApplication::processEvents();
     QVERIFY(button->isVisible());
+    auto* close = table.findChild<QToolButton*>(QStringLiteral("CloseButton"));
+    QVERIFY(close->isVisible());
+    QVERIFY(close->geometry().right() < table.width());
     button->click();
     QCOMPARE(opened, 1);
 }
