@@ -18,6 +18,12 @@ void ClassReportModel::setRows(QList<ClassReportRow> rows) {
     endResetModel();
 }
 
+void ClassReportModel::setLocale(const QLocale& locale) {
+    beginResetModel();
+    m_locale = locale;
+    endResetModel();
+}
+
 QStringList ClassReportModel::titles() const {
     QStringList titles;
     for (int column = 0; column < ColumnCount; ++column)
@@ -25,17 +31,17 @@ QStringList ClassReportModel::titles() const {
     return titles;
 }
 
-QString ClassReportModel::averageText(const QVariant& average) {
-    return average.isNull() ? QString() : QLocale().toString(average.toDouble(), 'f', 1);
+QString ClassReportModel::averageText(const QVariant& average, const QLocale& locale) {
+    return average.isNull() ? QString() : locale.toString(average.toDouble(), 'f', 1);
 }
 
-QString ClassReportModel::changeText(const QVariant& change) {
+QString ClassReportModel::changeText(const QVariant& change, const QLocale& locale) {
     if (change.isNull())
         return QString();
     const double value = change.toDouble();
     // A change that rounds to 0.0 shows no sign.
-    const QString digits = QLocale().toString(std::abs(value), 'f', 1);
-    if (digits == QLocale().toString(0.0, 'f', 1))
+    const QString digits = locale.toString(std::abs(value), 'f', 1);
+    if (digits == locale.toString(0.0, 'f', 1))
         return digits;
     return (value > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + digits;
 }
@@ -71,17 +77,17 @@ QVariant ClassReportModel::display(const ClassReportRow& row, int column) const 
     case Player:
         return row.name;
     case Drills:
-        return QLocale().toString(row.drills);
+        return m_locale.toString(row.drills);
     case TasksAnswered:
-        return row.tasksAnswered.isNull() ? QString() : QLocale().toString(row.tasksAnswered.toInt());
+        return row.tasksAnswered.isNull() ? QString() : m_locale.toString(row.tasksAnswered.toInt());
     case Average:
-        return averageText(row.average);
+        return averageText(row.average, m_locale);
     case Best:
-        return row.best.isNull() ? QString() : QLocale().toString(row.best.toInt());
+        return row.best.isNull() ? QString() : m_locale.toString(row.best.toInt());
     case Change:
-        return changeText(row.change);
+        return changeText(row.change, m_locale);
     case LastDrill:
-        return QLocale().toString(row.lastDrill, QLocale::ShortFormat);
+        return m_locale.toString(row.lastDrill, QLocale::ShortFormat);
     case WeakestFacts:
         return row.weakestFacts.join(QStringLiteral(", "));
     default:

@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <QLocale>
 
 // The class report as a read-only table, one row per player. The display role gives the texts as
 // the window shows them (numbers and dates in the interface language's form); SortRole gives
@@ -19,12 +20,14 @@ public:
     explicit ClassReportModel(QObject* parent = nullptr);
 
     void setRows(QList<ClassReportRow> rows);
+    // The language and country whose numbers and dates the table shows (the default locale until set).
+    void setLocale(const QLocale& locale);
     const QList<ClassReportRow>& rows() const { return m_rows; }
     QStringList titles() const;
 
     // The texts of a mean and of a change: one decimal, a change with its sign.
-    static QString averageText(const QVariant& average);
-    static QString changeText(const QVariant& change);
+    static QString averageText(const QVariant& average, const QLocale& locale = QLocale());
+    static QString changeText(const QVariant& change, const QLocale& locale = QLocale());
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -36,4 +39,5 @@ private:
     QVariant sortValue(const ClassReportRow& row, int column) const;
 
     QList<ClassReportRow> m_rows;
+    QLocale m_locale;
 };

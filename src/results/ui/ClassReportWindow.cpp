@@ -174,10 +174,16 @@ void ClassReportWindow::nameControls() {
     m_printButton->setText(tr("P&rint..."));
     m_closeButton->setText(tr("Close"));
     m_placeLabel->setText(locationText());
-    // Dates in the interface language's form.
-    const QString dateFormat = QLocale().dateFormat(QLocale::ShortFormat);
-    m_fromDate->setDisplayFormat(dateFormat);
-    m_toDate->setDisplayFormat(dateFormat);
+    // Dates and numbers in the interface language's form, the year with four digits.
+    const QLocale locale = interfaceLocale();
+    QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
+    if (!dateFormat.contains(QLatin1String("yyyy")))
+        dateFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    for (QDateEdit* edit : {m_fromDate, m_toDate}) {
+        edit->setLocale(locale);
+        edit->setDisplayFormat(dateFormat);
+    }
+    m_model.setLocale(locale);
 
     const QList<std::pair<QWidget*, QString>> named{{this, windowTitle()},
                                                     {m_fromDate, tr("First day of the period")},
@@ -193,7 +199,8 @@ void ClassReportWindow::nameControls() {
                                                     {m_closeButton, tr("Close")},
                                                     {m_placeLabel, tr("Results")}};
     for (const auto& [widget, fallback] : named) {
-        const QString name = m_texts.accessibleName(ReportWindowName, widget == this ? QString() : widget->objectName());
+        const QString name =
+            m_texts.accessibleName(ReportWindowName, widget == this ? QString() : widget->objectName());
         widget->setAccessibleName(name.isEmpty() ? fallback : name);
     }
 }
@@ -256,15 +263,21 @@ QString ClassReportWindow::locationText() const {
     return tr("Results folder: %1").arg(QDir::toNativeSeparators(folder));
 }
 
+QLocale ClassReportWindow::interfaceLocale() const {
+    const QString name = m_texts.txtChartLocale();
+    return name.isEmpty() ? QLocale() : QLocale(name);
+}
+
 QString ClassReportWindow::periodText() const {
-    const QLocale locale;
+    const QLocale locale = interfaceLocale();
     return locale.toString(m_fromDate->date(), QLocale::ShortFormat) + QStringLiteral(" \u2013 ") +
            locale.toString(m_toDate->date(), QLocale::ShortFormat);
 }
 
 QStringList ClassReportWindow::heading() const {
     return {windowTitle(), tr("Period: %1").arg(periodText()), tr("Exercise: %1").arg(m_exercise->currentText()),
-            locationText(), tr("Made on %1").arg(QLocale().toString(m_clock.now().date(), QLocale::ShortFormat))};
+            locationText(),
+            tr("Made on %1").arg(interfaceLocale().toString(m_clock.now().date(), QLocale::ShortFormat))};
 }
 
 QString ClassReportWindow::suggestedName() const {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <memory>
 
@@ -73,6 +74,8 @@ protected:
 private:
     void nameControls();
     QString locationText() const;
+    // The locale of the interface language (its text slot), for dates and numbers.
+    QLocale interfaceLocale() const;
     QString periodText() const;
     // A file name offered for a save: "Class report 2026-03-01 2026-03-31".
     QString suggestedName() const;
