@@ -32,6 +32,7 @@ private slots:
     void remembersPeriodAndFilter();
 
 private:
+    // The class's results, without a task record.
     static void fillClass(ResultsTestBed& bed);
     // The task record with the agreed columns, made as a folder or server would hold it.
     static void addTaskRecord(ResultsTestBed& bed);
@@ -85,6 +86,9 @@ void TestClassReport::fillClass(ResultsTestBed& bed) {
         bed.clock.current = QDateTime::fromString(parts.at(3), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         QVERIFY(bed.recorder.recordResult(parts.at(0), parts.at(1), parts.at(2).toInt()) > 0);
     }
+    // A database of a version that keeps no task record, whatever recording made here.
+    if (ClassReportQuery::hasTaskRecord(bed.database.connection()))
+        bed.database.connection().execute(QStringLiteral("DROP TABLE Tasks"));
 }
 
 void TestClassReport::addTaskRecord(ResultsTestBed& bed) {
