@@ -1,7 +1,6 @@
 #include "CsvReader.h"
 #include "ResultsTestBed.h"
 #include "results/ClassReportExport.h"
-#include "results/ClassReportMemory.h"
 #include "results/ClassReportModel.h"
 #include "results/ClassReportQuery.h"
 #include "results/ReportPeriod.h"
@@ -29,7 +28,6 @@ private slots:
     void exportsCsvWithFormulaGuard();
     void shortcutPeriods_data();
     void shortcutPeriods();
-    void remembersPeriodAndFilter();
 
 private:
     // The class's results, without a task record.
@@ -351,26 +349,6 @@ void TestClassReport::shortcutPeriods() {
     QCOMPARE(ReportPeriod::weekOf(today), week);
     QCOMPARE(ReportPeriod::monthOf(today), month);
     QCOMPARE(ReportPeriod::termOf(today), term);
-}
-
-void TestClassReport::remembersPeriodAndFilter() {
-    ResultsTestBed bed;
-    const QString path = bed.root() + QString::fromLatin1(ClassReportMemory::FileName);
-    QVERIFY(!ClassReportMemory::load(path).hasPeriod());
-    QVERIFY((ClassReportMemory{March1, March31, QStringLiteral("FractAdd")}.save(path)));
-    const ClassReportMemory kept = ClassReportMemory::load(path);
-    QCOMPARE(kept.from, March1);
-    QCOMPARE(kept.to, March31);
-    QCOMPARE(kept.exerciseName, QStringLiteral("FractAdd"));
-
-    // A damaged file: dates the wrong way round and a filter that is no exercise name.
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("2026-03-31\n2026-03-01\n' OR 1=1\n");
-    file.close();
-    const ClassReportMemory damaged = ClassReportMemory::load(path);
-    QVERIFY(!damaged.hasPeriod());
-    QVERIFY(damaged.exerciseName.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestClassReport)

@@ -1,11 +1,11 @@
 #include "ClassReportWindow.h"
 
+#include "ClassReportMemory.h"
 #include "ClassReportPrintout.h"
 #include "language/TextSlots.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "results/ClassReportExport.h"
-#include "results/ClassReportMemory.h"
 #include "results/ClassReportQuery.h"
 #include "results/EngineErrorGuard.h"
 #include "results/ReportPeriod.h"

@@ -3,7 +3,7 @@
 #include "language/EnglishTexts.h"
 #include "language/GermanTexts.h"
 #include "language/TextSet.h"
-#include "results/ClassReportMemory.h"
+#include "results/ui/ClassReportMemory.h"
 #include "results/ui/ClassReportWindow.h"
 #include "results/ui/ResultsTableWindow.h"
 
@@ -33,6 +33,7 @@ private slots:
     void namesEveryControl();
     void shortcutsSetThePeriod();
     void keepsPeriodAndFilterForTheNextOpening();
+    void remembersPeriodAndFilter();
     void pdfHasAPageForEveryFortyPlayers_data();
     void pdfHasAPageForEveryFortyPlayers();
     void opensFromTheResultsTable();
@@ -166,6 +167,25 @@ void TestClassReportWindow::keepsPeriodAndFilterForTheNextOpening() {
     QCOMPARE(again->exerciseName(), QStringLiteral("FractAdd"));
     QCOMPARE(again->report().rowCount(), 1);
     again->close();
+}
+
+void TestClassReportWindow::remembersPeriodAndFilter() {
+    const QString path = m_bed->root() + QString::fromLatin1(ClassReportMemory::FileName);
+    QVERIFY(!ClassReportMemory::load(path).hasPeriod());
+    QVERIFY((ClassReportMemory{QDate(2026, 3, 1), QDate(2026, 3, 31), QStringLiteral("FractAdd")}.save(path)));
+    const ClassReportMemory kept = ClassReportMemory::load(path);
+    QCOMPARE(kept.from, QDate(2026, 3, 1));
+    QCOMPARE(kept.to, QDate(2026, 3, 31));
+    QCOMPARE(kept.exerciseName, QStringLiteral("FractAdd"));
+
+    // A damaged file: dates the wrong way round and a filter that is no exercise name.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("2026-03-31\n2026-03-01\n' OR 1=1\n");
+    file.close();
+    const ClassReportMemory damaged = ClassReportMemory::load(path);
+    QVERIFY(!damaged.hasPeriod());
+    QVERIFY(damaged.exerciseName.isEmpty());
 }
 
 void TestClassReportWindow::pdfHasAPageForEveryFortyPlayers_data() {

@@ -1,4 +1,4 @@
-#include "results/ClassReportMemory.h"
+#include "ClassReportMemory.h"
 
 #include <QFile>
 #include <QSaveFile>
