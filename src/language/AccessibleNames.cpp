@@ -39,6 +39,7 @@ constexpr Entry Entries[] = {
     {u"ScoreForm", u"PrintButton", u"Print", u"Drucken"},
     {u"ScoreForm", u"ExportButton", u"Export as CSV file", u"Als CSV-Datei exportieren"},
     {u"ScoreForm", u"ChartButton", u"Progress chart of the selected player", u"Fortschritt des gewählten Spielers"},
+    {u"ScoreForm", u"ReportButton", u"Class report", u"Klassenbericht"},
     {u"ScoreForm", u"CloseButton", u"Close", u"Schließen"},
     {u"ScoreForm", u"OK", u"OK", u"OK"},
     {u"NetDialogForm", u"ComboEdit1", u"Folder that holds the ScoreQen database folder",
@@ -59,6 +60,20 @@ constexpr Entry Entries[] = {
     {u"ProgressForm", u"Label1", u"Best and latest result", u"Bestes und letztes Ergebnis"},
     {u"ProgressForm", u"TableButton", u"Show the values as a table", u"Werte als Tabelle zeigen"},
     {u"ProgressForm", u"ValuesTable", u"Results as a table", u"Ergebnisse als Tabelle"},
+    // The class report is made each time it opens, like the progress window.
+    {u"ClassReportForm", u"", u"Class report", u"Klassenbericht"},
+    {u"ClassReportForm", u"DateEdit1", u"First day of the period", u"Erster Tag des Zeitraums"},
+    {u"ClassReportForm", u"DateEdit2", u"Last day of the period", u"Letzter Tag des Zeitraums"},
+    {u"ClassReportForm", u"WeekButton", u"This week", u"Diese Woche"},
+    {u"ClassReportForm", u"MonthButton", u"This month", u"Dieser Monat"},
+    {u"ClassReportForm", u"TermButton", u"This term", u"Dieses Halbjahr"},
+    {u"ClassReportForm", u"ComboBox1", u"Exercise", u"Übung"},
+    {u"ClassReportForm", u"ReportGrid", u"Players of the period", u"Spieler des Zeitraums"},
+    {u"ClassReportForm", u"PdfButton", u"Save as PDF", u"Als PDF speichern"},
+    {u"ClassReportForm", u"CsvButton", u"Save as CSV", u"Als CSV speichern"},
+    {u"ClassReportForm", u"PrintButton", u"Print", u"Drucken"},
+    {u"ClassReportForm", u"CloseButton", u"Close", u"Schließen"},
+    {u"ClassReportForm", u"PlaceLabel", u"Where the results are", u"Ort der Ergebnisse"},
 };
 
 } // namespace

@@ -150,6 +150,7 @@ constexpr BuiltInSlotText slotTexts[] = {
     {Slot::txtCloseChart, u"Close"},
     {Slot::txtResultsShown, u"Results shown"},
     {Slot::txtWeakFacts, u"Weak facts"},
+    {Slot::txtClassReport, u"Class report"},
 };
 
 constexpr BuiltInTextTable english{

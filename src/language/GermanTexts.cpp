@@ -150,6 +150,7 @@ constexpr BuiltInSlotText slotTexts[] = {
     {Slot::txtCloseChart, u"Schließen"},
     {Slot::txtResultsShown, u"Gezeigte Ergebnisse"},
     {Slot::txtWeakFacts, u"Schwache Aufgaben"},
+    {Slot::txtClassReport, u"Klassenbericht"},
 };
 
 constexpr BuiltInTextTable german{

@@ -87,7 +87,8 @@
     X(73, txtChartDateFormat)                                                                                          \
     X(74, txtCloseChart)                                                                                               \
     X(75, txtResultsShown)                                                                                             \
-    X(76, txtWeakFacts)
+    X(76, txtWeakFacts)                                                                                                \
+    X(77, txtClassReport)
 
 enum class Slot : int {
 #define QUENTARA_SLOT_ENUM(number, name) name = number,
@@ -97,7 +98,7 @@ enum class Slot : int {
 
 class TextSlots {
 public:
-    static constexpr int Count = 76;
+    static constexpr int Count = 77;
     // The slots of the original language-file format; later slots were appended after them.
     static constexpr int OriginalCount = 60;
 

@@ -58,6 +58,13 @@ void CsvFile::addNumber(qint64 number) {
     addField(QStringView(digits + start, static_cast<qsizetype>(std::size(digits) - start)));
 }
 
+void CsvFile::addDecimal(double number, int decimals) {
+    if (m_lineStarted)
+        m_pending += QLatin1Char(',');
+    m_lineStarted = true;
+    m_pending += QString::number(number, 'f', decimals);
+}
+
 void CsvFile::endLine() {
     m_pending += QLatin1String("\r\n");
     m_lineStarted = false;

@@ -21,6 +21,9 @@ public:
     // made. A number is written in decimal as addField() would write its digits.
     void addField(QStringView field);
     void addNumber(qint64 number);
+    // A number the program computed, with `decimals` digits after a "." whatever the locale. It is
+    // written as it is: its minus sign is a number's, not the start of a formula.
+    void addDecimal(double number, int decimals);
     void endLine();
     // Writes what is left and renames the file over the target; false with *error filled when a
     // write failed or the rename did.

@@ -94,6 +94,10 @@ ResultsTableWindow::ResultsTableWindow(ResultsDatabase& database, Messages& mess
     m_chartButton = toolButton(m_toolBar, "ChartButton", ProgramPictures::icon(QStringLiteral("chart")));
     m_chartButton->setProperty("helpTopic", 17);
     m_chartButton->setEnabled(false);
+    m_reportButton =
+        toolButton(m_toolBar, "ReportButton",
+                   ProgramPictures::icon(QStringLiteral("report"), StandardIcon::lazy(QStyle::SP_FileDialogListView)));
+    m_reportButton->setProperty("helpTopic", 20);
     m_comboBox = new QComboBox(m_toolBar);
     m_comboBox->setObjectName(QStringLiteral("ComboBox1"));
     m_comboBox->setProperty("helpTopic", 13);
@@ -121,6 +125,8 @@ ResultsTableWindow::ResultsTableWindow(ResultsDatabase& database, Messages& mess
     m_printAction = m_toolBar->addWidget(m_printButton);
     m_toolBar->addWidget(m_exportButton);
     m_toolBar->addWidget(m_chartButton);
+    m_reportAction = m_toolBar->addWidget(m_reportButton);
+    m_reportAction->setVisible(false);
     m_toolBar->addWidget(m_comboBox);
     m_toolBar->addWidget(m_fromLabel);
     m_toolBar->addWidget(m_fromDate);
@@ -179,6 +185,7 @@ ResultsTableWindow::ResultsTableWindow(ResultsDatabase& database, Messages& mess
     m_grid->addAction(m_factMapAction);
     m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(m_factMapAction, &QAction::triggered, this, &ResultsTableWindow::showFactMap);
+    connect(m_reportButton, &QToolButton::clicked, this, &ResultsTableWindow::showClassReport);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ResultsTableWindow::updateChartButton);
     connect(&m_model, &QAbstractItemModel::modelReset, this, &ResultsTableWindow::updateChartButton);
@@ -228,7 +235,16 @@ void ResultsTableWindow::setUpFromMenu() {
         m_comboBox->setCurrentIndex(-1);
     }
     m_printAction->setVisible(true);
+    widenForToolBar();
     placeControls();
+}
+
+void ResultsTableWindow::widenForToolBar() {
+    // The class report button makes the bar longer than the design's width: the window grows so
+    // that every control stays on the bar rather than in its overflow.
+    const int needed = m_toolBar->sizeHint().width();
+    if (width() < needed)
+        resize(needed, height());
 }
 
 bool ResultsTableWindow::hasKey() const {
@@ -281,6 +297,16 @@ void ResultsTableWindow::acceptOk() {
     // drill typed a moment too late; only an armed OK closes the window.
     if (m_okArmed)
         accept();
+}
+
+void ResultsTableWindow::setClassReportOpener(std::function<void()> open) {
+    m_openClassReport = std::move(open);
+    m_reportAction->setVisible(bool(m_openClassReport));
+}
+
+void ResultsTableWindow::showClassReport() {
+    if (m_openClassReport)
+        m_openClassReport();
 }
 
 void ResultsTableWindow::updateChartButton() {

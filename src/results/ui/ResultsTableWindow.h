@@ -53,6 +53,8 @@ public:
     void openQuery();
 
     RankingModel& ranking() { return m_model; }
+    // What the class report button does; the button shows only once it is given.
+    void setClassReportOpener(std::function<void()> open);
     // The printer the print dialog starts from; it keeps its settings between prints. It is made at
     // the first call: making one asks the print service for its printers, which takes time at
     // start-up and longer still where the service is slow or absent.
@@ -69,6 +71,8 @@ public slots:
     void periodChanged();
     void printTable();
     void exportTable();
+    // Opens the class report (see setClassReportOpener).
+    void showClassReport();
     // Opens the progress window for the player of the selected row, with the other players of the
     // ranking to compare with.
     void showProgressChart();
@@ -90,6 +94,7 @@ private:
     void fillOnShow();
     void emptyOnHide();
     void placeControls();
+    void widenForToolBar();
     void closeQuery();
     bool hasKey() const;
     // The chart button works while a row of the ranking is selected.
@@ -113,6 +118,9 @@ private:
     QToolButton* m_exportButton = nullptr;
     QToolButton* m_chartButton = nullptr;
     QAction* m_factMapAction = nullptr;
+    QToolButton* m_reportButton = nullptr;
+    QAction* m_reportAction = nullptr;
+    std::function<void()> m_openClassReport;
     QComboBox* m_comboBox = nullptr;
     QLabel* m_fromLabel = nullptr;
     QDateEdit* m_fromDate = nullptr;

@@ -159,6 +159,9 @@ void InterfaceLanguage::CopyDerivedTexts() {
     setCaption(Main, u"RList1", texts.txtResultsTable());
     setHint(Main, u"RList1", texts.txtResultsTable());
     setHint(Main, u"ToolButton20", texts.txtResultsTable());
+    setCaption(Main, u"ClassReport1", texts.txtClassReport());
+    setHint(Main, u"ClassReport1", texts.txtClassReport());
+    setHint(Score, u"ReportButton", texts.txtClassReport());
     setHint(Main, u"ToolButton17", text(ControlSlot::TrainingRecordHint));
     setHint(Main, u"ToolButton15", text(ControlSlot::LockHint));
     setHint(Main, u"ToolButton16", text(ControlSlot::ResultsFolderHint));

@@ -89,6 +89,7 @@ MainMenu MainMenu::build(QMenuBar* bar, QObject* owner) {
     m.resultsTable = m.optionsMenu->addAction(QStringLiteral("RList"));
     m.trainingRecord = m.optionsMenu->addAction(QString::fromUtf8("Übungsdaten"));
     m.factMap = m.optionsMenu->addAction(QStringLiteral("Fact &map"));
+    m.classReport = m.optionsMenu->addAction(QStringLiteral("Class report"));
     m.resultsFolder = m.optionsMenu->addAction(QStringLiteral("Netz"));
     m.packDatabase = m.optionsMenu->addAction(QStringLiteral("Pack"));
     separator(m.optionsMenu, "N1");

@@ -38,6 +38,7 @@ struct MainMenu {
     QAction* resultsTable = nullptr;
     QAction* trainingRecord = nullptr;
     QAction* factMap = nullptr;
+    QAction* classReport = nullptr;
     QAction* resultsFolder = nullptr;
     QAction* packDatabase = nullptr;
     QAction* englishItem = nullptr;
@@ -93,6 +94,7 @@ struct MainMenu {
         visit("RList1", resultsTable);
         visit("Uebungsdaten", trainingRecord);
         visit("FactMap1", factMap);
+        visit("ClassReport1", classReport);
         visit("Netz1", resultsFolder);
         visit("Pack1", packDatabase);
         visit("English1", englishItem);

@@ -12,6 +12,7 @@
 #include "Switches.h"
 #include "WholeNumberSpinEdit.h"
 #include "WindowCommands.h"
+#include "exercises/ExerciseTypes.h"
 #include "exercises/ui/ExerciseWindow.h"
 #include "exercises/ui/Launcher.h"
 #include "facts/ui/FactMapWindow.h"
@@ -24,6 +25,8 @@
 #include "results/DataRootSetting.h"
 #include "results/ResultsStore.h"
 #include "results/ServerUnavailableText.h"
+#include "results/ui/ClassReportMemory.h"
+#include "results/ui/ClassReportWindow.h"
 #include "results/ui/NetworkSettingsDialog.h"
 #include "results/ui/ResultsCommands.h"
 #include "results/ui/ResultsTableWindow.h"
@@ -158,6 +161,7 @@ void MainWindow::createLongLivedWindows() {
         else
             m_resultsTable->setUpAfterRound(key);
     });
+    m_resultsTable->setClassReportOpener([this] { openClassReport(m_resultsTable.get()); });
     // The text sets also write to these windows.
     m_language->addWindow(m_passwordDialog.get());
     m_language->addWindow(m_networkDialog.get());
@@ -190,6 +194,20 @@ QString MainWindow::helpFile() const {
 void MainWindow::openResultsTable() {
     if (m_resultsTable)
         m_resultsTable->showFromMenu();
+}
+
+void MainWindow::openClassReport(QWidget* opener) {
+    QList<ClassReportWindow::ExerciseChoice> choices;
+    for (const ExerciseType type : allExerciseTypes()) {
+        const ExerciseTypeInfo& info = exerciseTypeInfo(type);
+        QString caption = m_texts.text(info.caption);
+        if (info.fractions)
+            caption = m_texts.txtFractions() + QStringLiteral(", ") + caption;
+        choices.append({caption, QString::fromLatin1(info.exerciseName)});
+    }
+    ClassReportWindow::open(opener, m_results->database(), choices,
+                            userFolder() + QString::fromLatin1(ClassReportMemory::FileName), m_messages, m_texts,
+                            m_services.clock);
 }
 
 void MainWindow::showSessionInToolRow() {
@@ -247,6 +265,7 @@ void MainWindow::connectHandlers() {
             [this] { m_launcher->whenRoundEnded([this] { m_weakFacts->start(m_drillHost->lastPlayer()); }); });
     connect(m_menu.factMap, &QAction::triggered, this, &MainWindow::openFactMap);
     connect(m_menu.resultsTable, &QAction::triggered, this, &MainWindow::openResultsTable);
+    connect(m_menu.classReport, &QAction::triggered, this, [this] { openClassReport(this); });
     connect(m_menu.trainingRecord, &QAction::triggered, this, [this] { m_resultsCommands->openTrainingRecord(); });
     connect(m_toolRow.trainingRecordButton, &QToolButton::clicked, this,
             [this] { m_resultsCommands->openTrainingRecord(); });

@@ -75,6 +75,8 @@ public slots:
     void showInfo();
     void startDrillAgain();
     void openResultsTable();
+    // Opens the class report over `opener` (the main window, or the results table it was asked from).
+    void openClassReport(QWidget* opener);
     void choosePlayerCount(const QString& text);
 
 protected:

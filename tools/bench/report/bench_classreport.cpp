@@ -1,0 +1,208 @@
+// Speed of the class report against the sqlite3 shell running the same grouping statement on the
+// same files: 1,000 players, each with a pair for every one of the ten drills, and 1,000,000 results
+// over the last year. For each case (a month of every drill, a month of one drill, a term of every
+// drill) the program (query and table model) and the shell run in turn, several samples each; the
+// shell's time is its wall-clock time with the work minus the same shell run without it, so that its
+// start and the opening of the files are not counted. Prints the engine's plan of the statement,
+// medians, 90th percentiles and their ratios.
+//
+//   bench_classreport [--folder <parent folder>] [--samples N] [--keep]
+
+#include "BenchSupport.h"
+#include "platform/EngineError.h"
+#include "results/ClassReportModel.h"
+#include "results/ClassReportQuery.h"
+#include "results/ReportPeriod.h"
+#include "results/store/DatabaseConnection.h"
+#include "results/store/ResultsDatabase.h"
+#include "results/store/StoredDateTime.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+
+using BenchSupport::median;
+using BenchSupport::percentile90;
+
+namespace {
+
+constexpr int Players = 1000;
+constexpr int Results = 1000000;
+
+[[noreturn]] void failed(const QString& text) {
+    std::fprintf(stderr, "class report benchmark failed: %s\n", qPrintable(text));
+    std::exit(1);
+}
+
+double elapsedMs(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+void fill(DatabaseConnection& connection) {
+    const QString now = StoredDateTime::toText(QDateTime::currentDateTime());
+    connection.begin();
+    connection.execute(
+        QStringLiteral("WITH RECURSIVE p(j) AS (SELECT 0 UNION ALL SELECT j + 1 FROM p WHERE j < :players - 1), "
+                       "d(x, drill) AS (VALUES (0, 'Add'), (1, 'Subtract'), (2, 'Multiply'), (3, 'Divide'), "
+                       "(4, 'Mixed'), (5, 'FractAdd'), (6, 'FractSubtract'), (7, 'FractMultiply'), "
+                       "(8, 'FractDivide'), (9, 'FractMixed')) "
+                       "INSERT INTO Namen (NameNr, Name, Datei) "
+                       "SELECT p.j * 10 + d.x + 1, 'Pupil ' || p.j, d.drill || '-12 No10' FROM p, d"),
+        {{QStringLiteral(":players"), Players}});
+    connection.execute(
+        QStringLiteral("WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < :results) "
+                       "INSERT INTO Dat (DatNr, NameNr, Datum, Score) "
+                       "SELECT i, abs(random()) % :pairs + 1, "
+                       "datetime(:now, '-' || (abs(random()) % (365 * 86400)) || ' seconds'), abs(random()) % 101 "
+                       "FROM r"),
+        {{QStringLiteral(":results"), Results},
+         {QStringLiteral(":pairs"), Players * 10},
+         {QStringLiteral(":now"), now}});
+    connection.execute(QStringLiteral("UPDATE NamenID SET ID1 = (SELECT MAX(NameNr) FROM Namen)"));
+    connection.execute(QStringLiteral("UPDATE DatId SET ID2 = (SELECT MAX(DatNr) FROM Dat)"));
+    connection.commit();
+    connection.execute(QStringLiteral("ANALYZE"));
+}
+
+// The bound values of a case, as the query binds them.
+DatabaseConnection::Bindings bindingsOf(const ClassReportQuery::Filter& filter) {
+    const qint64 days = filter.from.daysTo(filter.to) + 1;
+    DatabaseConnection::Bindings values{
+        {QStringLiteral(":before"), StoredDateTime::startOfDay(filter.from.addDays(-days))},
+        {QStringLiteral(":from"), StoredDateTime::startOfDay(filter.from)},
+        {QStringLiteral(":end"), StoredDateTime::startOfDay(filter.to.addDays(1))}};
+    if (!filter.exerciseName.isEmpty()) {
+        values.append({QStringLiteral(":keyFrom"), filter.exerciseName + QLatin1Char('-')});
+        values.append({QStringLiteral(":keyTo"), filter.exerciseName + QLatin1Char('.')});
+    }
+    return values;
+}
+
+class Shell {
+public:
+    explicit Shell(const QString& folder)
+        : m_folder(folder) {}
+
+    double workMs(const QString& setUp, const QString& work) const {
+        return run(prelude() + setUp + work) - run(prelude() + setUp);
+    }
+
+private:
+    QString prelude() const {
+        return QStringLiteral("ATTACH DATABASE '%1/Dat.DB' AS DatFile;\n"
+                              "ATTACH DATABASE '%1/NamenID.DB' AS NamenIdFile;\n"
+                              "ATTACH DATABASE '%1/DatId.DB' AS DatIdFile;\n"
+                              ".output /dev/null\n")
+            .arg(m_folder);
+    }
+
+    double run(const QString& script) const {
+        QProcess shell;
+        QElapsedTimer timer;
+        timer.start();
+        shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), m_folder + QStringLiteral("/Namen.DB")});
+        if (!shell.waitForStarted())
+            failed(QStringLiteral("the sqlite3 shell could not be started"));
+        shell.write(script.toUtf8());
+        shell.closeWriteChannel();
+        if (!shell.waitForFinished(300000))
+            failed(QStringLiteral("the sqlite3 shell took longer than 5 minutes"));
+        const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        const QByteArray errors = shell.readAllStandardError();
+        if (shell.exitCode() != 0 || !errors.isEmpty())
+            failed(QStringLiteral("sqlite3 shell: ") + QString::fromLocal8Bit(errors));
+        return elapsed;
+    }
+
+    QString m_folder;
+};
+
+QString shellParameters(const DatabaseConnection::Bindings& values) {
+    QString text;
+    for (const auto& [name, value] : values)
+        text += QStringLiteral(".parameter set %1 \"'%2'\"\n").arg(name, value.toString());
+    return text;
+}
+
+struct Case {
+    const char* what;
+    ClassReportQuery::Filter filter;
+    QList<double> program;
+    QList<double> shell;
+    qsizetype rows = 0;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const auto option = [&](const char* name, const QString& fallback) {
+        const qsizetype at = args.indexOf(QLatin1String(name));
+        return at > 0 && at + 1 < args.size() ? args.at(at + 1) : fallback;
+    };
+    const int samples = option("--samples", QStringLiteral("11")).toInt();
+    QTemporaryDir root(option("--folder", QDir::tempPath()) + QStringLiteral("/quentara-bench-XXXXXX"));
+    root.setAutoRemove(!args.contains(QStringLiteral("--keep")));
+    const QString folder = root.path() + QStringLiteral("/ScoreQen");
+    QDir().mkpath(folder + QStringLiteral("/NetDir"));
+
+    try {
+        ResultsDatabase database;
+        database.openResultsDatabase(folder);
+        DatabaseConnection& connection = database.connection();
+        const double fillMs = elapsedMs([&] { fill(connection); });
+        std::printf("filled with %d results of %d players in %.1f s\n", Results, Players, fillMs / 1000.0);
+
+        const QDate today = QDate::currentDate();
+        const ReportPeriod month = ReportPeriod::monthOf(today.addMonths(-1));
+        const ReportPeriod term = ReportPeriod::termOf(today.addMonths(-6));
+        Case cases[] = {{"a month, every drill", {month.from, month.to, QString()}, {}, {}},
+                        {"a month, one drill", {month.from, month.to, QStringLiteral("Multiply")}, {}, {}},
+                        {"a term, every drill", {term.from, term.to, QString()}, {}, {}}};
+
+        for (const Case& c : cases) {
+            std::printf("plan of \"%s\":\n", c.what);
+            for (const QVariantList& row :
+                 connection.select(QStringLiteral("EXPLAIN QUERY PLAN ") +
+                                       ClassReportQuery::groupingStatement(!c.filter.exerciseName.isEmpty()),
+                                   bindingsOf(c.filter)))
+                std::printf("  %s\n", qPrintable(row.value(3).toString()));
+        }
+
+        const Shell shell(folder);
+        ClassReportModel model;
+        for (int sample = 0; sample < samples; ++sample) {
+            for (Case& c : cases) {
+                c.program.append(elapsedMs([&] { model.setRows(ClassReportQuery::report(connection, c.filter)); }));
+                c.rows = model.rowCount();
+                c.shell.append(shell.workMs(shellParameters(bindingsOf(c.filter)),
+                                            ClassReportQuery::groupingStatement(!c.filter.exerciseName.isEmpty()) +
+                                                QStringLiteral(";\n")));
+            }
+        }
+        database.close();
+
+        std::printf("\n%d samples each, program and shell in turn\n", samples);
+        std::printf("%-24s %8s %10s %10s %10s %10s %8s %8s\n", "case", "players", "ms", "p90", "shell ms", "shell p90",
+                    "ratio", "p90 rat.");
+        for (const Case& c : cases)
+            std::printf("%-24s %8lld %10.2f %10.2f %10.2f %10.2f %8.2f %8.2f\n", c.what, static_cast<long long>(c.rows),
+                        median(c.program), percentile90(c.program), median(c.shell), percentile90(c.shell),
+                        median(c.program) / median(c.shell), percentile90(c.program) / percentile90(c.shell));
+        for (const Case& c : cases)
+            std::printf("RESULT|class report, %s|ms|%.3f|%.3f|%.2f|%.2f|<= 1.3, < 1000 ms\n", c.what, median(c.program),
+                        median(c.shell), median(c.program) / median(c.shell),
+                        percentile90(c.program) / percentile90(c.shell));
+    } catch (const EngineError& error) {
+        failed(error.describe());
+    }
+    return 0;
+}
