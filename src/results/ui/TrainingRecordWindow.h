@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PlayerNameDialog.h"
 #include "results/RecordTableModel.h"
 #include "results/TrainingRecordQueries.h"
 
@@ -9,6 +10,8 @@ class QPrinter;
 #include <memory>
 
 class BrowsedDatabase;
+class PlayerCommands;
+class QAction;
 class DatabaseConnection;
 class Messages;
 class QLabel;
@@ -75,6 +78,10 @@ public slots:
     void exportTables();
     // Opens the progress window for the selected pair, with the other players of its key to compare with.
     void showProgressChart();
+    // Rename and Merge into on the selected pair (local database only): its name, or its player's name
+    // in every exercise, moved to another name; see PlayerCommands.
+    void renamePlayer();
+    void mergePlayer();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -91,6 +98,7 @@ private:
     void navigate(QTableView* grid, int button);
     void deletePair();
     void deleteResult();
+    void movePlayer(PlayerNameDialog::Command command);
     void showResultsOfCurrentPair();
     // A drill recorded a result: the single window shows its pair and the result as its current rows;
     // an extra window on the local database shows the new rows and keeps its own current ones.
@@ -126,6 +134,11 @@ private:
     QLabel* m_pairsCaption = nullptr;
     QLabel* m_resultsCaption = nullptr;
     QToolButton* m_chartButton = nullptr;
+    QToolButton* m_renameButton = nullptr;
+    QToolButton* m_mergeButton = nullptr;
+    QAction* m_renameAction = nullptr;
+    QAction* m_mergeAction = nullptr;
+    PlayerCommands* m_players = nullptr;
     RecordNavigator* m_pairsNavigator = nullptr;
     RecordNavigator* m_resultsNavigator = nullptr;
     QTableView* m_pairsGrid = nullptr;
