@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PlayerNameDialog.h"
 #include "results/PlayerMerge.h"
+#include "results/ui/PlayerNameDialog.h"
 
 #include <QObject>
 

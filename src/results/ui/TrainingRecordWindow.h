@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PlayerNameDialog.h"
 #include "results/RecordTableModel.h"
 #include "results/TrainingRecordQueries.h"
+#include "results/ui/PlayerNameDialog.h"
 
 #include <QDialog>
 
