@@ -732,12 +732,21 @@ void TestTrainingRecord::dialogsComeInFrontOfTheStayOnTopWindow() {
 }
 
 void TestTrainingRecord::whenNameDialogOpens(const std::function<void(QDialog&)>& answer) {
-    QTimer::singleShot(0, [answer] {
+    // Looks for the dialog until it is open, since a command may start a moment after its key.
+    auto* look = new QTimer(qApp);
+    auto tries = std::make_shared<int>(0);
+    look->setInterval(10);
+    connect(look, &QTimer::timeout, look, [look, tries, answer] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog && ++*tries < 500)
+            return;
+        look->stop();
+        look->deleteLater();
         QVERIFY(dialog);
         QCOMPARE(dialog->objectName(), QStringLiteral("PlayerNameDialog"));
         answer(*dialog);
     });
+    look->start();
 }
 
 QTableView* TestTrainingRecord::focusPair(int nameNr) {
@@ -837,15 +846,15 @@ void TestTrainingRecord::mergeIntoOnePairFromTheKeyboard() {
         // Every other name while every exercise is meant, then those that have played Sub.
         QCOMPARE(target->count(), 3);
         QTest::keyClick(&dialog, Qt::Key_E, Qt::AltModifier);
-        QVERIFY(!dialog.findChild<QCheckBox*>(QStringLiteral("EveryExercise"))->isChecked());
+        QTRY_VERIFY(!dialog.findChild<QCheckBox*>(QStringLiteral("EveryExercise"))->isChecked());
         QCOMPARE(target->count(), 1);
         QCOMPARE(target->currentText(), QStringLiteral("Anna"));
         QTest::keyClick(target, Qt::Key_Return);
     });
     m_local->dialogs.answers = {true};
+    // A mnemonic clicks its button a moment later, as a click shows.
     QTest::keyClick(m_single.get(), Qt::Key_M, Qt::AltModifier);
-
-    QCOMPARE(m_local->dialogs.questions.size(), 1);
+    QTRY_COMPARE(m_local->dialogs.questions.size(), 1);
     QVERIFY2(m_local->dialogs.questions.first().startsWith(
                  QStringLiteral("Merge the 1 result of \"anna\" in 1 exercise into \"Anna\"?")),
              qPrintable(m_local->dialogs.questions.first()));
