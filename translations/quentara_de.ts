@@ -147,6 +147,14 @@
 <context>
     <name>PlayerCommands</name>
     <message>
+        <source>%1: the pair was renamed (%2 kept)</source>
+        <translation>%1: Das Paar wurde umbenannt (%2 behalten)</translation>
+    </message>
+    <message>
+        <source>%1: merged into the existing pair of &quot;%2&quot; (%3 moved), the emptied pair was removed</source>
+        <translation>%1: mit dem bestehenden Paar von „%2“ zusammengeführt (%3 verschoben), das geleerte Paar wurde entfernt</translation>
+    </message>
+    <message>
         <source>1 result</source>
         <translation>1 Ergebnis</translation>
     </message>

@@ -21,13 +21,20 @@ QString PlayerCommands::exercises(int count) {
     return count == 1 ? tr("1 exercise") : tr("%1 exercises").arg(count);
 }
 
-QString PlayerCommands::details(const PlayerMerge::Plan& plan) {
+QString PlayerCommands::details(const PlayerMerge::Plan& plan, bool done) {
     QStringList lines;
-    for (const PlayerMerge::Step& step : plan.steps)
-        lines.append(step.into == 0
-                         ? tr("%1: the pair is renamed (%2 kept)").arg(step.key, results(step.results))
-                         : tr("%1: merged into the existing pair of \"%2\" (%3 moved), the emptied pair is removed")
-                               .arg(step.key, plan.toName, results(step.results)));
+    for (const PlayerMerge::Step& step : plan.steps) {
+        const QString moved = results(step.results);
+        if (step.into == 0)
+            lines.append(done ? tr("%1: the pair was renamed (%2 kept)").arg(step.key, moved)
+                              : tr("%1: the pair is renamed (%2 kept)").arg(step.key, moved));
+        else
+            lines.append(
+                done ? tr("%1: merged into the existing pair of \"%2\" (%3 moved), the emptied pair was removed")
+                           .arg(step.key, plan.toName, moved)
+                     : tr("%1: merged into the existing pair of \"%2\" (%3 moved), the emptied pair is removed")
+                           .arg(step.key, plan.toName, moved));
+    }
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -41,19 +48,23 @@ QString PlayerCommands::question(PlayerNameDialog::Command command, const Player
                     .arg(plan.toName, exercises(plan.merges()), plan.fromName);
     else
         first = tr("Rename \"%1\" to \"%2\" in %3?").arg(plan.fromName, plan.toName, exercises(plan.exercises()));
-    return first + QStringLiteral("\n\n") + details(plan) +
+    return first + QStringLiteral("\n\n") + details(plan, false) +
            tr("\n\nThe results keep their numbers. This cannot be undone.");
 }
 
 QString PlayerCommands::report(const PlayerMerge::Plan& done) {
     const int renamed = done.exercises() - done.merges();
+    int moved = 0;
+    for (const PlayerMerge::Step& step : done.steps)
+        if (step.into != 0)
+            moved += step.results;
     QStringList parts;
     if (renamed > 0)
         parts.append(tr("renamed in %1").arg(exercises(renamed)));
     if (done.merges() > 0)
-        parts.append(tr("merged in %1, %2 moved").arg(exercises(done.merges()), results(done.results())));
+        parts.append(tr("merged in %1, %2 moved").arg(exercises(done.merges()), results(moved)));
     return tr("\"%1\" is now \"%2\": %3.").arg(done.fromName, done.toName, parts.join(QStringLiteral("; "))) +
-           QStringLiteral("\n\n") + details(done);
+           QStringLiteral("\n\n") + details(done, true);
 }
 
 int PlayerCommands::run(PlayerNameDialog::Command command, int nameNr, const QString& name, const QString& key) {

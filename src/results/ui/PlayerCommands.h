@@ -28,7 +28,8 @@ public:
     static QString report(const PlayerMerge::Plan& done);
 
 private:
-    static QString details(const PlayerMerge::Plan& plan);
+    // One line per pair, as planned or as done.
+    static QString details(const PlayerMerge::Plan& plan, bool done);
     static QString results(int count);
     static QString exercises(int count);
 

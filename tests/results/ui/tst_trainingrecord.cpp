@@ -744,7 +744,12 @@ void TestTrainingRecord::whenNameDialogOpens(const std::function<void(QDialog&)>
         look->deleteLater();
         QVERIFY(dialog);
         QCOMPARE(dialog->objectName(), QStringLiteral("PlayerNameDialog"));
+        // Keys go to the window that has the keyboard.
+        static_cast<void>(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
         answer(*dialog);
+        // A failed check leaves the dialog open; it must not wait for keys that never come.
+        if (dialog->isVisible())
+            dialog->reject();
     });
     look->start();
 }
@@ -828,8 +833,9 @@ void TestTrainingRecord::renameOntoAnExistingPairMergesOnlyAfterYes() {
     QCOMPARE(rows(QStringLiteral("SELECT DatNr, NameNr FROM Dat ORDER BY DatNr")),
              QStringList({"1 1", "2 2", "3 3", "4 1", "5 2", "6 5"}));
     QCOMPARE(m_local->dialogs.messages.size(), 1);
-    QVERIFY2(m_local->dialogs.messages.first().text.startsWith(QStringLiteral("\"anna\" is now \"Anna\"")),
-             qPrintable(m_local->dialogs.messages.first().text));
+    // Only the merged pair's result counts as moved.
+    QCOMPARE(m_local->dialogs.messages.first().text.section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("\"anna\" is now \"Anna\": renamed in 1 exercise; merged in 1 exercise, 1 result moved."));
     // The selected pair is where anna's Sub results went; both windows show the rows as they are.
     QCOMPARE(m_single->pairs().row(m_single->currentPair()).value(0).toInt(), 2);
     QCOMPARE(m_single->results().rowsRead(), 2);
