@@ -448,6 +448,124 @@
     </message>
 </context>
 <context>
+    <name>PlayerCommands</name>
+    <message>
+        <source>%1: the pair was renamed (%2 kept)</source>
+        <translation>%1: Das Paar wurde umbenannt (%2 behalten)</translation>
+    </message>
+    <message>
+        <source>%1: merged into the existing pair of &quot;%2&quot; (%3 moved), the emptied pair was removed</source>
+        <translation>%1: mit dem bestehenden Paar von „%2“ zusammengeführt (%3 verschoben), das geleerte Paar wurde entfernt</translation>
+    </message>
+    <message>
+        <source>1 result</source>
+        <translation>1 Ergebnis</translation>
+    </message>
+    <message>
+        <source>%1 results</source>
+        <translation>%1 Ergebnisse</translation>
+    </message>
+    <message>
+        <source>1 exercise</source>
+        <translation>1 Übung</translation>
+    </message>
+    <message>
+        <source>%1 exercises</source>
+        <translation>%1 Übungen</translation>
+    </message>
+    <message>
+        <source>%1: the pair is renamed (%2 kept)</source>
+        <translation>%1: Das Paar wird umbenannt (%2 behalten)</translation>
+    </message>
+    <message>
+        <source>%1: merged into the existing pair of &quot;%2&quot; (%3 moved), the emptied pair is removed</source>
+        <translation>%1: mit dem bestehenden Paar von „%2“ zusammengeführt (%3 verschoben), das geleerte Paar wird entfernt</translation>
+    </message>
+    <message>
+        <source>Merge the %1 of &quot;%2&quot; in %3 into &quot;%4&quot;?</source>
+        <translation>„%2“ mit „%4“ zusammenführen (%1 in %3)?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists in %2: merge &quot;%3&quot; into it?</source>
+        <translation>„%1“ gibt es schon in %2: „%3“ damit zusammenführen?</translation>
+    </message>
+    <message>
+        <source>Rename &quot;%1&quot; to &quot;%2&quot; in %3?</source>
+        <translation>„%1“ in %3 in „%2“ umbenennen?</translation>
+    </message>
+    <message>
+        <source>
+
+The results keep their numbers. This cannot be undone.</source>
+        <translation>
+
+Die Ergebnisse behalten ihre Nummern. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>renamed in %1</source>
+        <translation>in %1 umbenannt</translation>
+    </message>
+    <message>
+        <source>merged in %1, %2 moved</source>
+        <translation>in %1 zusammengeführt, %2 verschoben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is now &quot;%2&quot;: %3.</source>
+        <translation>„%1“ ist jetzt „%2“: %3.</translation>
+    </message>
+    <message>
+        <source>There is no other player to merge &quot;%1&quot; into.</source>
+        <translation>Es gibt keinen anderen Spieler, mit dem „%1“ zusammengeführt werden kann.</translation>
+    </message>
+    <message>
+        <source>A player needs a name. Nothing was changed.</source>
+        <translation>Ein Spieler braucht einen Namen. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>A name may have at most %1 characters. Nothing was changed.</source>
+        <translation>Ein Name darf höchstens %1 Zeichen haben. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already has this name. Nothing was changed.</source>
+        <translation>„%1“ hat diesen Namen schon. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The rows of &quot;%1&quot; were changed by another program instance meanwhile. Nothing was changed; look at the rows again and repeat the command.</source>
+        <translation>Die Zeilen von „%1“ wurden inzwischen von einer anderen Programminstanz geändert. Es wurde nichts geändert; sehen Sie sich die Zeilen nochmals an und wiederholen Sie den Befehl.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerNameDialog</name>
+    <message>
+        <source>Rename player</source>
+        <translation>Spieler umbenennen</translation>
+    </message>
+    <message>
+        <source>Merge player</source>
+        <translation>Spieler zusammenführen</translation>
+    </message>
+    <message>
+        <source>&amp;New name for &quot;%1&quot;:</source>
+        <translation>&amp;Neuer Name für „%1“:</translation>
+    </message>
+    <message>
+        <source>Merge &quot;%1&quot; &amp;into:</source>
+        <translation>„%1“ zusammenführen &amp;mit:</translation>
+    </message>
+    <message>
+        <source>New name for &quot;%1&quot;</source>
+        <translation>Neuer Name für „%1“</translation>
+    </message>
+    <message>
+        <source>Player that &quot;%1&quot; is merged into</source>
+        <translation>Spieler, mit dem „%1“ zusammengeführt wird</translation>
+    </message>
+    <message>
+        <source>In &amp;every exercise of &quot;%1&quot; (otherwise only in %2)</source>
+        <translation>In &amp;jeder Übung von „%1“ (sonst nur in %2)</translation>
+    </message>
+</context>
+<context>
     <name>ProgramInfoPanel</name>
     <message>
         <source>Made by the Quentara project</source>
@@ -620,6 +738,38 @@ Das Trainingsprotokoll ist währenddessen geschlossen, und kein anderes Exemplar
 </context>
 <context>
     <name>TrainingRecordWindow</name>
+    <message>
+        <source>&amp;Rename…</source>
+        <translation>&amp;Umbenennen…</translation>
+    </message>
+    <message>
+        <source>Rename the selected player</source>
+        <translation>Den gewählten Spieler umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename the selected player, in every exercise or in this one (F2)</source>
+        <translation>Den gewählten Spieler umbenennen, in jeder Übung oder nur in dieser (F2)</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Umbenennen…</translation>
+    </message>
+    <message>
+        <source>&amp;Merge into…</source>
+        <translation>&amp;Zusammenführen mit…</translation>
+    </message>
+    <message>
+        <source>Merge the selected player into another player</source>
+        <translation>Den gewählten Spieler mit einem anderen zusammenführen</translation>
+    </message>
+    <message>
+        <source>Move the results of the selected player under another player's name</source>
+        <translation>Die Ergebnisse des gewählten Spielers unter den Namen eines anderen Spielers verschieben</translation>
+    </message>
+    <message>
+        <source>Merge into…</source>
+        <translation>Zusammenführen mit…</translation>
+    </message>
     <message>
         <source>Results folder shown</source>
         <translation>Angezeigter Ergebnisordner</translation>

@@ -110,6 +110,8 @@ private slots:
     void windowsSettingsComeBackByteForByte();
     void trainingRecordSharesTheNetworkDialogsLocalCaption_data();
     void trainingRecordSharesTheNetworkDialogsLocalCaption();
+    void trainingRecordNamesItsPlayerCommands_data();
+    void trainingRecordNamesItsPlayerCommands();
     void accessibleNamesSayWhatEachControlIs_data();
     void accessibleNamesSayWhatEachControlIs();
     void qtTextsFollowTheInterfaceLanguage_data();
@@ -350,6 +352,35 @@ void TestInterfaceLanguage::trainingRecordSharesTheNetworkDialogsLocalCaption() 
     QCOMPARE(record->findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"))->text(), caption);
     QWidget* network = run.form().findChild<QWidget*>(QStringLiteral("NetDialogForm"), Qt::FindDirectChildrenOnly);
     QCOMPARE(network->findChild<QAbstractButton*>(QStringLiteral("Button1"))->text(), caption);
+    QVERIFY(run.form().close());
+}
+
+void TestInterfaceLanguage::trainingRecordNamesItsPlayerCommands_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("rename"); // caption, accessible name
+    QTest::addColumn<QStringList>("merge");
+    QTest::newRow("English") << "English" << QStringList{"&Rename…", "Rename the selected player"}
+                             << QStringList{"&Merge into…", "Merge the selected player into another player"};
+    QTest::newRow("German") << "Deutsch" << QStringList{"&Umbenennen…", "Den gewählten Spieler umbenennen"}
+                            << QStringList{"&Zusammenführen mit…",
+                                           "Den gewählten Spieler mit einem anderen zusammenführen"};
+}
+
+void TestInterfaceLanguage::trainingRecordNamesItsPlayerCommands() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, rename);
+    QFETCH(QStringList, merge);
+    TestFolder folder;
+    writeSettings(folder, {language});
+    Run run(folder);
+    toolRowOf(run.form()).trainingRecordButton->click();
+    auto* record = run.form().findChild<QWidget*>(QStringLiteral("ScDataForm"), Qt::FindDirectChildrenOnly);
+    QVERIFY(record);
+    for (const auto& [name, expected] : {std::pair{"RenameButton", rename}, std::pair{"MergeButton", merge}}) {
+        auto* button = record->findChild<QAbstractButton*>(QLatin1String(name));
+        QVERIFY(button);
+        QCOMPARE(QStringList({button->text(), button->accessibleName()}), expected);
+    }
     QVERIFY(run.form().close());
 }
 

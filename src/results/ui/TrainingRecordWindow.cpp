@@ -2,6 +2,7 @@
 
 #include "facts/ui/FactMapWindow.h"
 
+#include "PlayerCommands.h"
 #include "ProgressChartWindow.h"
 #include "RecordGridDelegate.h"
 #include "RecordNavigator.h"
@@ -21,6 +22,7 @@
 #include "results/store/BrowsedDatabase.h"
 #include "results/store/ResultsErrorCodes.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
@@ -154,6 +156,16 @@ TrainingRecordWindow::TrainingRecordWindow(ResultsStore& store, Messages& messag
     m_chartButton->setAutoRaise(true);
     m_chartButton->setFocusPolicy(Qt::StrongFocus);
     m_chartButton->setProperty("helpTopic", 17);
+    m_renameButton = new QToolButton(upper);
+    m_renameButton->setObjectName(QStringLiteral("RenameButton"));
+    m_mergeButton = new QToolButton(upper);
+    m_mergeButton->setObjectName(QStringLiteral("MergeButton"));
+    for (QToolButton* button : {m_renameButton, m_mergeButton}) {
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setProperty("helpTopic", 27);
+    }
     upperLayout->addWidget(m_pairsCaption);
     upperLayout->addStretch();
     m_factMapButton = new QToolButton(upper);
@@ -162,6 +174,8 @@ TrainingRecordWindow::TrainingRecordWindow(ResultsStore& store, Messages& messag
     m_factMapButton->setAutoRaise(true);
     m_factMapButton->setFocusPolicy(Qt::StrongFocus);
     m_factMapButton->setProperty("helpTopic", 25);
+    upperLayout->addWidget(m_renameButton);
+    upperLayout->addWidget(m_mergeButton);
     upperLayout->addWidget(m_chartButton);
     upperLayout->addWidget(m_factMapButton);
     upperLayout->addWidget(m_pairsNavigator);
@@ -174,6 +188,17 @@ TrainingRecordWindow::TrainingRecordWindow(ResultsStore& store, Messages& messag
     for (int column = 0; column < 3; ++column)
         m_pairsGrid->setColumnWidth(column, PairColumnWidths[column]);
     m_pairsGrid->horizontalHeader()->setSectionsClickable(true);
+    // The pair's commands also in its context menu; F2 renames, as in a file list.
+    m_renameAction = new QAction(m_pairsGrid);
+    m_renameAction->setObjectName(QStringLiteral("RenameAction"));
+    m_renameAction->setShortcut(QKeySequence(Qt::Key_F2));
+    m_renameAction->setShortcutContext(Qt::WidgetShortcut);
+    m_mergeAction = new QAction(m_pairsGrid);
+    m_mergeAction->setObjectName(QStringLiteral("MergeAction"));
+    m_pairsGrid->addAction(m_renameAction);
+    m_pairsGrid->addAction(m_mergeAction);
+    m_pairsGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_players = new PlayerCommands(m_store, m_messages, this);
     layout->addWidget(m_pairsGrid, 1);
 
     auto* bar = new QLabel(this);
@@ -231,6 +256,10 @@ TrainingRecordWindow::TrainingRecordWindow(ResultsStore& store, Messages& messag
     connect(m_export, &QToolButton::clicked, this, &TrainingRecordWindow::exportTables);
     connect(m_chartButton, &QToolButton::clicked, this, &TrainingRecordWindow::showProgressChart);
     connect(m_factMapButton, &QToolButton::clicked, this, &TrainingRecordWindow::showFactMap);
+    connect(m_renameButton, &QToolButton::clicked, this, &TrainingRecordWindow::renamePlayer);
+    connect(m_mergeButton, &QToolButton::clicked, this, &TrainingRecordWindow::mergePlayer);
+    connect(m_renameAction, &QAction::triggered, this, &TrainingRecordWindow::renamePlayer);
+    connect(m_mergeAction, &QAction::triggered, this, &TrainingRecordWindow::mergePlayer);
     connect(&m_store.changes(), &RecordChanges::resultRecorded, this, &TrainingRecordWindow::showRecordedResult);
     connect(&m_store.changes(), &RecordChanges::rowsChanged, this, [this](const QObject* source) {
         if (source != this)
@@ -249,8 +278,8 @@ TrainingRecordWindow::TrainingRecordWindow(ResultsStore& store, Messages& messag
     });
 
     // The keyboard reaches every control from top to bottom.
-    QList<QWidget*> order{m_folder,    m_browse, m_localButton, m_import,
-                          m_importAll, m_export, m_chartButton, m_factMapButton};
+    QList<QWidget*> order{m_folder,       m_browse,      m_localButton, m_import,       m_importAll,
+                          m_export,       m_renameButton, m_mergeButton, m_chartButton, m_factMapButton};
     for (int button = RecordNavigator::First; button <= RecordNavigator::Delete; ++button)
         order.append(m_pairsNavigator->button(static_cast<RecordNavigator::Button>(button)));
     order.append(m_pairsGrid);
@@ -293,6 +322,14 @@ void TrainingRecordWindow::nameControls() {
     m_factMapButton->setText(FactMapWindow::openerCaption());
     m_factMapButton->setToolTip(FactMapWindow::openerHint());
     m_factMapButton->setAccessibleName(FactMapWindow::openerName());
+    m_renameButton->setText(tr("&Rename…"));
+    m_renameButton->setAccessibleName(tr("Rename the selected player"));
+    m_renameButton->setToolTip(tr("Rename the selected player, in every exercise or in this one (F2)"));
+    m_renameAction->setText(tr("Rename…"));
+    m_mergeButton->setText(tr("&Merge into…"));
+    m_mergeButton->setAccessibleName(tr("Merge the selected player into another player"));
+    m_mergeButton->setToolTip(tr("Move the results of the selected player under another player's name"));
+    m_mergeAction->setText(tr("Merge into…"));
     m_pairsGrid->setAccessibleName(tr("Names and exercise types"));
     m_resultsGrid->setAccessibleName(tr("Dates and results of the selected name"));
     m_pairsNavigator->nameButtons(tr("name and exercise table"));
@@ -519,6 +556,30 @@ void TrainingRecordWindow::deleteResult() {
     tellOtherWindows();
 }
 
+void TrainingRecordWindow::renamePlayer() {
+    movePlayer(PlayerNameDialog::Command::Rename);
+}
+
+void TrainingRecordWindow::mergePlayer() {
+    movePlayer(PlayerNameDialog::Command::Merge);
+}
+
+void TrainingRecordWindow::movePlayer(PlayerNameDialog::Command command) {
+    const int row = currentPair();
+    if (!m_local || row < 0 || !source())
+        return;
+    // Row fields: NameNr, Name, Datei.
+    const QVariantList pair = m_pairs.row(row);
+    const int shown =
+        m_players->run(command, pair.value(0).toInt(), pair.value(1).toString(), pair.value(2).toString());
+    if (shown == 0)
+        return;
+    openTables();
+    const int found = m_pairs.rowOf(shown);
+    selectPair(found >= 0 ? found : std::min(row, m_pairs.rowsRead() - 1));
+    tellOtherWindows();
+}
+
 void TrainingRecordWindow::printGrid(QPrinter& printer, bool resultsGrid) {
     QStringList heading{windowTitle()};
     if (resultsGrid) {
@@ -562,6 +623,13 @@ void TrainingRecordWindow::folderChanged() {
     m_importAll->setEnabled(!m_local);
     m_pairsNavigator->setDeleteOffered(m_local);
     m_resultsNavigator->setDeleteOffered(m_local);
+    // Like deleting, renaming and merging change only the local database.
+    m_renameButton->setVisible(m_local);
+    m_mergeButton->setVisible(m_local);
+    m_renameAction->setEnabled(m_local);
+    m_renameAction->setVisible(m_local);
+    m_mergeAction->setEnabled(m_local);
+    m_mergeAction->setVisible(m_local);
     m_browsed.reset();
     openTables();
 }

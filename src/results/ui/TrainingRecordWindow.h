@@ -2,6 +2,7 @@
 
 #include "results/RecordTableModel.h"
 #include "results/TrainingRecordQueries.h"
+#include "results/ui/PlayerNameDialog.h"
 
 #include <QDialog>
 
@@ -9,6 +10,8 @@ class QPrinter;
 #include <memory>
 
 class BrowsedDatabase;
+class PlayerCommands;
+class QAction;
 class DatabaseConnection;
 class Messages;
 class QLabel;
@@ -77,6 +80,10 @@ public slots:
     void showProgressChart();
     // Opens the fact map of the selected pair's player, read from the database shown.
     void showFactMap();
+    // Rename and Merge into on the selected pair (local database only): its name, or its player's name
+    // in every exercise, moved to another name; see PlayerCommands.
+    void renamePlayer();
+    void mergePlayer();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -93,6 +100,7 @@ private:
     void navigate(QTableView* grid, int button);
     void deletePair();
     void deleteResult();
+    void movePlayer(PlayerNameDialog::Command command);
     void showResultsOfCurrentPair();
     // A drill recorded a result: the single window shows its pair and the result as its current rows;
     // an extra window on the local database shows the new rows and keeps its own current ones.
@@ -129,6 +137,11 @@ private:
     QLabel* m_resultsCaption = nullptr;
     QToolButton* m_chartButton = nullptr;
     QToolButton* m_factMapButton = nullptr;
+    QToolButton* m_renameButton = nullptr;
+    QToolButton* m_mergeButton = nullptr;
+    QAction* m_renameAction = nullptr;
+    QAction* m_mergeAction = nullptr;
+    PlayerCommands* m_players = nullptr;
     RecordNavigator* m_pairsNavigator = nullptr;
     RecordNavigator* m_resultsNavigator = nullptr;
     QTableView* m_pairsGrid = nullptr;

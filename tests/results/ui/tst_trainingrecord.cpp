@@ -9,12 +9,14 @@
 #include "platform/ui/QtUserDialogs.h"
 #include "results/RecordExport.h"
 #include "results/ResultsStore.h"
+#include "results/ui/PlayerNameDialog.h"
 #include "results/ui/ProgressChartWindow.h"
 #include "results/ui/RecordNavigator.h"
 #include "results/ui/ResultsCommands.h"
 #include "results/ui/TrainingRecordWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -97,8 +99,22 @@ private slots:
     void extraWindowOpensAtItsDesignedSize();
     void focusStartsInTheUpperGrid();
     void dialogsComeInFrontOfTheStayOnTopWindow();
+    void renameOntoAnExistingPairMergesOnlyAfterYes_data();
+    void renameOntoAnExistingPairMergesOnlyAfterYes();
+    void mergeIntoOnePairFromTheKeyboard();
+    void namesTheProgramCannotStoreAreRefused_data();
+    void namesTheProgramCannotStoreAreRefused();
+    void playerCommandsAreNamedAndOnlyForTheLocalDatabase();
 
 private:
+    // Runs `answer` on the player-name dialog as soon as it is open; fails when another or none opens.
+    static void whenNameDialogOpens(const std::function<void(QDialog&)>& answer);
+    // Shows the single window, active, with the keyboard in the pairs grid on the pair nameNr.
+    QTableView* focusPair(int nameNr);
+    // "anna" beside "Anna": pairs 4 anna/Sub and 5 anna/Add, results 5 and 6.
+    void recordAnna();
+    QStringList rows(const QString& sql);
+
     TrainingRecordWindow* openExtra(Program& program);
     static QStringList column(const RecordTableModel& model, int column);
 
@@ -747,6 +763,192 @@ void TestTrainingRecord::dialogsComeInFrontOfTheStayOnTopWindow() {
     QVERIFY(box.staysOnTop);
     QVERIFY(box.active);
     QCOMPARE(box.opener, m_single.get());
+}
+
+void TestTrainingRecord::whenNameDialogOpens(const std::function<void(QDialog&)>& answer) {
+    // Looks for the dialog until it is open, since a command may start a moment after its key.
+    auto* look = new QTimer(qApp);
+    auto tries = std::make_shared<int>(0);
+    look->setInterval(10);
+    connect(look, &QTimer::timeout, look, [look, tries, answer] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog && ++*tries < 500)
+            return;
+        look->stop();
+        look->deleteLater();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("PlayerNameDialog"));
+        // Keys go to the window that has the keyboard.
+        static_cast<void>(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
+        answer(*dialog);
+        // A failed check leaves the dialog open; it must not wait for keys that never come.
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    look->start();
+}
+
+QTableView* TestTrainingRecord::focusPair(int nameNr) {
+    m_single->show();
+    m_single->activateWindow();
+    static_cast<void>(QTest::qWaitForWindowActive(m_single.get()));
+    m_single->selectPair(m_single->pairs().rowOf(nameNr));
+    auto* grid = m_single->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    grid->setFocus();
+    return grid;
+}
+
+void TestTrainingRecord::recordAnna() {
+    const QDate day(2026, 3, 6);
+    m_local->record(QStringLiteral("anna"), QStringLiteral("Sub-12 No10"), 60, QDateTime(day, QTime(9, 0)));
+    m_local->record(QStringLiteral("anna"), QStringLiteral("Add-12 No10"), 50, QDateTime(day, QTime(10, 0)));
+}
+
+QStringList TestTrainingRecord::rows(const QString& sql) {
+    QStringList lines;
+    for (const QVariantList& row : m_local->store.database().connection().select(sql)) {
+        QStringList fields;
+        for (const QVariant& value : row)
+            fields.append(value.toString());
+        lines.append(fields.join(QLatin1Char(' ')));
+    }
+    return lines;
+}
+
+void TestTrainingRecord::renameOntoAnExistingPairMergesOnlyAfterYes_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+// F2 on anna's Sub pair, "Anna" typed in every exercise: Anna has a Sub pair, so the rename asks to
+// merge there; Add has none and is renamed. The other window on the database follows.
+void TestTrainingRecord::renameOntoAnExistingPairMergesOnlyAfterYes() {
+    QFETCH(bool, yes);
+    recordAnna();
+    TrainingRecordWindow* extra = openExtra(*m_local);
+    const QString pairs = QStringLiteral("SELECT NameNr, Name, Datei FROM Namen ORDER BY NameNr");
+    const QString results = QStringLiteral("SELECT DatNr, NameNr, Datum, Score FROM Dat ORDER BY DatNr");
+    const QStringList pairsBefore = rows(pairs);
+    const QStringList resultsBefore = rows(results);
+    const QStringList counters = rows(QStringLiteral("SELECT ID1, ID2 FROM NamenID, DatId"));
+    QTableView* grid = focusPair(4);
+
+    whenNameDialogOpens([](QDialog& dialog) {
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("NewName"));
+        QCOMPARE(edit->text(), QStringLiteral("anna"));
+        QVERIFY(dialog.findChild<QCheckBox*>(QStringLiteral("EveryExercise"))->isChecked());
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, QStringLiteral("A"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    m_local->dialogs.answers = {yes};
+    QTest::keyClick(grid, Qt::Key_F2);
+
+    QCOMPARE(m_local->dialogs.questions.size(), 1);
+    const QString question = m_local->dialogs.questions.first();
+    QVERIFY2(question.startsWith(QStringLiteral("\"Anna\" already exists in 1 exercise: merge \"anna\" into it?")),
+             qPrintable(question));
+    QVERIFY2(question.contains(QStringLiteral("Add-12 No10: the pair is renamed (1 result kept)")),
+             qPrintable(question));
+    QVERIFY2(
+        question.contains(QStringLiteral("Sub-12 No10: merged into the existing pair of \"Anna\" (1 result moved)")),
+        qPrintable(question));
+    QCOMPARE(rows(QStringLiteral("SELECT ID1, ID2 FROM NamenID, DatId")), counters);
+    if (!yes) {
+        QCOMPARE(rows(pairs), pairsBefore);
+        QCOMPARE(rows(results), resultsBefore);
+        QVERIFY(m_local->dialogs.messages.isEmpty());
+        return;
+    }
+    QCOMPARE(rows(pairs),
+             QStringList({"1 Cleo Add-12 No10", "2 Anna Sub-12 No10", "3 Ben Add-12 No10", "5 Anna Add-12 No10"}));
+    QCOMPARE(rows(QStringLiteral("SELECT DatNr, NameNr FROM Dat ORDER BY DatNr")),
+             QStringList({"1 1", "2 2", "3 3", "4 1", "5 2", "6 5"}));
+    QCOMPARE(m_local->dialogs.messages.size(), 1);
+    // Only the merged pair's result counts as moved.
+    QCOMPARE(m_local->dialogs.messages.first().text.section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("\"anna\" is now \"Anna\": renamed in 1 exercise; merged in 1 exercise, 1 result moved."));
+    // The selected pair is where anna's Sub results went; both windows show the rows as they are.
+    QCOMPARE(m_single->pairs().row(m_single->currentPair()).value(0).toInt(), 2);
+    QCOMPARE(m_single->results().rowsRead(), 2);
+    QCOMPARE(column(extra->pairs(), 0), column(m_single->pairs(), 0));
+    QVERIFY(!column(extra->pairs(), 0).contains(QStringLiteral("anna")));
+}
+
+// Alt+M, Alt+E (only this exercise), Enter: anna's Sub pair joins Anna's; her Add pair stays.
+void TestTrainingRecord::mergeIntoOnePairFromTheKeyboard() {
+    recordAnna();
+    focusPair(4);
+    whenNameDialogOpens([](QDialog& dialog) {
+        auto* target = dialog.findChild<QComboBox*>(QStringLiteral("MergeTarget"));
+        // Every other name while every exercise is meant, then those that have played Sub.
+        QCOMPARE(target->count(), 3);
+        QTest::keyClick(&dialog, Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(!dialog.findChild<QCheckBox*>(QStringLiteral("EveryExercise"))->isChecked());
+        QCOMPARE(target->count(), 1);
+        QCOMPARE(target->currentText(), QStringLiteral("Anna"));
+        QTest::keyClick(target, Qt::Key_Return);
+    });
+    m_local->dialogs.answers = {true};
+    // A mnemonic clicks its button a moment later, as a click shows.
+    QTest::keyClick(m_single.get(), Qt::Key_M, Qt::AltModifier);
+    QTRY_COMPARE(m_local->dialogs.questions.size(), 1);
+    QVERIFY2(m_local->dialogs.questions.first().startsWith(
+                 QStringLiteral("Merge the 1 result of \"anna\" in 1 exercise into \"Anna\"?")),
+             qPrintable(m_local->dialogs.questions.first()));
+    QCOMPARE(rows(QStringLiteral("SELECT NameNr, Name, Datei FROM Namen ORDER BY NameNr")),
+             QStringList({"1 Cleo Add-12 No10", "2 Anna Sub-12 No10", "3 Ben Add-12 No10", "5 anna Add-12 No10"}));
+    QCOMPARE(rows(QStringLiteral("SELECT DatNr, NameNr FROM Dat ORDER BY DatNr")),
+             QStringList({"1 1", "2 2", "3 3", "4 1", "5 2", "6 5"}));
+}
+
+void TestTrainingRecord::namesTheProgramCannotStoreAreRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << QString() << "A player needs a name. Nothing was changed.";
+    QTest::newRow("blanks") << QStringLiteral("   ") << "A player needs a name. Nothing was changed.";
+    QTest::newRow("51 characters") << QString(51, QLatin1Char('x'))
+                                   << "A name may have at most 50 characters. Nothing was changed.";
+}
+
+void TestTrainingRecord::namesTheProgramCannotStoreAreRefused() {
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    const QStringList pairsBefore = rows(QStringLiteral("SELECT NameNr, Name, Datei FROM Namen ORDER BY NameNr"));
+    focusPair(1);
+    whenNameDialogOpens([name](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("NewName"))->setText(name);
+        dialog.accept();
+    });
+    m_single->findChild<QToolButton*>(QStringLiteral("RenameButton"))->click();
+    QCOMPARE(m_local->dialogs.messages.size(), 1);
+    QCOMPARE(m_local->dialogs.messages.first().kind, MessageKind::Error);
+    QCOMPARE(m_local->dialogs.messages.first().text, message);
+    QVERIFY(m_local->dialogs.questions.isEmpty());
+    QCOMPARE(rows(QStringLiteral("SELECT NameNr, Name, Datei FROM Namen ORDER BY NameNr")), pairsBefore);
+}
+
+// The two commands say what they do to assistive technology, are reached with the tab key and are
+// offered only where deleting is: on the local database.
+void TestTrainingRecord::playerCommandsAreNamedAndOnlyForTheLocalDatabase() {
+    m_single->show();
+    auto* rename = m_single->findChild<QToolButton*>(QStringLiteral("RenameButton"));
+    auto* merge = m_single->findChild<QToolButton*>(QStringLiteral("MergeButton"));
+    QCOMPARE(rename->accessibleName(), QStringLiteral("Rename the selected player"));
+    QCOMPARE(merge->accessibleName(), QStringLiteral("Merge the selected player into another player"));
+    QCOMPARE(rename->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(rename->nextInFocusChain(), merge);
+    QVERIFY(!rename->isHidden() && !merge->isHidden());
+
+    m_other = std::make_unique<Program>();
+    TrainingRecordWindow* extra = openExtra(*m_local);
+    extra->findChild<QLineEdit*>(QStringLiteral("ComboEdit1"))->setText(m_other->folder.path() + "ScoreQen/");
+    QVERIFY(extra->tablesOpen());
+    QVERIFY(extra->findChild<QToolButton*>(QStringLiteral("RenameButton"))->isHidden());
+    QVERIFY(extra->findChild<QToolButton*>(QStringLiteral("MergeButton"))->isHidden());
+    QVERIFY(!extra->findChild<QAction*>(QStringLiteral("RenameAction"))->isEnabled());
 }
 
 QTEST_MAIN(TestTrainingRecord)
