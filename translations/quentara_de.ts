@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Change password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Old password:</source>
+        <translation>&amp;Altes Passwort:</translation>
+    </message>
+    <message>
+        <source>&amp;New password:</source>
+        <translation>&amp;Neues Passwort:</translation>
+    </message>
+    <message>
+        <source>New password &amp;again:</source>
+        <translation>Neues Passwort &amp;wiederholen:</translation>
+    </message>
+</context>
+<context>
+    <name>CheatLock</name>
+    <message>
+        <source>The password has been changed.</source>
+        <translation>Das Passwort wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The old password is not right. The password has not been changed.</source>
+        <translation>Das alte Passwort stimmt nicht. Das Passwort wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The two entries of the new password differ. The password has not been changed.</source>
+        <translation>Die beiden Eingaben des neuen Passworts unterscheiden sich. Das Passwort wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The new password is empty. The password has not been changed.</source>
+        <translation>Das neue Passwort ist leer. Das Passwort wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The new password could not be stored. The password has not been changed.</source>
+        <translation>Das neue Passwort konnte nicht gespeichert werden. Das Passwort wurde nicht geändert.</translation>
+    </message>
+</context>
+<context>
     <name>DrillSession</name>
     <message>
         <source>Player %1</source>
@@ -138,10 +180,24 @@
     </message>
 </context>
 <context>
+    <name>KnownNamesCompleter</name>
+    <message>
+        <source>Known names</source>
+        <translation>Bekannte Namen</translation>
+    </message>
+</context>
+<context>
     <name>MaintenanceWait</name>
     <message>
         <source>The results database in &quot;%1&quot; is being restructured by another program. Waiting until the restructuring has ended ...</source>
         <translation>Die Ergebnisdatenbank in &quot;%1&quot; wird von einem anderen Programm restrukturiert. Es wird gewartet, bis die Restrukturierung beendet ist ...</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>&amp;Change password…</source>
+        <translation>Passwort ä&amp;ndern…</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "platform/Wave.h"
 
 #include <QString>
+#include <QStringList>
 
 class Messages;
 class RandomSource;
@@ -43,6 +44,9 @@ public:
     // The program folder with a trailing "/".
     virtual QString programFolder() const = 0;
 
+    // The player names stored in the results database, which the name prompt offers; empty when
+    // there are none or the database cannot be read.
+    virtual QStringList knownNames() = 0;
     // Stores a finished drill of a named player under the exercise key that the main window builds
     // from exerciseName and the settings, and remembers that key as the last exercise name.
     virtual void recordResult(const QString& name, const QString& exerciseName, int percentage) = 0;

@@ -86,6 +86,8 @@ public:
     RoundResults& round() override { return roundResults; }
     QString programFolder() const override { return QStringLiteral("/program/"); }
 
+    QStringList knownNames() override { return storedNames; }
+
     // The key is the exercise name and the range, enough to tell drills apart in a test.
     void recordResult(const QString& name, const QString& exerciseName, int percentage) override {
         recorded.append({name, exerciseName, percentage});
@@ -111,6 +113,8 @@ public:
     RoundResults roundResults;
     std::array<std::unique_ptr<WavePlayer>, 5> players;
 
+    // The names the name prompt is offered.
+    QStringList storedNames;
     QList<Recorded> recorded;
     // Runs inside a recording, as the events handled while a record number is awaited would.
     std::function<void()> onRecord;

@@ -44,6 +44,7 @@ public:
     RandomSource& random() override;
     RoundResults& round() override { return m_round; }
     QString programFolder() const override;
+    QStringList knownNames() override;
     void recordResult(const QString& name, const QString& exerciseName, int percentage) override;
     QString lastExerciseName() const override;
     void clearLastExerciseName() override;
