@@ -52,8 +52,12 @@ struct Prompt {
             names.append(view->model()->index(row, 0).data().toString());
         return names;
     }
-    // A key as the user presses it: into the list while it is shown, which Qt passes on.
-    void press(Qt::Key key) const { QTest::keyClick(field, key); }
+    // A key as the user presses it: while the list is shown, it has the keyboard (and passes what
+    // it does not use on to the field).
+    void press(Qt::Key key) const {
+        QAbstractItemView* view = list();
+        QTest::keyClick(view && view->isVisible() ? static_cast<QWidget*>(view) : field, key);
+    }
 };
 
 // Opens the name prompt with the stored names, runs `act` once it is up and returns what the prompt
@@ -67,7 +71,7 @@ template <typename Act> QString whilePrompted(const QStringList& stored, Act&& a
         prompt.field = prompt.dialog->findChild<QLineEdit*>();
         act(prompt);
         if (prompt.dialog->isVisible())
-            QTest::keyClick(prompt.field, Qt::Key_Return);
+            prompt.press(Qt::Key_Return);
     });
     QtUserDialogs dialogs;
     return dialogs.askName(QStringLiteral("Your name"), QStringLiteral("1. player: Please enter your name!"), QString(),
