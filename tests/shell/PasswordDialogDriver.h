@@ -63,9 +63,10 @@ struct PasswordDialogDriver {
     }
 };
 
-// Changes the password the way a user does: presses "Change password…" in the password dialog,
-// then types the old password and the new one twice into the dialog that follows, moving on with
-// Enter, and confirms with Enter (or leaves with Escape). Records what the dialogs looked like.
+// Changes the password the way a user does: presses "Change password…" in the password dialog with
+// the keyboard, then types the old password and the new one twice into the dialog that follows,
+// moving on with Enter, and confirms with Enter (or leaves with Escape). Records what the dialogs
+// looked like.
 struct ChangePasswordDriver {
     bool offered = false;
     bool asked = false;
@@ -96,9 +97,9 @@ private:
                 QTest::keyClick(dialog, Qt::Key_Escape);
                 return;
             }
-            // The keyboard reaches the button from the entry.
+            // The keyboard reaches the button from the entry, and Enter presses it (not OK).
             QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
-            QTest::keyClick(dialog->focusWidget(), Qt::Key_Space);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
         } else if (auto* changeDialog = qobject_cast<ChangePasswordDialog*>(modal);
                    changeDialog && changeDialog->isVisible()) {
             m_poll.stop();

@@ -77,10 +77,10 @@ PasswordDialog::PasswordDialog(Messages& messages, const TextSlots& texts, QWidg
     m_repeatedPassword->hide();
     m_repeatPrompt->hide();
     // Below OK, in the room the second entry takes when a new password is set; reached with Tab
-    // from the entry or with its letter.
+    // from the entry or with its letter. Enter presses it while it has the focus, not OK.
     m_change = new QPushButton(this);
     m_change->setObjectName(QStringLiteral("ChangePassword"));
-    m_change->setAutoDefault(false);
+    m_change->setAutoDefault(true);
     m_change->setGeometry(8, 134, 150, 26);
     m_change->setText(tr("&Change password…"));
     connect(m_change, &QPushButton::clicked, this, [this] { done(ChangeRequestedResult); });
