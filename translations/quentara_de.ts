@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Change password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Old password:</source>
+        <translation>&amp;Altes Passwort:</translation>
+    </message>
+    <message>
+        <source>&amp;New password:</source>
+        <translation>&amp;Neues Passwort:</translation>
+    </message>
+    <message>
+        <source>New password &amp;again:</source>
+        <translation>Neues Passwort &amp;wiederholen:</translation>
+    </message>
+</context>
+<context>
+    <name>CheatLock</name>
+    <message>
+        <source>The password has been changed.</source>
+        <translation>Das Passwort wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The old password is not right. The password has not been changed.</source>
+        <translation>Das alte Passwort stimmt nicht. Das Passwort wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The two entries of the new password differ. The password has not been changed.</source>
+        <translation>Die beiden Eingaben des neuen Passworts unterscheiden sich. Das Passwort wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The new password is empty. The password has not been changed.</source>
+        <translation>Das neue Passwort ist leer. Das Passwort wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The new password could not be stored. The password has not been changed.</source>
+        <translation>Das neue Passwort konnte nicht gespeichert werden. Das Passwort wurde nicht geändert.</translation>
+    </message>
+</context>
+<context>
     <name>ClassReportModel</name>
     <message>
         <source>Player</source>
@@ -441,10 +483,24 @@
     </message>
 </context>
 <context>
+    <name>KnownNamesCompleter</name>
+    <message>
+        <source>Known names</source>
+        <translation>Bekannte Namen</translation>
+    </message>
+</context>
+<context>
     <name>MaintenanceWait</name>
     <message>
         <source>The results database in &quot;%1&quot; is being restructured by another program. Waiting until the restructuring has ended ...</source>
         <translation>Die Ergebnisdatenbank in &quot;%1&quot; wird von einem anderen Programm restrukturiert. Es wird gewartet, bis die Restrukturierung beendet ist ...</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>&amp;Change password…</source>
+        <translation>Passwort ä&amp;ndern…</translation>
     </message>
 </context>
 <context>
@@ -763,7 +819,7 @@ Das Trainingsprotokoll ist währenddessen geschlossen, und kein anderes Exemplar
         <translation>Den gewählten Spieler mit einem anderen zusammenführen</translation>
     </message>
     <message>
-        <source>Move the results of the selected player under another player's name</source>
+        <source>Move the results of the selected player under another player&apos;s name</source>
         <translation>Die Ergebnisse des gewählten Spielers unter den Namen eines anderen Spielers verschieben</translation>
     </message>
     <message>
@@ -907,7 +963,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>WeakFactsReview</name>
     <message>
-        <source>A review of weak facts is one player's own drill. Set the number of players to 1 and choose it again.</source>
+        <source>A review of weak facts is one player&apos;s own drill. Set the number of players to 1 and choose it again.</source>
         <translation>Das Üben schwacher Aufgaben ist für einen Spieler allein. Stellen Sie die Spielerzahl auf 1 und wählen Sie es noch einmal.</translation>
     </message>
     <message>

@@ -79,7 +79,7 @@ void DrillSession::windowCreated() {
             m_host.sound().beep(BeepKind::Question);
         const QString prompt = QString::number(settings.newPlayerNo) + texts.txtPlayerSuffix() + QStringLiteral(": ") +
                                texts.txtPleaseEnterName();
-        m_playerName = m_host.messages().dialogs().askText(texts.txtYourName(), prompt, QString());
+        m_playerName = m_host.messages().dialogs().askName(texts.txtYourName(), prompt, QString(), m_host.knownNames());
     }
     m_playerCount = settings.playerCount;
     // With the name, and in a round of several players with the player's number, so that the title

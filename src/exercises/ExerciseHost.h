@@ -6,6 +6,7 @@
 #include "platform/Wave.h"
 
 #include <QString>
+#include <QStringList>
 
 class Clock;
 class Messages;
@@ -47,6 +48,9 @@ public:
     // The local time, which times each task from being shown to its first judgement.
     virtual const Clock& clock() const = 0;
 
+    // The player names stored in the results database, which the name prompt offers; empty when
+    // there are none or the database cannot be read.
+    virtual QStringList knownNames() = 0;
     // Stores a finished drill of a named player under the exercise key that the main window builds
     // from exerciseName and the settings, together with its tasks, and remembers that key as the
     // last exercise name.

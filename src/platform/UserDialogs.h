@@ -3,6 +3,7 @@
 #include "ProgressIndicator.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 enum class MessageKind { Error, Warning, Information };
@@ -22,6 +23,14 @@ public:
     virtual bool askYesNo(const QString& text, bool noIsDefault = false) = 0;
     // A modal text prompt; returns the entered text, or defaultText when cancelled.
     virtual QString askText(const QString& title, const QString& prompt, const QString& defaultText) = 0;
+    // The text prompt for a player's name: while the user types, a list below the field offers the
+    // known names that begin with the typed letters (in any case), and none when no name does.
+    // Dialogs that cannot offer names ask as askText does.
+    virtual QString askName(const QString& title, const QString& prompt, const QString& defaultText,
+                            const QStringList& knownNames) {
+        Q_UNUSED(knownNames)
+        return askText(title, prompt, defaultText);
+    }
     // A file dialog to choose an existing file; an empty result means cancelled. The filter is in
     // Qt's form ("Language files (*.lgqt)").
     virtual QString askOpenFileName(const QString& folder, const QString& filter, const QString& defaultSuffix) = 0;

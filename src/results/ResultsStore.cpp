@@ -6,6 +6,7 @@
 #include "platform/UserDialogs.h"
 #include "results/DataRootSetting.h"
 #include "results/EngineErrorGuard.h"
+#include "results/KnownNames.h"
 #include "results/store/MaintenanceWait.h"
 #include "results/store/ResultsErrorCodes.h"
 #include "results/store/ServerAddress.h"
@@ -93,6 +94,16 @@ void ResultsStore::RecordResult(const QString& name, const QString& exerciseKey,
     m_lastResultStored = datNr != 0;
     if (datNr > 0)
         emit m_changes.resultRecorded(m_recorder.lastPairNumber(), datNr);
+}
+
+QStringList ResultsStore::knownNames() {
+    if (!m_database.isOpen())
+        return {};
+    try {
+        return KnownNames::of(m_database.connection());
+    } catch (const EngineError&) {
+        return {};
+    }
 }
 
 std::optional<DatabaseMaintenance::Outcome> ResultsStore::RestructureDatabase(DatabaseMaintenance::StepReport onStep) {

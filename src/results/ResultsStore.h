@@ -10,6 +10,7 @@
 #include "results/store/ResultsDatabase.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class Clock;
@@ -55,6 +56,9 @@ public:
     // The last recording was stored; when not, the user has been told why.
     bool lastResultStored() const { return m_lastResultStored; }
     QString LastExerciseName() const { return m_recorder.lastExerciseName(); }
+    // The player names stored in the open database, for the name prompt to offer. Nothing when the
+    // database is closed or cannot be read; that is not told, since the prompt works without them.
+    QStringList knownNames();
     void clearLastExerciseName() { m_recorder.clearLastExerciseName(); }
 
     // Maintenance of the open database (reindex, rebuild of a damaged index set, VACUUM, integrity

@@ -166,9 +166,12 @@ void TestExerciseSession::asksForName() {
     drill.host.switches.soundOn = soundOn;
     drill.host.sessionSettings.newPlayerNo = 2;
     drill.host.userDialogs.textAnswers = {answer};
+    drill.host.storedNames = {QStringLiteral("Anna"), QStringLiteral("Ben")};
     drill.create();
 
     QCOMPARE(drill.host.userDialogs.prompts, QStringList{"Your name | 2. player: Please enter your name!"});
+    // The prompt offers the names the results database holds.
+    QCOMPARE(drill.host.userDialogs.offeredNames, QList<QStringList>{drill.host.storedNames});
     QCOMPARE(drill.host.soundSystem.beeps.count(BeepKind::Question), questionBeeps);
     QCOMPARE(drill.view.caption, caption);
     QCOMPARE(drill.session.playerName(), answer.isNull() ? QString() : answer);

@@ -89,6 +89,8 @@ public:
     QString programFolder() const override { return QStringLiteral("/program/"); }
     const Clock& clock() const override { return fakeClock; }
 
+    QStringList knownNames() override { return storedNames; }
+
     // The key is the exercise name and the range, enough to tell drills apart in a test.
     void recordResult(const QString& name, const QString& exerciseName, int percentage,
                       const AnsweredTasks& tasks) override {
@@ -116,6 +118,8 @@ public:
     FakeClock fakeClock;
     std::array<std::unique_ptr<WavePlayer>, 5> players;
 
+    // The names the name prompt is offered.
+    QStringList storedNames;
     QList<Recorded> recorded;
     // Runs inside a recording, as the events handled while a record number is awaited would.
     std::function<void()> onRecord;

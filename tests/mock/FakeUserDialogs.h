@@ -33,6 +33,12 @@ public:
         return next.isNull() ? defaultText : next;
     }
 
+    QString askName(const QString& title, const QString& prompt, const QString& defaultText,
+                    const QStringList& knownNames) override {
+        offeredNames.append(knownNames);
+        return askText(title, prompt, defaultText);
+    }
+
     QString askOpenFileName(const QString& folder, const QString& filter, const QString&) override {
         fileDialogs.append(QStringLiteral("open ") + folder + QStringLiteral(" ") + filter);
         return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
@@ -75,6 +81,8 @@ public:
     // For each Yes/No question, whether No was its default button.
     QList<bool> noIsDefaultOf;
     QStringList prompts;
+    // For each name prompt, the known names it offered.
+    QList<QStringList> offeredNames;
     // Answers for the next questions, in order; true means Yes. When empty the answer is defaultAnswer.
     QList<bool> answers;
     bool defaultAnswer = false;

@@ -50,6 +50,13 @@ private slots:
     void passwordDialogHasOnlyHelpAndCloseButtons();
     void lockedBoxesRefuseAssistiveTechnology_data();
     void lockedBoxesRefuseAssistiveTechnology();
+    void changeIsOfferedOnlyWhileOpenWithAPassword_data();
+    void changeIsOfferedOnlyWhileOpenWithAPassword();
+    void changingThePassword_data();
+    void changingThePassword();
+    void changedPasswordLocksAndTheOldOneNoLongerUnlocks();
+    void changeControlsAreNamedInTheInterfaceLanguage_data();
+    void changeControlsAreNamedInTheInterfaceLanguage();
 };
 
 void TestCheatLock::clickFollowsTheStateTable_data() {
@@ -404,6 +411,151 @@ void TestCheatLock::lockedBoxesRefuseAssistiveTechnology() {
     // A drill opened now has the old number of players.
     menuOf(form).addDrill->trigger();
     QCOMPARE(mdiAreaOf(form)->subWindowList().size(), 1);
+}
+
+void TestCheatLock::changeIsOfferedOnlyWhileOpenWithAPassword_data() {
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("withPassword");
+    QTest::addColumn<bool>("offered");
+
+    QTest::newRow("open, with a password") << false << true << true;
+    QTest::newRow("locked") << true << true << false;
+    // The dialog asks for a new password then; there is none to change.
+    QTest::newRow("open, without a password") << false << false << false;
+}
+
+void TestCheatLock::changeIsOfferedOnlyWhileOpenWithAPassword() {
+    QFETCH(bool, locked);
+    QFETCH(bool, withPassword);
+    QFETCH(bool, offered);
+
+    RunningProgram program(
+        englishSettings(locked, withPassword ? PasswordVerifier::make(Password).value() : QString()));
+    const QStringList before = program.linesOnDisk();
+    // Where it is offered, the change is left with Escape.
+    ChangePasswordDriver change;
+    change.changeNext({Password, QStringLiteral("Tafel9"), QStringLiteral("Tafel9")}, true);
+    toolRowOf(program.form()).lockButton->click();
+    QCOMPARE(change.offered, offered);
+    QCOMPARE(change.asked, offered);
+    QCOMPARE(menuOf(program.form()).lockSwitch->isChecked(), locked);
+    QCOMPARE(toolRowOf(program.form()).lockButton->isChecked(), locked);
+    QVERIFY(program.messageTexts().isEmpty());
+    QCOMPARE(program.linesOnDisk(), before);
+}
+
+void TestCheatLock::changingThePassword_data() {
+    QTest::addColumn<QStringList>("entries"); // old password, new password, new password again
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("message");
+
+    const QString notChanged = QStringLiteral(" The password has not been changed.");
+    QTest::newRow("the old password and the new one twice")
+        << QStringList{Password, "Tafel9", "Tafel9"} << true << "The password has been changed.";
+    QTest::newRow("a wrong old password")
+        << QStringList{"rechnen7", "Tafel9", "Tafel9"} << false << "The old password is not right." + notChanged;
+    QTest::newRow("no old password") << QStringList{"", "Tafel9", "Tafel9"} << false
+                                     << "The old password is not right." + notChanged;
+    QTest::newRow("the new entries differ") << QStringList{Password, "Tafel9", "Tafel8"} << false
+                                            << "The two entries of the new password differ." + notChanged;
+    QTest::newRow("the new password empty")
+        << QStringList{Password, "", ""} << false << "The new password is empty." + notChanged;
+}
+
+void TestCheatLock::changingThePassword() {
+    QFETCH(QStringList, entries);
+    QFETCH(bool, changed);
+    QFETCH(QString, message);
+
+    const QString stored = PasswordVerifier::make(Password).value();
+    RunningProgram program(englishSettings(false, stored));
+    const QStringList before = program.linesOnDisk();
+    ChangePasswordDriver change;
+    change.changeNext(entries);
+    toolRowOf(program.form()).lockButton->click();
+    QVERIFY(change.asked);
+    QVERIFY(change.startsInOldPassword);
+    QVERIFY(!change.echo.contains(Password));
+
+    QCOMPARE(program.messageTexts(), QStringList{message});
+    // Changing the password leaves the lock as it was.
+    QVERIFY(!menuOf(program.form()).lockSwitch->isChecked());
+    QVERIFY(!toolRowOf(program.form()).lockButton->isChecked());
+    // On disk right after the change, before the program closes.
+    const QStringList disk = program.linesOnDisk();
+    QCOMPARE(program.form().settingsLines().line(13), disk.value(13));
+    if (!changed) {
+        QCOMPARE(disk, before);
+        return;
+    }
+    QVERIFY(PasswordVerifier::matches(disk.value(13), entries.at(1)));
+    QVERIFY(!PasswordVerifier::matches(disk.value(13), Password));
+    QVERIFY(!disk.value(13).contains(entries.at(1)));
+    QCOMPARE(disk.value(12), QString());
+}
+
+void TestCheatLock::changedPasswordLocksAndTheOldOneNoLongerUnlocks() {
+    const QString changedPassword = QStringLiteral("Tafel9");
+    RunningProgram program(englishSettings(false, PasswordVerifier::make(Password).value()));
+    ChangePasswordDriver change;
+    change.changeNext({Password, changedPassword, changedPassword});
+    toolRowOf(program.form()).lockButton->click();
+    QCOMPARE(program.messageTexts(), QStringList{"The password has been changed."});
+    program.dialogs.messages.clear();
+
+    // The old password no longer locks; the new one does.
+    PasswordDialogDriver oldToLock;
+    oldToLock.answerNext({Password});
+    toolRowOf(program.form()).lockButton->click();
+    QVERIFY(!menuOf(program.form()).lockSwitch->isChecked());
+    QCOMPARE(program.messageTexts(), QStringList{QStringLiteral("Authorisation denied!")});
+    PasswordDialogDriver newToLock;
+    newToLock.answerNext({changedPassword});
+    toolRowOf(program.form()).lockButton->click();
+    QVERIFY(menuOf(program.form()).lockSwitch->isChecked());
+    // After a restart, the old password does not unlock; the new one does.
+    program.stop();
+    program.start();
+    program.dialogs.messages.clear();
+    PasswordDialogDriver oldToUnlock;
+    oldToUnlock.answerNext({Password});
+    toolRowOf(program.form()).lockButton->click();
+    QVERIFY(menuOf(program.form()).lockSwitch->isChecked());
+    QCOMPARE(program.messageTexts(), QStringList{QStringLiteral("Authorisation denied!")});
+    PasswordDialogDriver newToUnlock;
+    newToUnlock.answerNext({changedPassword});
+    toolRowOf(program.form()).lockButton->click();
+    QVERIFY(!menuOf(program.form()).lockSwitch->isChecked());
+    QCOMPARE(program.messageTexts().size(), 1);
+}
+
+void TestCheatLock::changeControlsAreNamedInTheInterfaceLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("fields");
+
+    QTest::newRow("English") << "English" << QString::fromUtf8("Change password…")
+                             << QStringList{"Old password:", "New password:", "New password again:"};
+    QTest::newRow("German") << "Deutsch" << QString::fromUtf8("Passwort ändern…")
+                            << QStringList{"Altes Passwort:", "Neues Passwort:", "Neues Passwort wiederholen:"};
+}
+
+void TestCheatLock::changeControlsAreNamedInTheInterfaceLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, button);
+    QFETCH(QStringList, fields);
+
+    RunningProgram program(SettingsFile()
+                               .language(language)
+                               .locked(false)
+                               .passwordVerifier(PasswordVerifier::make(Password).value())
+                               .lines());
+    ChangePasswordDriver change;
+    change.changeNext({}, true);
+    toolRowOf(program.form()).lockButton->click();
+    QVERIFY(change.asked);
+    QCOMPARE(change.buttonName, button);
+    QCOMPARE(change.fieldNames, fields);
 }
 
 QTEST_MAIN(TestCheatLock)

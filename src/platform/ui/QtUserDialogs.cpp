@@ -1,6 +1,7 @@
 #include "QtUserDialogs.h"
 
 #include "DialogInFront.h"
+#include "KnownNamesCompleter.h"
 #include "QtProgressIndicator.h"
 #include "platform/MessageText.h"
 
@@ -9,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -113,11 +115,23 @@ bool QtUserDialogs::askYesNo(const QString& text, bool noIsDefault) {
 }
 
 QString QtUserDialogs::askText(const QString& title, const QString& prompt, const QString& defaultText) {
+    return this->prompt(title, prompt, defaultText, {});
+}
+
+QString QtUserDialogs::askName(const QString& title, const QString& prompt, const QString& defaultText,
+                               const QStringList& knownNames) {
+    return this->prompt(title, prompt, defaultText, knownNames);
+}
+
+QString QtUserDialogs::prompt(const QString& title, const QString& prompt, const QString& defaultText,
+                              const QStringList& knownNames) {
     QInputDialog dialog(parent());
     DialogInFront::prepare(dialog);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
+    if (auto* field = dialog.findChild<QLineEdit*>(); field && !knownNames.isEmpty())
+        new KnownNamesCompleter(knownNames, field);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : defaultText;
 }
 

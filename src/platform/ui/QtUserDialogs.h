@@ -21,6 +21,8 @@ public:
     bool askYesCancel(const QString& text) override;
     bool askYesNo(const QString& text, bool noIsDefault = false) override;
     QString askText(const QString& title, const QString& prompt, const QString& defaultText) override;
+    QString askName(const QString& title, const QString& prompt, const QString& defaultText,
+                    const QStringList& knownNames) override;
     QString askOpenFileName(const QString& folder, const QString& filter, const QString& defaultSuffix) override;
     QString askSaveFileName(const QString& defaultName, const QString& filter, const QString& defaultSuffix) override;
     std::unique_ptr<ProgressIndicator> showProgress(const QString& text, qint64 total) override;
@@ -29,6 +31,9 @@ public:
 
 private:
     QWidget* parent() const;
+    // The text prompt, its field offering the known names when there are any.
+    QString prompt(const QString& title, const QString& prompt, const QString& defaultText,
+                   const QStringList& knownNames);
     std::function<QWidget*()> m_parent;
     std::function<void(int)> m_helpRequested;
     // The folder of the last file chosen to write; kept for the run only.

@@ -11,7 +11,8 @@ struct ToolRow;
 
 // The cheat-prevention lock: the check mark of its menu item is the state; while it is on, the
 // controls that shape a drill and the database commands are disabled. Switching it asks the
-// password dialog, and the lock and the password verifier reach the settings file at once.
+// password dialog, and the lock and the password verifier reach the settings file at once. While
+// the lock is open, the password dialog also leads to changing the password.
 class CheatLock {
 public:
     struct Services {
@@ -23,6 +24,8 @@ public:
         QString settingsFile;
     };
 
+    // The help topic on the lock and its password.
+    static constexpr int HelpTopic = 12;
     // What line 12 of the settings holds while the program is locked.
     static constexpr const char* LockedLine = "Mogeln verhindern";
 
@@ -38,6 +41,12 @@ public:
     void toggleLock();
 
 private:
+    // Asks the old password and the new one twice; the new verifier reaches the settings file at
+    // once. Every outcome is told; a failed change leaves the stored verifier as it was.
+    void changePassword();
+    // Writes the settings file now; a failed write is told.
+    void saveSettings();
+
     Services m_services;
     PasswordDialog* m_passwordDialog = nullptr;
 };

@@ -60,6 +60,10 @@ QString DrillHost::programFolder() const {
     return m_services.programFolder;
 }
 
+QStringList DrillHost::knownNames() {
+    return m_services.results.knownNames();
+}
+
 void DrillHost::recordResult(const QString& name, const QString& exerciseName, int percentage,
                              const AnsweredTasks& tasks) {
     const SessionSettings& s = m_services.settings;

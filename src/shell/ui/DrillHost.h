@@ -46,6 +46,7 @@ public:
     RoundResults& round() override { return m_round; }
     QString programFolder() const override;
     const Clock& clock() const override { return m_services.clock; }
+    QStringList knownNames() override;
     void recordResult(const QString& name, const QString& exerciseName, int percentage,
                       const AnsweredTasks& tasks) override;
     QString lastExerciseName() const override;

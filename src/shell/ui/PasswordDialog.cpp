@@ -5,6 +5,7 @@
 #include "platform/ui/Hints.h"
 #include "shell/PasswordVerifier.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -75,15 +76,32 @@ PasswordDialog::PasswordDialog(Messages& messages, const TextSlots& texts, QWidg
     setTabOrder(m_password, m_repeatedPassword);
     m_repeatedPassword->hide();
     m_repeatPrompt->hide();
+    // Below OK, in the room the second entry takes when a new password is set; reached with Tab
+    // from the entry or with its letter. Enter presses it while it has the focus, not OK.
+    m_change = new QPushButton(this);
+    m_change->setObjectName(QStringLiteral("ChangePassword"));
+    m_change->setAutoDefault(true);
+    m_change->setGeometry(8, 134, 150, 26);
+    m_change->setText(tr("&Change password…"));
+    connect(m_change, &QPushButton::clicked, this, [this] { done(ChangeRequestedResult); });
+    setTabOrder(m_password, m_change);
+    m_change->hide();
 }
 
-bool PasswordDialog::askPassword(QString& stored) {
+void PasswordDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        m_change->setText(tr("&Change password…"));
+    QDialog::changeEvent(event);
+}
+
+PasswordDialog::Answer PasswordDialog::askPassword(QString& stored, bool lockOpen) {
     m_password->setFocus();
     m_password->clear();
     m_repeatedPassword->clear();
     const bool setMode = stored.isEmpty();
     m_repeatedPassword->setVisible(setMode);
     m_repeatPrompt->setVisible(setMode);
+    m_change->setVisible(!setMode && lockOpen);
     setFixedSize(ClientWidth, setMode ? SetHeight : CheckHeight);
     if (setMode)
         Hints::set(this, QString()); // until a text set assigns it again
@@ -96,8 +114,10 @@ bool PasswordDialog::askPassword(QString& stored) {
     // The entries do not stay in the dialog between showings.
     m_password->clear();
     m_repeatedPassword->clear();
+    if (result == ChangeRequestedResult)
+        return Answer::ChangeRequested;
     if (result != QDialog::Accepted)
-        return false;
+        return Answer::Refused;
 
     if (setMode) {
         if (entry != repeated)
@@ -108,11 +128,11 @@ bool PasswordDialog::askPassword(QString& stored) {
                 return refuse(); // nothing is stored, so nothing is lost
             stored = *verifier;
         }
-        return true;
+        return Answer::Granted;
     }
     if (!PasswordVerifier::matches(stored, entry))
         return refuse();
-    return true;
+    return Answer::Granted;
 }
 
 void PasswordDialog::keyPressEvent(QKeyEvent* event) {
@@ -126,7 +146,7 @@ void PasswordDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-bool PasswordDialog::refuse() {
+PasswordDialog::Answer PasswordDialog::refuse() {
     m_messages.error(m_texts.txtAuthorisationDenied());
-    return false;
+    return Answer::Refused;
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class Messages;
+class QEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -20,17 +21,27 @@ public:
 
     PasswordDialog(Messages& messages, const TextSlots& texts, QWidget* parent = nullptr);
 
+    enum class Answer {
+        Refused,         // cancelled, or refused and told so
+        Granted,         // the user may switch the lock
+        ChangeRequested, // the user chose to change the password instead
+    };
+
     // With an empty stored verifier, asks for a new password twice and on success puts its
     // verifier into stored (an empty password leaves it empty); otherwise asks once and checks the
-    // entry against it. Returns whether the user may switch the lock; a refusal has been told.
-    // Escape closes the dialog without a change and without a message.
-    bool askPassword(QString& stored);
+    // entry against it. Escape closes the dialog without a change and without a message. While the
+    // lock is open and a password is set, the dialog also offers "Change password…".
+    Answer askPassword(QString& stored, bool lockOpen);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    bool refuse();
+    // What exec() returns when "Change password…" was pressed.
+    static constexpr int ChangeRequestedResult = 2;
+
+    Answer refuse();
 
     Messages& m_messages;
     const TextSlots& m_texts;
@@ -39,4 +50,5 @@ private:
     QPushButton* m_ok = nullptr;
     QLineEdit* m_repeatedPassword = nullptr;
     QLabel* m_repeatPrompt = nullptr;
+    QPushButton* m_change = nullptr;
 };
