@@ -279,7 +279,9 @@ int main(int argc, char* argv[]) {
         QList<double> shellStart;
         // Enough repetitions that the shell's start is a small part of its time (see startMs).
         constexpr int Repeats = 20;
+        constexpr int ListRepeats = 100;
         constexpr int QuickRepeats = 200;
+        constexpr int RankingRepeats = 2000;
         constexpr int BigRepeats = 3;
 
         for (int sample = 0; sample < samples; ++sample) {
@@ -304,20 +306,20 @@ int main(int argc, char* argv[]) {
             recording.shell.append(shell.workMs({}, record, Repeats));
 
             ranking.program.append(elapsedMs([&] {
-                                       for (int repeat = 0; repeat < QuickRepeats; ++repeat)
+                                       for (int repeat = 0; repeat < RankingRepeats; ++repeat)
                                            oneRankingRows =
                                                RankingQuery::rank(database.connection(), key, from, to).size();
                                    }) /
-                                   QuickRepeats);
-            ranking.shell.append(shell.workMs(rankingParameters(key, from, to), RankingSql, QuickRepeats));
+                                   RankingRepeats);
+            ranking.shell.append(shell.workMs(rankingParameters(key, from, to), RankingSql, RankingRepeats));
 
             exerciseList.program.append(elapsedMs([&] {
-                                            for (int repeat = 0; repeat < Repeats; ++repeat)
+                                            for (int repeat = 0; repeat < ListRepeats; ++repeat)
                                                 RankingQuery::exerciseList(database.connection());
                                         }) /
-                                        Repeats);
+                                        ListRepeats);
             exerciseList.shell.append(
-                shell.workMs({}, QStringLiteral("SELECT DISTINCT Datei FROM Namen ORDER BY Datei;\n"), Repeats));
+                shell.workMs({}, QStringLiteral("SELECT DISTINCT Datei FROM Namen ORDER BY Datei;\n"), ListRepeats));
 
             exportOne.program.append(elapsedMs([&] {
                                          for (int repeat = 0; repeat < QuickRepeats; ++repeat) {
@@ -347,9 +349,9 @@ int main(int argc, char* argv[]) {
 
         std::printf("\n%d samples each, program and shell in turn; one ranking has %lld rows, the large one %lld\n",
                     samples, static_cast<long long>(oneRankingRows), static_cast<long long>(bigRows));
-        std::printf("repetitions per sample: recording and exercise list %d, ranking and export %d, large export %d; "
+        std::printf("repetitions per sample: recording %d, exercise list %d, ranking %d, export %d, large export %d; "
                     "the shell's start and opening alone take %.2f ms (median), counted once per sample\n",
-                    Repeats, QuickRepeats, BigRepeats, median(shellStart));
+                    Repeats, ListRepeats, RankingRepeats, QuickRepeats, BigRepeats, median(shellStart));
         std::printf("%-36s %10s %10s %10s %10s %8s %8s\n", "operation", "ms", "p90", "shell ms", "shell p90", "ratio",
                     "p90 rat.");
         for (const Comparison* c : {&recording, &ranking, &exerciseList, &exportOne, &exportBig}) {
