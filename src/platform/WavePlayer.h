@@ -4,7 +4,9 @@
 #include <functional>
 
 // One loaded wave file that can be played many times. Loading is synchronous so that a failure
-// can be reported at once with the sound system's own description of the cause.
+// can be reported at once with the sound system's own description of the cause; only a missing
+// sound output shows later when the sound system's output is prepared after the opening (see
+// SoundSystem::prepareOutput).
 class WavePlayer {
 public:
     virtual ~WavePlayer() = default;

@@ -6,6 +6,8 @@
 #include "platform/SoundSystem.h"
 #include "platform/WavePlayer.h"
 
+#include <utility>
+
 ProgramSounds::ProgramSounds(SoundSystem& system, Messages& messages, SettingsLines& settings,
                              std::function<void()> soundFailed)
     : m_system(system)
@@ -28,6 +30,32 @@ bool ProgramSounds::LoadWave(Wave wave, const QString& path) {
     player.setFileName(path);
     QString error;
     const bool loaded = player.open(&error);
+    // The marker waits, too: until the output is known the load has not succeeded yet.
+    m_lastLoadWaiting = loaded && !m_system.outputPrepared();
+    if (m_lastLoadWaiting) {
+        m_waitingForOutput = true;
+        return true;
+    }
+    applyOutcome(loaded, error);
+    return loaded;
+}
+
+void ProgramSounds::prepareOutput() {
+    QString error;
+    const bool available = m_system.prepareOutput(&error);
+    if (!std::exchange(m_waitingForOutput, false))
+        return;
+    if (!available) {
+        for (auto& player : m_players)
+            player->close();
+        applyOutcome(false, error);
+    } else if (m_lastLoadWaiting) {
+        applyOutcome(true, QString());
+    }
+    m_lastLoadWaiting = false;
+}
+
+void ProgramSounds::applyOutcome(bool loaded, const QString& error) {
     const SoundAvailability outcome =
         SoundAvailability::afterLoad(loaded, m_settings.line(SettingsLines::SoundAvailability));
     if (!loaded) {
@@ -37,7 +65,6 @@ bool ProgramSounds::LoadWave(Wave wave, const QString& path) {
             m_messages.error(error);
     }
     m_settings.setLine(SettingsLines::SoundAvailability, outcome.marker);
-    return loaded;
 }
 
 void ProgramSounds::resetAvailability() {

@@ -14,7 +14,8 @@ class WavePlayer;
 
 // The program's five wave players and the rule for a sound that does not load: the sound switch
 // goes off, and the failure is reported only while the availability marker of the settings still
-// says the sound was available, so that a machine without sound is told once.
+// says the sound was available, so that a machine without sound is told once. Sounds loaded before
+// the sound output is prepared wait for prepareOutput(), which applies the same rule to them.
 class ProgramSounds {
 public:
     // soundFailed switches the sound off; it runs on every failed load.
@@ -30,11 +31,19 @@ public:
     bool LoadWave(Wave wave, const QString& path);
     // Marks the sound as available again, so that the next failing load is reported.
     void resetAvailability();
+    // Connects to the sound output (once the first frame is on the screen); without one, the sounds
+    // loaded so far are dropped and the failure counts as a failed load.
+    void prepareOutput();
 
 private:
+    void applyOutcome(bool loaded, const QString& error);
+
     SoundSystem& m_system;
     Messages& m_messages;
     SettingsLines& m_settings;
     std::function<void()> m_soundFailed;
     std::array<std::unique_ptr<WavePlayer>, WaveCount> m_players;
+    // Some sound was loaded before the output was prepared; whether the last load was one of those.
+    bool m_waitingForOutput = false;
+    bool m_lastLoadWaiting = false;
 };

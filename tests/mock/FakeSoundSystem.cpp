@@ -11,7 +11,7 @@ void FakeWavePlayer::close() {
 
 bool FakeWavePlayer::open(QString* error) {
     m_loaded = false;
-    if (m_system.noDevice) {
+    if (m_system.noDevice && m_system.outputPrepared()) {
         *error = QStringLiteral("No audio output device");
         return false;
     }
@@ -46,6 +46,17 @@ std::unique_ptr<WavePlayer> FakeSoundSystem::createPlayer() {
     auto player = std::make_unique<FakeWavePlayer>(*this);
     players.append(player.get());
     return player;
+}
+
+bool FakeSoundSystem::prepareOutput(QString* error) {
+    ++outputPreparations;
+    if (!m_outputPrepared && noDevice)
+        for (FakeWavePlayer* player : std::as_const(players))
+            player->dropSound();
+    m_outputPrepared = true;
+    if (noDevice && error)
+        *error = QStringLiteral("No audio output device");
+    return !noDevice;
 }
 
 void FakeSoundSystem::releaseHeld() {

@@ -19,6 +19,7 @@ public:
     QString fileName() const override { return m_fileName; }
     bool open(QString* error) override;
     bool isLoaded() const override { return m_loaded; }
+    void dropSound() { m_loaded = false; }
     void play() override;
     void playThen(std::function<void()> then) override;
 
@@ -36,11 +37,17 @@ public:
     std::unique_ptr<WavePlayer> createPlayer() override;
     void playFile(const QString& path) override { playedFiles.append(path); }
     void beep(BeepKind kind) override { beeps.append(kind); }
+    bool outputPrepared() const override { return !outputWaits || m_outputPrepared; }
+    bool prepareOutput(QString* error) override;
 
     // When set, a file loads only if it exists on disk; otherwise every file loads but those in failingFiles.
     bool requireExistingFiles = false;
     // Without a sound device nothing loads.
     bool noDevice = false;
+    // When set, the output is known only after prepareOutput(): players opened before check only
+    // their files, and lose their sound then when there is no device.
+    bool outputWaits = false;
+    int outputPreparations = 0;
     QSet<QString> failingFiles;
 
     // Every player created, in the order of creation.
@@ -53,4 +60,7 @@ public:
     bool holdBlockingPlays = false;
     QList<std::function<void()>> heldContinuations;
     void releaseHeld();
+
+private:
+    bool m_outputPrepared = false;
 };

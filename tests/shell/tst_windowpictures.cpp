@@ -5,6 +5,7 @@
 #include "platform/ui/QtHelpSystem.h"
 #include "platform/ui/QtUserDialogs.h"
 #include "shell/ui/PasswordDialog.h"
+#include "shell/ui/SplashWindow.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -71,6 +72,7 @@ private slots:
     void passwordDialogShowsItsTexts();
     void readmeWindow();
     void infoWindow();
+    void splashWindow();
     void lockedMainWindowAndRefusal();
     void helpWindowOnTheLockTopic_data();
     void helpWindowOnTheLockTopic();
@@ -185,6 +187,31 @@ void TestWindowPictures::infoWindow() {
     QCOMPARE(texts.value(0), QStringLiteral("Quentara"));
     QCOMPARE(texts.value(1), QStringLiteral("1.2.0"));
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+}
+
+// The splash window's panel, the first thing a start shows: its texts whole, the name and version in
+// the program's own face (which the start has loaded anyway), the name bold and larger.
+void TestWindowPictures::splashWindow() {
+    SplashWindow splash;
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    savePicture(&splash, QStringLiteral("splash"));
+    QStringList texts;
+    for (const QLabel* label : splash.findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            texts.append(label->text());
+    }
+    QCOMPARE(texts.size(), 6); // name, version and the four lines of the maker
+    QCOMPARE(texts.value(0), QStringLiteral("Quentara"));
+    QCOMPARE(texts.value(1), QStringLiteral("1.2.0"));
+    const QStringList clipped = clippedTexts(splash.findChild<QGroupBox*>(QStringLiteral("GroupBox1")));
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    const QFont name = splash.findChild<QLabel*>(QStringLiteral("ProductName"))->font();
+    const QFont version = splash.findChild<QLabel*>(QStringLiteral("Version"))->font();
+    for (const QFont& face : {name, version})
+        QCOMPARE(face.family(), QApplication::font().family());
+    QVERIFY(name.bold());
+    QVERIFY(QFontInfo(name).pixelSize() > QFontInfo(version).pixelSize());
 }
 
 void TestWindowPictures::lockedMainWindowAndRefusal() {

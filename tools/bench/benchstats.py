@@ -1,6 +1,7 @@
 """Shared helpers of the benchmark runners: percentiles and the result lines run_all.sh collects."""
 
 import math
+import os
 
 
 def percentile(values, fraction):
@@ -22,3 +23,9 @@ def result_line(what, unit, program, reference, goal):
     p9, r9 = percentile(program, 0.9), percentile(reference, 0.9)
     return "RESULT|{}|{}|{:.2f}|{:.2f}|{:.2f}|{:.2f}|{}".format(
         what, unit, pm, rm, pm / rm if rm else float("nan"), p9 / r9 if r9 else float("nan"), goal)
+
+
+def load_average():
+    """The machine's load average over 1, 5 and 15 minutes, as /proc/loadavg gives it."""
+    one, five, fifteen = os.getloadavg()
+    return "{:.2f} {:.2f} {:.2f}".format(one, five, fifteen)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark and prints one table of ratios to the reference programs: the start-up and
-# idle memory against a minimal Qt Widgets program, the results database against the sqlite3 shell,
+# idle memory against two Qt Widgets programs (an empty MDI window, and one showing the same first
+# frame), the results database against the sqlite3 shell,
 # the progress window against Qt Charts alone, the results server against SQLite files and psql.
 #   run_all.sh [BUILD_DIR] [--startup "runner options"] [--results "bench options"] [--progress "bench options"]
 #              [--server "bench options"]
@@ -56,8 +57,13 @@ grep '^RESULT|' "$log" | awk -F'|' '
         printf "|%s|%s|%s|%s|%s|%s|\n", "------------------------------------------", "--------------", "--------------", "--------------", "-------------", "------------------"
     }
     { printf "| %-40s | %8.2f %-3s | %8.2f %-3s | %12.2f | %11.2f | %-16s |\n", $2, $4, $3, $5, $3, $6, $7, $8 }'
-echo "(start-up and memory: reference = an empty Qt Widgets MDI main window; database: reference = the sqlite3 shell;"
+# -- start-up references and load averages --
+echo "(start-up and memory: [empty] reference = an empty Qt Widgets MDI main window, [same frame] reference = a"
+echo " plain Qt Widgets program showing the same menus, tool row, pictures and status bar;"
+echo " database: reference = the sqlite3 shell;"
 echo " progress window: reference = Qt Charts alone drawing the same chart from memory;"
 echo " fact map: reference = the sqlite3 shell running the same query;"
 echo " server recording: reference = SQLite files in a local folder, ratio = server / SQLite, higher is better;"
 echo " server ranking: reference = psql running the same query on the same server)"
+echo "load average (1, 5, 15 min) at the end of each benchmark:"
+grep '^LOAD|' "$log" | awk -F'|' '{ printf "  %-20s %s\n", $2, $3 }'

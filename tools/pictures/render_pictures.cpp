@@ -1,16 +1,20 @@
-// Renders one of the program's SVG pictures into PNG files, once, when the program is built, so
-// that the running program only decodes small PNG files and never loads an SVG renderer.
+// Renders one of the program's SVG pictures into files, once, when the program is built, so that
+// the running program never loads an SVG renderer.
 //
-//   render_pictures <picture.svg> <output folder> <bound>...
+//   render_pictures <picture.svg> <output folder> [--pixels-up-to M] <bound>...
 //
-// Each bound N gives the file <output folder>/<N>.png: the picture scaled to fit an N by N square
-// with its proportions kept, on a transparent background.
+// Each bound N gives the picture scaled to fit an N by N square with its proportions kept, on a
+// transparent background: the file <output folder>/<N>.png, or for N up to M the file
+// <output folder>/<N>.argb, the pixels as they are drawn, which need no decoding (see PixelFile.h).
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgRenderer>
 #include <cstdio>
+
+#include "PixelFile.h"
 
 // Only what this tool says itself is shown: Qt's notes about the machine (a missing runtime folder
 // and the like) would be repeated for every picture of every build.
@@ -25,8 +29,14 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() < 4) {
-        std::fprintf(stderr, "usage: render_pictures <picture.svg> <output folder> <bound>...\n");
+    QStringList bounds = arguments.mid(3);
+    int pixelsUpTo = 0;
+    if (bounds.size() >= 2 && bounds.first() == QLatin1String("--pixels-up-to")) {
+        pixelsUpTo = bounds.at(1).toInt();
+        bounds = bounds.mid(2);
+    }
+    if (bounds.isEmpty()) {
+        std::fprintf(stderr, "usage: render_pictures <picture.svg> <output folder> [--pixels-up-to M] <bound>...\n");
         return 2;
     }
     QSvgRenderer renderer(arguments.at(1));
@@ -34,7 +44,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "render_pictures: %s is no picture that can be drawn\n", qPrintable(arguments.at(1)));
         return 1;
     }
-    for (const QString& boundText : arguments.mid(3)) {
+    for (const QString& boundText : std::as_const(bounds)) {
         bool ok = false;
         const int bound = boundText.toInt(&ok);
         if (!ok || bound <= 0 || bound > 4096) {
@@ -47,6 +57,16 @@ int main(int argc, char* argv[]) {
         QPainter painter(&image);
         renderer.render(&painter);
         painter.end();
+        if (bound <= pixelsUpTo) {
+            const QString target = arguments.at(2) + QStringLiteral("/%1.argb").arg(bound);
+            QSaveFile file(target);
+            if (!file.open(QIODevice::WriteOnly) || !file.write(PixelFile::encode(image, renderer.defaultSize())) ||
+                !file.commit()) {
+                std::fprintf(stderr, "render_pictures: cannot write %s\n", qPrintable(target));
+                return 1;
+            }
+            continue;
+        }
         const QString target = arguments.at(2) + QStringLiteral("/%1.png").arg(bound);
         if (!image.save(target, "PNG")) {
             std::fprintf(stderr, "render_pictures: cannot write %s\n", qPrintable(target));

@@ -1,5 +1,6 @@
 #include "PrerenderedIconEngine.h"
 
+#include "PixelFile.h"
 #include "ResourceFolder.h"
 
 #include <QImageReader>
@@ -32,9 +33,12 @@ QList<PrerenderedIconEngine::File>& PrerenderedIconEngine::files() {
         // and a hidden-file check for every entry, which cost more than reading the pictures.
         for (const QString& name : ResourceFolder(m_folder).children()) {
             bool ok = false;
-            const int bound = name.endsWith(QLatin1String(".png")) ? name.chopped(4).toInt(&ok) : 0;
+            const bool pixels = name.endsWith(QLatin1String(".argb"));
+            const int bound = pixels                                 ? name.chopped(5).toInt(&ok)
+                              : name.endsWith(QLatin1String(".png")) ? name.chopped(4).toInt(&ok)
+                                                                     : 0;
             if (ok && bound > 0)
-                m_files.append({bound, m_folder + QLatin1Char('/') + name, false});
+                m_files.append({bound, m_folder + QLatin1Char('/') + name, pixels, false});
         }
         std::sort(m_files.begin(), m_files.end(), [](const File& a, const File& b) { return a.bound < b.bound; });
     }
@@ -43,7 +47,15 @@ QList<PrerenderedIconEngine::File>& PrerenderedIconEngine::files() {
 
 QSize PrerenderedIconEngine::proportions() {
     if (m_proportions.isEmpty() && !files().isEmpty()) {
-        m_proportions = PngReader(m_files.constLast().path).size();
+        // A pixel file names the source's size in its header, which needs no PNG reader.
+        for (const File& file : std::as_const(m_files)) {
+            if (m_proportions.isEmpty() && file.pixels) {
+                const QResource data(file.path);
+                m_proportions = PixelFile::sourceSize(data.data(), data.size());
+            }
+        }
+        if (m_proportions.isEmpty())
+            m_proportions = PngReader(m_files.constLast().path).size();
         if (m_proportions.isEmpty())
             m_proportions = QSize(m_files.constLast().bound, m_files.constLast().bound);
     }
@@ -65,7 +77,20 @@ const QIcon& PrerenderedIconEngine::loadedFor(const QSize& deviceSize) {
         file = std::prev(m_files.end());
     if (!file->loaded) {
         file->loaded = true;
-        const QImage picture = PngReader(file->path).read();
+        QImage picture;
+        if (file->pixels) {
+            // Uncompressed in the program's memory, so the pixels are used where they are.
+            const QResource data(file->path);
+            if (data.compressionAlgorithm() == QResource::NoCompression)
+                picture = PixelFile::decode(data.data(), data.size());
+            else
+                picture = [&data] {
+                    const QByteArray bytes = data.uncompressedData();
+                    return PixelFile::decode(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()).copy();
+                }();
+        } else {
+            picture = PngReader(file->path).read();
+        }
         if (!picture.isNull())
             m_loaded.addPixmap(QPixmap::fromImage(picture));
     }

@@ -6,11 +6,12 @@
 #include <QSize>
 #include <QString>
 
-// A picture that the build has drawn into PNG files at several sizes: a folder of files named
-// "<N>.png", each the picture fitted into an N by N square. Nothing is read until the picture is
-// first needed; then only the file that suits the requested size (the smallest that is not smaller,
-// or the largest) is decoded, and it is kept for later requests. Other sizes, the disabled and
-// the selected look come from that file as from any icon of pixmaps.
+// A picture that the build has drawn at several sizes: a folder of files named "<N>.png" or
+// "<N>.argb" (pixels that need no decoding, see PixelFile.h), each the picture fitted into an N by N
+// square. Nothing is read until the picture is first needed; then only the file that suits the
+// requested size (the smallest that is not smaller, or the largest) is read, and it is kept for
+// later requests. Other sizes, the disabled and the selected look come from that file as from any
+// icon of pixmaps.
 class PrerenderedIconEngine : public QIconEngine {
 public:
     // `folder` is a resource folder holding the files, e.g. ":/images/print". It is listed only when
@@ -32,6 +33,7 @@ private:
     struct File {
         int bound = 0;
         QString path;
+        bool pixels = false; // a pixel file, not a PNG file
         bool loaded = false;
     };
 
@@ -39,7 +41,7 @@ private:
     QList<File>& files();
     // The icon holding every file loaded so far, the file for a picture of `deviceSize` included.
     const QIcon& loadedFor(const QSize& deviceSize);
-    // The picture's own width to height, read from the largest file's header.
+    // The picture's own width to height, read from a pixel file's or the largest file's header.
     QSize proportions();
     // The size of the picture in the file of `bound`.
     QSize fitted(int bound);

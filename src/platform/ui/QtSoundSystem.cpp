@@ -8,21 +8,40 @@
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
+#include <utility>
 
 QtSoundSystem::QtSoundSystem(QObject* parent)
-    : QObject(parent) {
-    // Loaded now, so that the first beep of each kind sounds before its message box, not after.
-    if (!QMediaDevices::audioOutputs().isEmpty())
-        for (BeepKind kind : {BeepKind::Error, BeepKind::Question, BeepKind::Default})
-            beepEffect(kind);
-}
+    : QObject(parent) {}
 
 std::unique_ptr<WavePlayer> QtSoundSystem::createPlayer() {
-    return std::make_unique<QtWavePlayer>();
+    return std::make_unique<QtWavePlayer>(this);
+}
+
+bool QtSoundSystem::prepareOutput(QString* error) {
+    if (!m_prepared) {
+        m_prepared = true;
+        // The first question for the output devices connects to the sound server.
+        m_available = !QMediaDevices::audioOutputs().isEmpty();
+        // Loaded now, so that the first beep of each kind sounds before its message box, not after.
+        if (m_available)
+            for (BeepKind kind : {BeepKind::Error, BeepKind::Question, BeepKind::Default})
+                beepEffect(kind);
+        const auto waiting = std::exchange(m_waiting, {});
+        for (const QPointer<QtWavePlayer>& player : waiting)
+            if (player)
+                player->outputKnown(m_available);
+    }
+    if (!m_available && error)
+        *error = QtWavePlayer::noOutputText();
+    return m_available;
+}
+
+void QtSoundSystem::waitForOutput(QtWavePlayer* player) {
+    m_waiting.append(player);
 }
 
 void QtSoundSystem::playFile(const QString& path) {
-    if (QMediaDevices::audioOutputs().isEmpty())
+    if (!prepareOutput(nullptr))
         return;
     const WaveFormat format = WaveFormat::inspect(path);
     if (!format.valid)
@@ -34,7 +53,7 @@ void QtSoundSystem::playFile(const QString& path) {
 }
 
 void QtSoundSystem::beep(BeepKind kind) {
-    if (QMediaDevices::audioOutputs().isEmpty())
+    if (!prepareOutput(nullptr))
         return;
     if (QSoundEffect* effect = beepEffect(kind))
         effect->play();

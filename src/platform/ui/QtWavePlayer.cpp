@@ -1,5 +1,6 @@
 #include "QtWavePlayer.h"
 
+#include "QtSoundSystem.h"
 #include "platform/WaveFormat.h"
 
 #include <QAudioDevice>
@@ -8,21 +9,28 @@
 #include <QTimer>
 #include <QUrl>
 
-QtWavePlayer::QtWavePlayer(QObject* parent)
-    : QObject(parent) {}
+QtWavePlayer::QtWavePlayer(QtSoundSystem* system, QObject* parent)
+    : QObject(parent)
+    , m_system(system) {}
 
 QtWavePlayer::~QtWavePlayer() = default;
+
+QString QtWavePlayer::noOutputText() {
+    return tr("No audio output device is available.");
+}
 
 void QtWavePlayer::close() {
     delete m_effect;
     m_effect = nullptr;
+    m_waiting = false;
     m_durationMs = 0;
 }
 
 bool QtWavePlayer::open(QString* error) {
     close();
-    if (QMediaDevices::audioOutputs().isEmpty()) {
-        *error = tr("No audio output device is available.");
+    const bool outputKnown = !m_system || m_system->outputPrepared();
+    if (outputKnown && (m_system ? !m_system->prepareOutput(nullptr) : QMediaDevices::audioOutputs().isEmpty())) {
+        *error = noOutputText();
         return false;
     }
     const WaveFormat format = WaveFormat::inspect(m_fileName);
@@ -30,14 +38,38 @@ bool QtWavePlayer::open(QString* error) {
         *error = format.error;
         return false;
     }
+    m_durationMs = format.durationMs;
+    if (outputKnown) {
+        load();
+    } else {
+        m_waiting = true;
+        m_system->waitForOutput(this);
+    }
+    return true;
+}
+
+void QtWavePlayer::outputKnown(bool available) {
+    if (!m_waiting)
+        return;
+    m_waiting = false;
+    if (available)
+        load();
+    else
+        m_durationMs = 0;
+}
+
+void QtWavePlayer::load() {
     m_effect = new QSoundEffect(this);
     connect(m_effect, &QSoundEffect::playingChanged, this, [this] {
         if (m_effect->isPlaying())
             ++m_startedPlays;
     });
     m_effect->setSource(QUrl::fromLocalFile(m_fileName));
-    m_durationMs = format.durationMs;
-    return true;
+}
+
+void QtWavePlayer::prepareForPlaying() {
+    if (m_waiting)
+        m_system->prepareOutput(nullptr);
 }
 
 bool QtWavePlayer::isReady() const {
@@ -49,11 +81,13 @@ bool QtWavePlayer::hasFailed() const {
 }
 
 void QtWavePlayer::play() {
+    prepareForPlaying();
     if (m_effect)
         m_effect->play();
 }
 
 void QtWavePlayer::playThen(std::function<void()> then) {
+    prepareForPlaying();
     if (!m_effect) {
         if (then)
             then();

@@ -28,7 +28,7 @@ void InfoWindow::buildContents() {
     layout->addWidget(panel);
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("Button2"));
-    QFont bold(QStringLiteral("Arial"));
+    QFont bold = ok->font();
     bold.setBold(true);
     ok->setFont(bold);
     ok->setDefault(true);

@@ -183,6 +183,10 @@ void MainWindow::applyStartupLanguage() {
                                                     networkCommand));
 }
 
+void MainWindow::prepareSoundOutput() {
+    m_sounds->prepareOutput();
+}
+
 QString MainWindow::dataRoot() const {
     return m_results->dataRoot();
 }

@@ -51,11 +51,15 @@ public:
     // interface language named in the settings and the message about an unreachable server folder.
     void createLongLivedWindows();
     void applyStartupLanguage();
+    // After the first frame: the connection to the sound output, and the report of a machine
+    // without one for the sounds loaded until then.
+    void prepareSoundOutput();
 
     // What the settings file will hold, the drill settings, the texts and DataRoot, for a look.
     const SettingsLines& settingsLines() const { return m_settings; }
     const SessionSettings& session() const { return m_session; }
     const TextSlots& texts() const { return m_texts; }
+    ProgramSounds& sounds() { return *m_sounds; }
     QString dataRoot() const;
     // The help file of the interface language.
     QString helpFile() const;

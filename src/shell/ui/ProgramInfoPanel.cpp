@@ -34,15 +34,21 @@ ProgramInfoPanel::ProgramInfoPanel(QWidget* parent)
         icon->setPixmap(appIcon.pixmap(QSize(32, 32)));
     layout->addWidget(icon, 1, 0, 2, 1, Qt::AlignTop);
 
+    // Name and version in the system's own face, which the first frame has loaded anyway: a family
+    // the system lacks would cost a search through its fallback faces, and a slow face, at every start.
     auto* name = new QLabel(QStringLiteral("Quentara"), this);
     name->setObjectName(QStringLiteral("ProductName"));
-    QFont nameFont(QStringLiteral("Arial"), 16, QFont::Bold);
+    QFont nameFont = name->font();
+    nameFont.setPointSize(16);
+    nameFont.setBold(true);
     name->setFont(nameFont);
     layout->addWidget(name, 1, 1);
 
     auto* version = new QLabel(QString::fromLatin1(Version), this);
     version->setObjectName(QStringLiteral("Version"));
-    version->setFont(QFont(QStringLiteral("Arial"), 10));
+    QFont versionFont = version->font();
+    versionFont.setPointSize(10);
+    version->setFont(versionFont);
     layout->addWidget(version, 2, 1);
 
     for (int line = 1; line <= 4; ++line) {

@@ -5,6 +5,40 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
+#include <functional>
+
+namespace {
+// Runs a step once a window's first frame is on the screen: its first paint event queues the step,
+// and queued calls run after the painted frame has been handed to the window system.
+class AfterFirstFrame : public QObject {
+public:
+    AfterFirstFrame(QWidget* window, std::function<void()> step)
+        : QObject(window)
+        , m_window(window)
+        , m_step(std::move(step)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Any widget of the window may be the first one painted.
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == m_window) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                m_step();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    std::function<void()> m_step;
+};
+} // namespace
 
 StartUp::StartUp(MainWindowServices services)
     : m_services(std::move(services)) {}
@@ -30,6 +64,10 @@ void StartUp::start() {
     // The first showing opens the results database.
     m_mainForm->showMaximized();
     splash->hide();
+    // The sound output is connected to only now: a machine without one is told after the first
+    // frame, and the first sound a user can ask for comes later still.
+    MainWindow* form = m_mainForm.get();
+    new AfterFirstFrame(form, [form] { form->prepareSoundOutput(); });
 }
 
 int StartUp::run() {

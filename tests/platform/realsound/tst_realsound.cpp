@@ -17,6 +17,8 @@ private slots:
     void playsEachSoundToItsEnd_data();
     void playsEachSoundToItsEnd();
     void missingFileIsReportedWithItsName();
+    void playerOpenedBeforeTheOutputPlays_data();
+    void playerOpenedBeforeTheOutputPlays();
 
 private:
     static void soundFiles();
@@ -81,6 +83,42 @@ void TestRealSound::missingFileIsReportedWithItsName() {
     bool ran = false;
     player.playThen([&ran] { ran = true; });
     QVERIFY(ran); // nothing to wait for
+}
+
+// The program opens its sounds before the first frame and connects to the sound output after it: a
+// player opened before waits, and plays once the output is prepared, or when it is played first.
+void TestRealSound::playerOpenedBeforeTheOutputPlays_data() {
+    QTest::addColumn<bool>("prepareFirst");
+    QTest::newRow("output prepared after the first frame") << true;
+    QTest::newRow("played before the output was prepared") << false;
+}
+
+void TestRealSound::playerOpenedBeforeTheOutputPlays() {
+    QtSoundSystem system;
+    const std::unique_ptr<WavePlayer> created = system.createPlayer();
+    auto& player = static_cast<QtWavePlayer&>(*created);
+    player.setFileName(qEnvironmentVariable("QUENTARA_PROGRAM_DIR") + QStringLiteral("/ok.wav"));
+    QString error;
+    QVERIFY2(player.open(&error), qPrintable(error));
+    QVERIFY(!system.outputPrepared());
+    QVERIFY(player.isWaiting());
+    QVERIFY(player.isLoaded());
+    QFETCH(bool, prepareFirst);
+    if (prepareFirst) {
+        const bool available = system.prepareOutput(&error);
+        if (!available) {
+            QVERIFY(!player.isLoaded());
+            QSKIP("This machine has no audio output; start a PulseAudio null sink to play the sounds.");
+        }
+        QVERIFY(!player.isWaiting());
+        QTRY_VERIFY_WITH_TIMEOUT(player.isReady() || player.hasFailed(), 5000);
+    }
+    player.play();
+    QVERIFY(system.outputPrepared());
+    if (QMediaDevices::audioOutputs().isEmpty())
+        QSKIP("This machine has no audio output; start a PulseAudio null sink to play the sounds.");
+    QTRY_VERIFY_WITH_TIMEOUT(player.startedPlays() == 1, 5000);
+    QVERIFY(!player.hasFailed());
 }
 
 QTEST_MAIN(TestRealSound)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QTest>
 
@@ -18,6 +19,8 @@ private slots:
     void drawsAsTheSource();
     void sizesBetweenTheDrawnOnes();
     void unknownNameGivesTheFallback();
+    void smallSizesNeedNoDecoding_data();
+    void smallSizesNeedNoDecoding();
 
 private:
     static QString source(const QString& name) {
@@ -97,6 +100,23 @@ void TestProgramPictures::unknownNameGivesTheFallback() {
     QVERIFY(ProgramPictures::icon(QStringLiteral("no-such-picture")).isNull());
     QCOMPARE(ProgramPictures::icon(QStringLiteral("no-such-picture"), fallback).pixmap(QSize(16, 16)).toImage(),
              red.toImage());
+}
+
+void TestProgramPictures::smallSizesNeedNoDecoding_data() {
+    QTest::addColumn<int>("bound");
+    for (int bound : {16, 22, 24, 32, 44, 48})
+        QTest::addRow("%d", bound) << bound;
+}
+
+// The sizes of the tool row and the menus, once and twice over, are the pixels themselves, built in
+// uncompressed, so that the first frame decodes no picture file; larger sizes are PNG files.
+void TestProgramPictures::smallSizesNeedNoDecoding() {
+    QFETCH(int, bound);
+    const QResource pixels(QStringLiteral(":/images/icon-04/%1.argb").arg(bound));
+    QVERIFY(pixels.isValid());
+    QCOMPARE(pixels.compressionAlgorithm(), QResource::NoCompression);
+    QVERIFY(!QResource(QStringLiteral(":/images/icon-04/%1.png").arg(bound)).isValid());
+    QVERIFY(QResource(QStringLiteral(":/images/icon-04/128.png")).isValid());
 }
 
 QTEST_MAIN(TestProgramPictures)

@@ -219,5 +219,6 @@ int main(int argc, char* argv[]) {
         ratios.append(program.at(i) / reference.at(i));
     std::printf("RESULT|progress window, 10,000 results|ms|%.3f|%.3f|%.2f|%.2f|%s\n", median(program),
                 median(reference), median(program) / median(reference), percentile90(ratios), "< 300 ms");
+    BenchSupport::printLoadAverage("progress window");
     return 0;
 }

@@ -1,10 +1,11 @@
 // Speed of the results database against the sqlite3 shell doing the same work on the same files.
 // For each operation (recording a result, ranking one key, loading the exercise list, exporting one
 // ranking, exporting a ranking of 100,000 rows) the program and the shell run in turn, several
-// samples each; a sample is the time of a few repetitions divided by their number. The shell's time
-// is its wall-clock time with the work minus the same shell run without it, so that its start and
-// the opening of the files are not counted. Prints medians, 90th percentiles and their ratios, and
-// the disk the files are on.
+// samples each; a sample is the time of many repetitions in one loop divided by their number (for
+// the shell: one run of a script with the work repeated, its start and the opening of the files
+// included, which the repetitions make a small part; nothing is subtracted; the time of the shell's
+// start and opening alone is printed beside). Prints medians, 90th percentiles and their ratios, the
+// disk the files are on and the load average.
 //
 //   bench_results [--folder <parent folder>] [--full] [--samples N] [--keep]
 //
@@ -154,15 +155,15 @@ public:
     explicit Shell(const QString& folder)
         : m_folder(folder) {}
 
-    // Milliseconds for the script's work, each of `repeats` copies of `work` counted once.
+    // Milliseconds per repetition of one shell run doing `work` `repeats` times, start included.
     double workMs(const QString& setUp, const QString& work, int repeats) const {
         QString withWork = prelude() + setUp;
         for (int repeat = 0; repeat < repeats; ++repeat)
             withWork += work;
-        const double with = run(withWork);
-        const double without = run(prelude() + setUp);
-        return (with - without) / repeats;
+        return run(withWork) / repeats;
     }
+    // Milliseconds of the shell's start and the opening of the files alone, for the report.
+    double startMs() const { return run(prelude()); }
 
 private:
     QString prelude() const {
@@ -275,7 +276,13 @@ int main(int argc, char* argv[]) {
         Comparison exportBig{"export of a 100,000-row ranking", "<= 1.2, < 500 ms", {}, {}};
         qsizetype oneRankingRows = 0;
         qsizetype bigRows = 0;
-        constexpr int Repeats = 10;
+        QList<double> shellStart;
+        // Enough repetitions that the shell's start is a small part of its time (see startMs).
+        constexpr int Repeats = 20;
+        constexpr int ListRepeats = 100;
+        constexpr int QuickRepeats = 200;
+        constexpr int RankingRepeats = 2000;
+        constexpr int BigRepeats = 3;
 
         for (int sample = 0; sample < samples; ++sample) {
             const int k = static_cast<int>(random.random(Keys));
@@ -299,41 +306,52 @@ int main(int argc, char* argv[]) {
             recording.shell.append(shell.workMs({}, record, Repeats));
 
             ranking.program.append(elapsedMs([&] {
-                                       for (int repeat = 0; repeat < Repeats; ++repeat)
+                                       for (int repeat = 0; repeat < RankingRepeats; ++repeat)
                                            oneRankingRows =
                                                RankingQuery::rank(database.connection(), key, from, to).size();
                                    }) /
-                                   Repeats);
-            ranking.shell.append(shell.workMs(rankingParameters(key, from, to), RankingSql, Repeats));
+                                   RankingRepeats);
+            ranking.shell.append(shell.workMs(rankingParameters(key, from, to), RankingSql, RankingRepeats));
 
-            exerciseList.program.append(elapsedMs([&] { RankingQuery::exerciseList(database.connection()); }));
+            exerciseList.program.append(elapsedMs([&] {
+                                            for (int repeat = 0; repeat < ListRepeats; ++repeat)
+                                                RankingQuery::exerciseList(database.connection());
+                                        }) /
+                                        ListRepeats);
             exerciseList.shell.append(
-                shell.workMs({}, QStringLiteral("SELECT DISTINCT Datei FROM Namen ORDER BY Datei;\n"), 1));
+                shell.workMs({}, QStringLiteral("SELECT DISTINCT Datei FROM Namen ORDER BY Datei;\n"), ListRepeats));
 
             exportOne.program.append(elapsedMs([&] {
-                                         for (int repeat = 0; repeat < Repeats; ++repeat) {
+                                         for (int repeat = 0; repeat < QuickRepeats; ++repeat) {
                                              model.load(database.connection(), key, from, to);
                                              if (!RankingExport::save(exportPath, model.titles(), model.rows()))
                                                  failed(QStringLiteral("the export failed"));
                                          }
                                      }) /
-                                     Repeats);
+                                     QuickRepeats);
             const QString shellExport =
                 QStringLiteral(".mode csv\n.headers on\n.once %1\n").arg(shellExportPath) + RankingSql;
-            exportOne.shell.append(shell.workMs(rankingParameters(key, from, to), shellExport, Repeats));
+            exportOne.shell.append(shell.workMs(rankingParameters(key, from, to), shellExport, QuickRepeats));
 
             exportBig.program.append(elapsedMs([&] {
-                model.load(database.connection(), BigKey, from, to);
-                if (!RankingExport::save(exportPath, model.titles(), model.rows()))
-                    failed(QStringLiteral("the export failed"));
-            }));
+                                         for (int repeat = 0; repeat < BigRepeats; ++repeat) {
+                                             model.load(database.connection(), BigKey, from, to);
+                                             if (!RankingExport::save(exportPath, model.titles(), model.rows()))
+                                                 failed(QStringLiteral("the export failed"));
+                                         }
+                                     }) /
+                                     BigRepeats);
             bigRows = model.rowCount();
-            exportBig.shell.append(shell.workMs(rankingParameters(BigKey, from, to), shellExport, 1));
+            exportBig.shell.append(shell.workMs(rankingParameters(BigKey, from, to), shellExport, BigRepeats));
+            shellStart.append(shell.startMs());
         }
         database.close();
 
         std::printf("\n%d samples each, program and shell in turn; one ranking has %lld rows, the large one %lld\n",
                     samples, static_cast<long long>(oneRankingRows), static_cast<long long>(bigRows));
+        std::printf("repetitions per sample: recording %d, exercise list %d, ranking %d, export %d, large export %d; "
+                    "the shell's start and opening alone take %.2f ms (median), counted once per sample\n",
+                    Repeats, ListRepeats, RankingRepeats, QuickRepeats, BigRepeats, median(shellStart));
         std::printf("%-36s %10s %10s %10s %10s %8s %8s\n", "operation", "ms", "p90", "shell ms", "shell p90", "ratio",
                     "p90 rat.");
         for (const Comparison* c : {&recording, &ranking, &exerciseList, &exportOne, &exportBig}) {
@@ -349,6 +367,7 @@ int main(int argc, char* argv[]) {
             std::printf("RESULT|%s|ms|%.3f|%.3f|%.2f|%.2f|%s\n", c->what, pm, sm, pm / sm,
                         percentile90(c->program) / percentile90(c->shell), c->goal);
         }
+        BenchSupport::printLoadAverage("results database");
     } catch (const EngineError& error) {
         failed(error.describe());
     }

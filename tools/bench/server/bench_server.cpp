@@ -8,8 +8,9 @@
 //
 // Ranking: the server database holds 1,000,000 results (2,000 keys; one key that a whole school
 // plays has 100,000 of them in the ranked dates); the program ranks one key through RankingQuery and
-// psql runs the same query on the same server in turn, its time being that of a script with the
-// query repeated minus the same script without it (so psql's start and login are not counted).
+// psql runs the same query on the same server in turn, repeated in one script, its time being the sum
+// of the times psql's own \timing reports for the queries (so psql's start and login are not counted,
+// and nothing is subtracted).
 //
 //   bench_server --socket <server socket folder> [--samples N] [--clients N] [--records R]
 //                [--results N] [--folder <parent>]
@@ -187,30 +188,41 @@ QString literal(const QString& text) {
     return QLatin1Char('\'') + inner + QLatin1Char('\'');
 }
 
-// psql on the same database; milliseconds of one run of `work`.
+// psql on the same database; milliseconds of one run of `work`: the mean of `repeats` runs in one
+// script, as psql's \timing measures each.
 double psqlMs(const QString& socket, const QString& database, const QString& work, int repeats) {
-    const auto run = [&](const QString& script) {
-        QProcess psql;
-        QElapsedTimer timer;
-        timer.start();
-        psql.start(QStringLiteral("psql"),
-                   {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
-                    QStringLiteral("-h"), socket, QStringLiteral("-U"), QStringLiteral("quentara"),
-                    QStringLiteral("-d"), database, QStringLiteral("-o"), QStringLiteral("/dev/null")});
-        if (!psql.waitForStarted())
-            failed(QStringLiteral("psql could not be started"));
-        psql.write(script.toUtf8());
-        psql.closeWriteChannel();
-        if (!psql.waitForFinished(300000) || psql.exitCode() != 0)
-            failed(QStringLiteral("psql: ") + QString::fromLocal8Bit(psql.readAllStandardError()));
-        return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    };
-    const QString prelude = QStringLiteral("SET search_path = scoreqen;\n");
-    QString withWork = prelude;
+    QString script = QStringLiteral("SET search_path = scoreqen;\n\\timing on\n");
     for (int repeat = 0; repeat < repeats; ++repeat)
-        withWork += work;
-    const double with = run(withWork);
-    return (with - run(prelude)) / repeats;
+        script += work;
+    QProcess psql;
+    // The rows go to /dev/null; the times come on standard output.
+    psql.start(QStringLiteral("psql"),
+               {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                QStringLiteral("-h"), socket, QStringLiteral("-U"), QStringLiteral("quentara"), QStringLiteral("-d"),
+                database, QStringLiteral("-o"), QStringLiteral("/dev/null")});
+    if (!psql.waitForStarted())
+        failed(QStringLiteral("psql could not be started"));
+    psql.write(script.toUtf8());
+    psql.closeWriteChannel();
+    if (!psql.waitForFinished(300000) || psql.exitCode() != 0)
+        failed(QStringLiteral("psql: ") + QString::fromLocal8Bit(psql.readAllStandardError()));
+    double total = 0;
+    int timed = 0;
+    for (const QByteArray& line : psql.readAllStandardOutput().split('\n')) {
+        // "Time: 12.345 ms", or with minutes and more "Time: 61234.567 ms (01:01.235)"
+        if (!line.startsWith("Time: "))
+            continue;
+        const QList<QByteArray> words = line.split(' ');
+        bool ok = false;
+        const double ms = words.value(1).toDouble(&ok);
+        if (ok) {
+            total += ms;
+            ++timed;
+        }
+    }
+    if (timed != repeats)
+        failed(QStringLiteral("psql reported %1 times for %2 queries").arg(timed).arg(repeats));
+    return total / repeats;
 }
 
 struct Comparison {
@@ -362,10 +374,12 @@ int main(int argc, char* argv[]) {
                 smallRows = RankingQuery::rank(database.connection(), key, from, to).size();
             small.program.append(static_cast<double>(timer.nsecsElapsed()) / 1e6 / Repeats);
             small.reference.append(psqlMs(socket, QStringLiteral("quentara_bench_rank"), query(key), Repeats));
+            constexpr int BigRepeats = 3;
             timer.restart();
-            bigRows = RankingQuery::rank(database.connection(), BigKey, from, to).size();
-            big.program.append(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-            big.reference.append(psqlMs(socket, QStringLiteral("quentara_bench_rank"), query(BigKey), 1));
+            for (int repeat = 0; repeat < BigRepeats; ++repeat)
+                bigRows = RankingQuery::rank(database.connection(), BigKey, from, to).size();
+            big.program.append(static_cast<double>(timer.nsecsElapsed()) / 1e6 / BigRepeats);
+            big.reference.append(psqlMs(socket, QStringLiteral("quentara_bench_rank"), query(BigKey), BigRepeats));
         }
         std::printf("one key ranks %lld rows, the large one %lld\n\n", static_cast<long long>(smallRows),
                     static_cast<long long>(bigRows));
@@ -374,6 +388,7 @@ int main(int argc, char* argv[]) {
         std::printf("\nranking (ratio = program / psql)\n");
         report({small, big}, "psql");
         database.close();
+        BenchSupport::printLoadAverage("results server");
     } catch (const EngineError& error) {
         failed(error.describe());
     }

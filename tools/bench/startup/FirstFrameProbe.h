@@ -4,7 +4,7 @@
 // paint event it queues a report, which runs once the painted frame has been handed to the window
 // system. The report is the CLOCK_MONOTONIC time in nanoseconds, one line on standard output, the
 // clock the runner read just before it started this process. Then the program quits, or with
-// "--stay" keeps running idle so that the runner can read its memory. Needs only Qt Widgets, so
+// "--stay" keeps running idle so that the runner can read its memory, or runs a next step. Needs only Qt Widgets, so
 // that the reference program links nothing else.
 
 #include <QCoreApplication>
@@ -13,12 +13,15 @@
 #include <QWidget>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 
 class FirstFrameProbe : public QObject {
 public:
-    FirstFrameProbe(QWidget* window, bool stay)
+    // With a next step the program neither quits nor stays idle: the step decides.
+    FirstFrameProbe(QWidget* window, bool stay, std::function<void()> next = {})
         : m_window(window)
-        , m_stay(stay) {
+        , m_stay(stay)
+        , m_next(std::move(next)) {
         qApp->installEventFilter(this);
     }
 
@@ -41,7 +44,9 @@ protected:
                 [this] {
                     std::printf("first-frame %lld\n", monotonicNs());
                     std::fflush(stdout);
-                    if (!m_stay)
+                    if (m_next)
+                        m_next();
+                    else if (!m_stay)
                         QCoreApplication::quit();
                 },
                 Qt::QueuedConnection);
@@ -52,5 +57,6 @@ protected:
 private:
     QWidget* m_window;
     bool m_stay;
+    std::function<void()> m_next;
     bool m_reported = false;
 };

@@ -2,14 +2,49 @@
 // (startup_runner.py) starts this program from a copy of the program folder, with the sounds and
 // the help files beside it, as the installed program sits in its folder.
 //
-//   bench_startup [--stay]
+//   bench_startup [--stay | --first-sound]
+//
+// --first-sound: right after the first frame, the first sound a user can ask for (the sound of a
+// correct answer) is played; the program reports "first-sound <ns>" (CLOCK_MONOTONIC) when the
+// audio output says it plays, and quits.
 
 #include "FirstFrameProbe.h"
+#include "platform/ui/QtWavePlayer.h"
+#include "shell/ProgramSounds.h"
 #include "shell/ui/DesktopPlatform.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/StartUp.h"
 
 #include <QApplication>
+#include <QTimer>
+
+namespace {
+// Plays the sound and reports when it has started on the audio output; gives up after 5 s.
+void reportFirstSound(MainWindow& form) {
+    auto* player = dynamic_cast<QtWavePlayer*>(&form.sounds().player(Wave::Correct));
+    if (!player) {
+        std::printf("first-sound none\n");
+        QCoreApplication::exit(3);
+        return;
+    }
+    player->play();
+    auto* poll = new QTimer(qApp);
+    const long long asked = FirstFrameProbe::monotonicNs();
+    QObject::connect(poll, &QTimer::timeout, qApp, [player, poll, asked] {
+        const long long now = FirstFrameProbe::monotonicNs();
+        if (player->startedPlays() > 0 || now - asked > 5000000000LL) {
+            poll->stop();
+            if (player->startedPlays() > 0)
+                std::printf("first-sound %lld\n", now);
+            else
+                std::printf("first-sound none\n");
+            std::fflush(stdout);
+            QCoreApplication::exit(player->startedPlays() > 0 ? 0 : 3);
+        }
+    });
+    poll->start(1);
+}
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -21,6 +56,9 @@ int main(int argc, char* argv[]) {
     // start() handles no events after it has shown the main window, so its first frame is still to
     // come; main() does the same through StartUp::run().
     startUp.start();
-    FirstFrameProbe probe(startUp.mainForm(), app.arguments().contains(QStringLiteral("--stay")));
+    std::function<void()> next;
+    if (app.arguments().contains(QStringLiteral("--first-sound")))
+        next = [&startUp] { reportFirstSound(*startUp.mainForm()); };
+    FirstFrameProbe probe(startUp.mainForm(), app.arguments().contains(QStringLiteral("--stay")), next);
     return QApplication::exec();
 }

@@ -1,9 +1,14 @@
 #!/usr/bin/env python3
-"""Start-up time and idle memory of Quentara against a minimal Qt Widgets program.
+"""Start-up time and idle memory of Quentara against two Qt Widgets programs.
+
+The references: "empty", an MDI main window and nothing else (reference_window), and "same frame",
+a plain Qt Widgets program that shows the same first frame as Quentara, its menus, tool row with
+the same pictures and status bar, without database, sound or hidden windows (same_frame_reference).
 
 The clock starts in this runner, just before the process is started, and stops at the time the
-program reports for its first painted frame (both read CLOCK_MONOTONIC). Program and reference
-runs alternate, after warm-up runs of both that are not counted; a run that fails, prints no frame
+program reports for its first painted frame (both read CLOCK_MONOTONIC); all three programs report
+it with the same FirstFrameProbe. Program and reference runs alternate (program, empty, same
+frame, program, ...), after warm-up runs of both that are not counted; a run that fails, prints no frame
 time or takes longer than the timeout stops the benchmark and shows the program's error output.
 
 Cases:
@@ -11,8 +16,13 @@ Cases:
   with settings    a copy that has been started and closed once, so its settings file exists
   no print service as "with settings", with the print service pointed at an address nobody answers
   idle memory      RSS and PSS 5 s after the start, with settings
+  first sound      the program only: the sound of a correct answer played right after the first
+                   frame, time from that request, and from the process start, until the audio
+                   output reports that it plays (needs a sound server)
 
-Usage: startup_runner.py BUILD_DIR [--runs N] [--warmup N] [--memory-runs N] [--timeout S]
+The load average is printed before and after the runs.
+
+Usage: startup_runner.py BUILD_DIR [--runs N] [--warmup N] [--memory-runs N] [--sound-runs N] [--timeout S]
 Needs a display (run_startup_bench.sh provides one with Xvfb).
 """
 
@@ -26,7 +36,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from benchstats import median, percentile, result_line  # noqa: E402
+from benchstats import load_average, median, percentile, result_line  # noqa: E402
 
 SETTINGS_FILE = "Quentara.ini"
 UNANSWERED_PRINT_SERVICE = "10.255.255.1:631"
@@ -75,6 +85,24 @@ def start(command, cwd, env, timeout, stay=False):
         errors.close()
 
 
+def first_sound(command, cwd, env, timeout):
+    """Milliseconds from the first frame (when the sound is asked for) and from the process start
+    until the first sound plays; None when it does not play."""
+    started = time.monotonic_ns()
+    try:
+        done = subprocess.run(command + ["--first-sound"], cwd=cwd, env=env, capture_output=True, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise RunFailed("{} took longer than {} s".format(command[0], timeout))
+    reported = dict(line.split()[:2] for line in done.stdout.decode(errors="replace").splitlines()
+                    if len(line.split()) >= 2)
+    if "first-frame" not in reported:
+        raise RunFailed("{} reported no first frame\n{}".format(command[0], done.stderr.decode(errors="replace")))
+    if reported.get("first-sound", "none") == "none":
+        return None
+    frame, sound = int(reported["first-frame"]), int(reported["first-sound"])
+    return (sound - frame) / 1e6, (sound - started) / 1e6
+
+
 def memory_kib(pid):
     values = {}
     with open("/proc/{}/smaps_rollup".format(pid)) as rollup:
@@ -105,16 +133,21 @@ def main():
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--warmup", type=int, default=2)
     parser.add_argument("--memory-runs", type=int, default=3)
+    parser.add_argument("--sound-runs", type=int, default=9)
     parser.add_argument("--timeout", type=float, default=30.0)
     args = parser.parse_args()
 
     program_folder = os.path.join(args.build, "Quentara")
     # Built outside the program folder; each copy of the folder gets it beside the program.
     bench_program = os.path.join(args.build, "bench", "bench_startup")
-    reference = [os.path.abspath(os.path.join(args.build, "tools", "bench", "startup", "reference_window"))]
-    for needed in (bench_program, reference[0]):
+    bench_folder = os.path.abspath(os.path.join(args.build, "tools", "bench", "startup"))
+    references = {"empty": [os.path.join(bench_folder, "reference_window")],
+                  "same frame": [os.path.join(bench_folder, "same_frame_reference")]}
+    for needed in [bench_program] + [command[0] for command in references.values()]:
         if not os.access(needed, os.X_OK):
-            sys.exit("missing {} (build the targets bench_startup and reference_window)".format(needed))
+            sys.exit("missing {} (build the targets bench_startup, reference_window and same_frame_reference)"
+                     .format(needed))
+    print("load average before the runs: {}".format(load_average()), flush=True)
 
     env = dict(os.environ)
     work = tempfile.mkdtemp(prefix="quentara-startup-")
@@ -141,32 +174,58 @@ def main():
             ("start-up, no print service", lambda: settled, no_printing),
         ]
         lines = []
+        sides = ["program"] + list(references)
+        goals = {"empty": "report", "same frame": "<= 1.15"}
         for what, folder_of, case_env in cases:
-            times = {"program": [], "reference": []}
+            times = {side: [] for side in sides}
             for run in range(args.warmup + args.runs):
                 folder = folder_of()
-                _, program_ms, _ = start([os.path.join(folder, "bench_startup")], folder, case_env, args.timeout)
-                _, reference_ms, _ = start(reference, work, case_env, args.timeout)
+                measured = {"program": start([os.path.join(folder, "bench_startup")], folder, case_env,
+                                             args.timeout)[1]}
+                for name, command in references.items():
+                    measured[name] = start(command, work, case_env, args.timeout)[1]
                 if run >= args.warmup:
-                    times["program"].append(program_ms)
-                    times["reference"].append(reference_ms)
-            lines.append(result_line(what, "ms", times["program"], times["reference"],
-                                     "<= 1.3" if what != "start-up, no print service" else "as with one"))
-            print("{:28} program {:7.1f} ms (p90 {:7.1f}), reference {:7.1f} ms (p90 {:7.1f}), {} runs each".format(
+                    for side in sides:
+                        times[side].append(measured[side])
+            for name in references:
+                goal = goals[name] if what != "start-up, no print service" else "as with one"
+                lines.append(result_line("{} [{}]".format(what, name), "ms", times["program"], times[name], goal))
+            print("{:28} program {:7.1f} ms (p90 {:7.1f}); {}; {} runs each".format(
                 what, median(times["program"]), percentile(times["program"], 0.9),
-                median(times["reference"]), percentile(times["reference"], 0.9), args.runs), flush=True)
+                "; ".join("{} {:7.1f} ms (p90 {:7.1f})".format(name, median(times[name]), percentile(times[name], 0.9))
+                          for name in references), args.runs), flush=True)
 
-        rss = {"program": [], "reference": []}
-        pss = {"program": [], "reference": []}
+        rss = {side: [] for side in sides}
+        pss = {side: [] for side in sides}
+        commands = [("program", program, settled)] + [(name, command, work) for name, command in references.items()]
         for _ in range(args.memory_runs):
-            for side, command, cwd in (("program", program, settled), ("reference", reference, work)):
+            for side, command, cwd in commands:
                 r, p = idle_memory(command, cwd, env, args.timeout)
                 rss[side].append(r / 1024)
                 pss[side].append(p / 1024)
-        lines.append(result_line("idle memory 5 s after start, RSS", "MiB", rss["program"], rss["reference"], "<= 1.3"))
-        lines.append(result_line("idle memory 5 s after start, PSS", "MiB", pss["program"], pss["reference"], "<= 1.5"))
-        print("idle memory: program RSS {:.1f} / PSS {:.1f} MiB, reference RSS {:.1f} / PSS {:.1f} MiB".format(
-            median(rss["program"]), median(pss["program"]), median(rss["reference"]), median(pss["reference"])))
+        for name in references:
+            rss_goal, pss_goal = ("<= 1.15", "<= 1.2") if name == "same frame" else ("report", "report")
+            lines.append(result_line("idle RSS 5 s after start [{}]".format(name), "MiB", rss["program"], rss[name],
+                                     rss_goal))
+            lines.append(result_line("idle PSS 5 s after start [{}]".format(name), "MiB", pss["program"], pss[name],
+                                     pss_goal))
+        print("idle memory (RSS / PSS MiB): " + "; ".join(
+            "{} {:.1f} / {:.1f}".format(side, median(rss[side]), median(pss[side])) for side in sides))
+        sound_after_frame, sound_after_start = [], []
+        for _ in range(args.sound_runs):
+            measured = first_sound(program, settled, env, args.timeout)
+            if measured:
+                sound_after_frame.append(measured[0])
+                sound_after_start.append(measured[1])
+        if sound_after_frame:
+            print("first sound, asked for at the first frame: plays {:.1f} ms later (p90 {:.1f}), {:.1f} ms after "
+                  "the process start (p90 {:.1f}); {} of {} runs played".format(
+                      median(sound_after_frame), percentile(sound_after_frame, 0.9), median(sound_after_start),
+                      percentile(sound_after_start, 0.9), len(sound_after_frame), args.sound_runs))
+        elif args.sound_runs:
+            print("first sound: none played (no sound server?)")
+        print("load average after the runs: {}".format(load_average()))
+        print("LOAD|start-up|{}".format(load_average()))
         for line in lines:
             print(line)
     except RunFailed as failure:
