@@ -278,8 +278,8 @@ TrainingRecordWindow::TrainingRecordWindow(ResultsStore& store, Messages& messag
     });
 
     // The keyboard reaches every control from top to bottom.
-    QList<QWidget*> order{m_folder,       m_browse,      m_localButton, m_import,       m_importAll,
-                          m_export,       m_renameButton, m_mergeButton, m_chartButton, m_factMapButton};
+    QList<QWidget*> order{m_folder, m_browse,       m_localButton, m_import,      m_importAll,
+                          m_export, m_renameButton, m_mergeButton, m_chartButton, m_factMapButton};
     for (int button = RecordNavigator::First; button <= RecordNavigator::Delete; ++button)
         order.append(m_pairsNavigator->button(static_cast<RecordNavigator::Button>(button)));
     order.append(m_pairsGrid);
