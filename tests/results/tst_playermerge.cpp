@@ -25,17 +25,10 @@ QString taskTable(const ResultsTestBed& bed) {
     return bed.server ? QStringLiteral("Tasks") : QStringLiteral("TasksFile.Tasks");
 }
 
-// The task record as the recording side makes it (its own file on SQLite), two tasks per result.
+// Two tasks per result in the task record, which the store makes beside the results (its own file
+// on SQLite).
 void addTaskRecord(ResultsTestBed& bed) {
     DatabaseConnection& connection = bed.database.connection();
-    if (!bed.server)
-        connection.execute(QStringLiteral("ATTACH DATABASE :file AS TasksFile"),
-                           {{QStringLiteral(":file"), bed.file(QStringLiteral("Tasks.DB"))}});
-    connection.execute(QStringLiteral("CREATE TABLE %1 (DatNr INTEGER NOT NULL, Pos INTEGER NOT NULL, "
-                                      "NameNr INTEGER NOT NULL, Task VARCHAR(40) NOT NULL, "
-                                      "Answer VARCHAR(40) NOT NULL, Verdict VARCHAR(10) NOT NULL, "
-                                      "Millis INTEGER NOT NULL, Datum TEXT NOT NULL, PRIMARY KEY (DatNr, Pos))")
-                           .arg(taskTable(bed)));
     for (int pos = 1; pos <= 2; ++pos)
         connection.execute(QStringLiteral("INSERT INTO %1 (DatNr, Pos, NameNr, Task, Answer, Verdict, Millis, Datum) "
                                           "SELECT DatNr, :pos, NameNr, '7*8', '56', 'correct', 900, "

@@ -273,6 +273,9 @@ void TestCheatLock::restartWhileLockedDisablesExactlyTheGuardedControls() {
     for (QAction* item : form.findChildren<QAction*>()) {
         if (item->objectName().isEmpty() || item->isSeparator() || !item->isVisible())
             continue;
+        // Actions of the other windows (the results table's grid, say) are theirs to enable.
+        if (const auto* owner = qobject_cast<const QWidget*>(item->parent()); owner && owner->window() != &form)
+            continue;
         QVERIFY2(item->isEnabled() == !GuardedItems.contains(item->objectName()), qPrintable(item->objectName()));
     }
     for (QWidget* control : toolRowOf(form).toolBar->findChildren<QWidget*>()) {

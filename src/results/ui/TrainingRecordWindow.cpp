@@ -319,7 +319,8 @@ void TrainingRecordWindow::nameControls() {
     m_importAll->setToolTip(importAll);
     m_export->setAccessibleName(tr("Export both tables as CSV files"));
     m_chartButton->setAccessibleName(tr("Progress chart of the selected pair"));
-    m_factMapButton->setText(FactMapWindow::openerCaption());
+    // The button shows only its picture; without the caption's mnemonic, Alt+M stays Merge into's.
+    m_factMapButton->setText(QString(FactMapWindow::openerCaption()).remove(QLatin1Char('&')));
     m_factMapButton->setToolTip(FactMapWindow::openerHint());
     m_factMapButton->setAccessibleName(FactMapWindow::openerName());
     m_renameButton->setText(tr("&Rename…"));
