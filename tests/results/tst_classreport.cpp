@@ -1,9 +1,9 @@
 #include "CsvReader.h"
 #include "ResultsTestBed.h"
-#include "results/ClassReportExport.h"
-#include "results/ClassReportModel.h"
-#include "results/ClassReportQuery.h"
-#include "results/ReportPeriod.h"
+#include "classreport/ClassReportExport.h"
+#include "classreport/ClassReportModel.h"
+#include "classreport/ClassReportQuery.h"
+#include "classreport/ReportPeriod.h"
 
 #include <QFile>
 #include <QSortFilterProxyModel>

@@ -3,8 +3,8 @@
 #include "language/EnglishTexts.h"
 #include "language/GermanTexts.h"
 #include "language/TextSet.h"
-#include "results/ui/ClassReportMemory.h"
-#include "results/ui/ClassReportWindow.h"
+#include "classreport/ui/ClassReportMemory.h"
+#include "classreport/ui/ClassReportWindow.h"
 #include "results/ui/ResultsTableWindow.h"
 
 #include <QComboBox>

@@ -10,9 +10,9 @@
 
 #include "BenchSupport.h"
 #include "platform/EngineError.h"
-#include "results/ClassReportModel.h"
-#include "results/ClassReportQuery.h"
-#include "results/ReportPeriod.h"
+#include "classreport/ClassReportModel.h"
+#include "classreport/ClassReportQuery.h"
+#include "classreport/ReportPeriod.h"
 #include "results/store/DatabaseConnection.h"
 #include "results/store/ResultsDatabase.h"
 #include "results/store/StoredDateTime.h"

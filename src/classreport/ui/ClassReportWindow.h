@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/ClassReportModel.h"
+#include "classreport/ClassReportModel.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "results/ReportPeriod.h"
+#include "classreport/ReportPeriod.h"
 
 ReportPeriod ReportPeriod::weekOf(const QDate& today) {
     const QDate monday = today.addDays(1 - today.dayOfWeek());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/ClassReportRow.h"
+#include "classreport/ClassReportRow.h"
 
 #include <QDate>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "results/ClassReportExport.h"
+#include "classreport/ClassReportExport.h"
 
 #include "results/CsvFile.h"
 

@@ -5,10 +5,10 @@
 #include "language/TextSlots.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
-#include "results/ClassReportExport.h"
-#include "results/ClassReportQuery.h"
+#include "classreport/ClassReportExport.h"
+#include "classreport/ClassReportQuery.h"
 #include "results/EngineErrorGuard.h"
-#include "results/ReportPeriod.h"
+#include "classreport/ReportPeriod.h"
 #include "results/store/ResultsDatabase.h"
 #include "results/store/ServerAddress.h"
 

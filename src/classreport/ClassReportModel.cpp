@@ -1,4 +1,4 @@
-#include "results/ClassReportModel.h"
+#include "classreport/ClassReportModel.h"
 
 #include <QLocale>
 #include <cmath>

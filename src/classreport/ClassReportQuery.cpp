@@ -1,4 +1,4 @@
-#include "results/ClassReportQuery.h"
+#include "classreport/ClassReportQuery.h"
 
 #include "results/store/DatabaseConnection.h"
 #include "results/store/StoredDateTime.h"
