@@ -436,10 +436,6 @@
         <translation>Keine schwachen Aufgaben: nichts zu üben.</translation>
     </message>
     <message>
-        <source>The picture could not be written.</source>
-        <translation>Das Bild konnte nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>The printer could not be started.</source>
         <translation>Der Drucker konnte nicht gestartet werden.</translation>
     </message>
@@ -622,6 +618,13 @@ Die Ergebnisse behalten ihre Nummern. Dies kann nicht rückgängig gemacht werde
     </message>
 </context>
 <context>
+    <name>PngFile</name>
+    <message>
+        <source>The picture could not be written.</source>
+        <translation>Das Bild konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>ProgramInfoPanel</name>
     <message>
         <source>Made by the Quentara project</source>
@@ -649,10 +652,6 @@ Die Ergebnisse behalten ihre Nummern. Dies kann nicht rückgängig gemacht werde
     <message>
         <source>The printer could not be started.</source>
         <translation>Der Drucker konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
-        <source>The picture could not be written.</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,13 @@
 
 #include "ClassReportMemory.h"
 #include "ClassReportPrintout.h"
+#include "classreport/ClassReportExport.h"
+#include "classreport/ClassReportQuery.h"
+#include "classreport/ReportPeriod.h"
 #include "language/TextSlots.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
-#include "classreport/ClassReportExport.h"
-#include "classreport/ClassReportQuery.h"
 #include "results/EngineErrorGuard.h"
-#include "classreport/ReportPeriod.h"
 #include "results/store/ResultsDatabase.h"
 #include "results/store/ServerAddress.h"
 

@@ -1,5 +1,7 @@
 #include "FactMapWindow.h"
 
+#include "platform/ui/PngFile.h"
+
 #include "FactCellDelegate.h"
 #include "FactGridModel.h"
 #include "FactLook.h"
@@ -23,7 +25,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -259,22 +260,7 @@ void FactMapWindow::saveMap() {
 }
 
 bool FactMapWindow::savePicture(const QString& path, QString* error) const {
-    const QImage image = m_mapArea->grab().toImage();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (!image.save(&file, "PNG")) {
-        *error = file.error() != QFileDevice::NoError ? file.errorString() : tr("The picture could not be written.");
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return PngFile::save(m_mapArea->grab().toImage(), path, error);
 }
 
 void FactMapWindow::printWithDialog() {

@@ -1,5 +1,7 @@
 #include "ProgressChartWindow.h"
 
+#include "platform/ui/PngFile.h"
+
 #include "ProgressTable.h"
 
 #include "language/TextSlots.h"
@@ -22,7 +24,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -356,22 +357,7 @@ void ProgressChartWindow::saveChart() {
 }
 
 bool ProgressChartWindow::savePicture(const QString& path, QString* error) const {
-    const QImage image = m_chartArea->grab().toImage();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (!image.save(&file, "PNG")) {
-        *error = file.error() != QFileDevice::NoError ? file.errorString() : tr("The picture could not be written.");
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return PngFile::save(m_chartArea->grab().toImage(), path, error);
 }
 
 void ProgressChartWindow::printTable() {

@@ -1,10 +1,10 @@
 #include "ResultsTestBed.h"
+#include "classreport/ui/ClassReportMemory.h"
+#include "classreport/ui/ClassReportWindow.h"
 #include "language/AccessibleNames.h"
 #include "language/EnglishTexts.h"
 #include "language/GermanTexts.h"
 #include "language/TextSet.h"
-#include "classreport/ui/ClassReportMemory.h"
-#include "classreport/ui/ClassReportWindow.h"
 #include "results/ui/ResultsTableWindow.h"
 
 #include <QComboBox>

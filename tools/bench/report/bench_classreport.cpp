@@ -9,10 +9,10 @@
 //   bench_classreport [--folder <parent folder>] [--samples N] [--keep]
 
 #include "BenchSupport.h"
-#include "platform/EngineError.h"
 #include "classreport/ClassReportModel.h"
 #include "classreport/ClassReportQuery.h"
 #include "classreport/ReportPeriod.h"
+#include "platform/EngineError.h"
 #include "results/store/DatabaseConnection.h"
 #include "results/store/ResultsDatabase.h"
 #include "results/store/StoredDateTime.h"
