@@ -200,9 +200,12 @@ void TestConcurrentRecording::killsBesideTwoWritersLeaveNothingBehind() {
         stored.insert(number.toInt());
     QVERIFY2(stored.contains(committed),
              qPrintable(QStringLiteral("a committed result is missing, seed %1").arg(seed)));
-    // A killed writer may leave a journal that SQLite rolls back or discards; the next recording,
-    // which writes every table file, leaves none.
+    // A killed writer may leave a journal that SQLite rolls back or discards, and a super-journal that
+    // a journal still named when the folder was opened; after the next recording, which ends every
+    // such journal, the next start removes what is left.
     QVERIFY(bed.recorder.recordResult(QStringLiteral("After the kills"), QStringLiteral("Add-12 No10"), 80) > 0);
+    bed.database.close();
+    bed.open();
     const QStringList left =
         QDir(bed.databaseFolder()).entryList({QStringLiteral("*-journal"), QStringLiteral("*-mj*")}, QDir::Files);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
