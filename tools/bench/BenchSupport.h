@@ -1,11 +1,15 @@
 #pragma once
 
-// What the benchmark programs share: a sound system that plays nothing and the statistics they
-// report.
+// What the benchmark programs share: a sound system that plays nothing, the statistics they report
+// and psql's own timing of statements on a server.
 
 #include "platform/SoundSystem.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -42,6 +46,50 @@ inline void printLoadAverage(const char* benchmark) {
         return;
     std::printf("load average (1, 5, 15 min): %.2f %.2f %.2f\nLOAD|%s|%.2f %.2f %.2f\n", load[0], load[1], load[2],
                 benchmark, load[0], load[1], load[2]);
+}
+
+// psql on a database of the server listening in the folder `socket`: milliseconds of one run of
+// `work`, the mean of `repeats` runs in one script as psql's own \timing measures each (so psql's
+// start and login are not counted, and nothing is subtracted). `setUp` runs first, untimed; it may
+// prepare what `work` executes. Ends the benchmark when psql fails.
+inline double psqlMs(const QString& socket, const QString& database, const QString& setUp, const QString& work,
+                     int repeats) {
+    QString script = QStringLiteral("SET search_path = scoreqen;\n") + setUp + QStringLiteral("\\timing on\n");
+    for (int repeat = 0; repeat < repeats; ++repeat)
+        script += work;
+    QProcess psql;
+    // The rows go to /dev/null; the times come on standard output.
+    psql.start(QStringLiteral("psql"),
+               {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                QStringLiteral("-h"), socket, QStringLiteral("-U"), QStringLiteral("quentara"), QStringLiteral("-d"),
+                database, QStringLiteral("-o"), QStringLiteral("/dev/null")});
+    const auto fail = [](const QString& text) {
+        std::fprintf(stderr, "benchmark failed: %s\n", qPrintable(text));
+        std::exit(1);
+    };
+    if (!psql.waitForStarted())
+        fail(QStringLiteral("psql could not be started"));
+    psql.write(script.toUtf8());
+    psql.closeWriteChannel();
+    if (!psql.waitForFinished(300000) || psql.exitCode() != 0)
+        fail(QStringLiteral("psql: ") + QString::fromLocal8Bit(psql.readAllStandardError()));
+    double total = 0;
+    int timed = 0;
+    for (const QByteArray& line : psql.readAllStandardOutput().split('\n')) {
+        // "Time: 12.345 ms", or with minutes and more "Time: 61234.567 ms (01:01.235)"
+        if (!line.startsWith("Time: "))
+            continue;
+        const QList<QByteArray> words = line.split(' ');
+        bool ok = false;
+        const double ms = words.value(1).toDouble(&ok);
+        if (ok) {
+            total += ms;
+            ++timed;
+        }
+    }
+    if (timed != repeats)
+        fail(QStringLiteral("psql reported %1 times for %2 statements").arg(timed).arg(repeats));
+    return total / repeats;
 }
 
 } // namespace BenchSupport

@@ -6,7 +6,14 @@
 // start and the opening of the files are not counted. Prints the engine's plan of the statement,
 // medians, 90th percentiles and their ratios.
 //
+// With --socket, the same on a PostgreSQL server (its socket folder given, as bench_server takes
+// it) against psql: the same shape of data made with generate_series, and for each case the program
+// and psql in turn, each sample repeating the report a few times in one loop, and psql executing
+// the same statement (prepared from the text the program sends, with its numbered parameters) as
+// many times in one script, timed by its own \timing.
+//
 //   bench_classreport [--folder <parent folder>] [--samples N] [--keep]
+//   bench_classreport --socket <server socket folder> [--samples N]
 
 #include "BenchSupport.h"
 #include "classreport/ClassReportModel.h"
@@ -14,7 +21,10 @@
 #include "classreport/ReportPeriod.h"
 #include "platform/EngineError.h"
 #include "results/store/DatabaseConnection.h"
+#include "results/store/NumberedPlaceholders.h"
 #include "results/store/ResultsDatabase.h"
+#include "results/store/ServerAddress.h"
+#include "results/store/ServerProbe.h"
 #include "results/store/StoredDateTime.h"
 
 #include <QCoreApplication>
@@ -139,6 +149,123 @@ struct Case {
     qsizetype rows = 0;
 };
 
+// The three cases, for the periods before today.
+QList<Case> casesOfToday() {
+    const QDate today = QDate::currentDate();
+    const ReportPeriod month = ReportPeriod::monthOf(today.addMonths(-1));
+    const ReportPeriod term = ReportPeriod::termOf(today.addMonths(-6));
+    return {{"a month, every drill", {month.from, month.to, QString()}, {}, {}},
+            {"a month, one drill", {month.from, month.to, QStringLiteral("Multiply")}, {}, {}},
+            {"a term, every drill", {term.from, term.to, QString()}, {}, {}}};
+}
+
+// The same shape as fill() makes in the SQLite files, on the server.
+void fillServer(DatabaseConnection& connection) {
+    const QString now = StoredDateTime::toText(QDateTime::currentDateTime());
+    connection.begin();
+    connection.execute(QStringLiteral("INSERT INTO Namen (NameNr, Name, Datei) SELECT p * 10 + d + 1, 'Pupil ' || p, "
+                                      "(ARRAY['Add','Subtract','Multiply','Divide','Mixed','FractAdd','FractSubtract',"
+                                      "'FractMultiply','FractDivide','FractMixed'])[d + 1] || '-12 No10' "
+                                      "FROM generate_series(0, :players - 1) AS p, generate_series(0, 9) AS d"),
+                       {{QStringLiteral(":players"), Players}});
+    connection.execute(
+        QStringLiteral("INSERT INTO Dat (DatNr, NameNr, Datum, Score) SELECT i, floor(random() * :pairs) + 1, "
+                       "CAST(:now AS timestamp) - make_interval(secs => floor(random() * 365 * 86400)), "
+                       "floor(random() * 101) FROM generate_series(1, :results) AS i"),
+        {{QStringLiteral(":pairs"), Players * 10},
+         {QStringLiteral(":now"), now},
+         {QStringLiteral(":results"), Results}});
+    connection.execute(QStringLiteral("UPDATE NamenID SET ID1 = (SELECT MAX(NameNr) FROM Namen)"));
+    connection.execute(QStringLiteral("UPDATE DatId SET ID2 = (SELECT MAX(DatNr) FROM Dat)"));
+    connection.commit();
+    connection.execute(QStringLiteral("ANALYZE"));
+}
+
+QString literal(const QVariant& value) {
+    QString inner = value.toString();
+    inner.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + inner + QLatin1Char('\'');
+}
+
+void printTable(const QList<Case>& cases, const char* reference) {
+    std::printf("%-24s %8s %10s %10s %10s %10s %8s %8s\n", "case", "players", "ms", "p90",
+                qPrintable(QString::fromLatin1(reference) + QStringLiteral(" ms")),
+                qPrintable(QString::fromLatin1(reference) + QStringLiteral(" p90")), "ratio", "p90 rat.");
+    for (const Case& c : cases)
+        std::printf("%-24s %8lld %10.2f %10.2f %10.2f %10.2f %8.2f %8.2f\n", c.what, static_cast<long long>(c.rows),
+                    median(c.program), percentile90(c.program), median(c.shell), percentile90(c.shell),
+                    median(c.program) / median(c.shell), percentile90(c.program) / percentile90(c.shell));
+}
+
+void printResults(const QList<Case>& cases, const char* prefix) {
+    for (const Case& c : cases)
+        std::printf("RESULT|%s%s|ms|%.3f|%.3f|%.2f|%.2f|<= 1.3, < 1000 ms\n", prefix, c.what, median(c.program),
+                    median(c.shell), median(c.program) / median(c.shell),
+                    percentile90(c.program) / percentile90(c.shell));
+}
+
+// The cases on the server whose socket lies in `socket`, in a database of their own.
+void onServer(const QString& socket, int samples) {
+    const QString databaseName = QStringLiteral("quentara_bench_report");
+    const auto address = [&](const QString& database) {
+        return QStringLiteral("postgresql://quentara@/%1?host=%2").arg(database, socket);
+    };
+    {
+        DatabaseConnection admin{ServerAddress(address(QStringLiteral("postgres")))};
+        admin.execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(databaseName));
+        admin.execute(QStringLiteral("CREATE DATABASE %1").arg(databaseName));
+    }
+    const QString server = address(databaseName);
+    ServerProbe::createSchema(server);
+    ResultsDatabase database;
+    database.openServer(server);
+    DatabaseConnection& connection = database.connection();
+    const double fillMs = elapsedMs([&] { fillServer(connection); });
+    std::printf("server filled with %d results of %d players in %.1f s\n", Results, Players, fillMs / 1000.0);
+
+    QList<Case> cases = casesOfToday();
+    for (const Case& c : cases) {
+        std::printf("server plan of \"%s\":\n", c.what);
+        for (const QVariantList& row : connection.select(
+                 QStringLiteral("EXPLAIN ") + ClassReportQuery::groupingStatement(!c.filter.exerciseName.isEmpty()),
+                 bindingsOf(c.filter)))
+            std::printf("  %s\n", qPrintable(row.value(0).toString()));
+    }
+
+    // The program plans each statement with its values (an unnamed statement); the prepared
+    // statement is planned so too, rather than switching to a generic plan after a few runs.
+    constexpr int Repeats = 3;
+    ClassReportModel model;
+    for (int sample = 0; sample < samples; ++sample) {
+        for (Case& c : cases) {
+            c.program.append(elapsedMs([&] {
+                                 for (int repeat = 0; repeat < Repeats; ++repeat)
+                                     model.setRows(ClassReportQuery::report(connection, c.filter));
+                             }) /
+                             Repeats);
+            c.rows = model.rowCount();
+            const NumberedPlaceholders statement = NumberedPlaceholders::of(
+                ClassReportQuery::groupingStatement(!c.filter.exerciseName.isEmpty()), bindingsOf(c.filter));
+            QStringList values;
+            for (const QVariant& value : statement.values)
+                values.append(literal(value));
+            c.shell.append(BenchSupport::psqlMs(
+                socket, databaseName,
+                QStringLiteral("SET plan_cache_mode = force_custom_plan;\nPREPARE report AS ") + statement.sql +
+                    QStringLiteral(";\n"),
+                QStringLiteral("EXECUTE report(%1);\n").arg(values.join(QStringLiteral(", "))), Repeats));
+        }
+        std::printf("sample %d done\n", sample + 1);
+        std::fflush(stdout);
+    }
+    database.close();
+
+    std::printf("\n%d samples each of %d reports, program and psql in turn\n", samples, Repeats);
+    printTable(cases, "psql");
+    printResults(cases, "class report on the server vs psql, ");
+    BenchSupport::printLoadAverage("class report server");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -149,6 +276,15 @@ int main(int argc, char* argv[]) {
         return at > 0 && at + 1 < args.size() ? args.at(at + 1) : fallback;
     };
     const int samples = option("--samples", QStringLiteral("11")).toInt();
+    const QString socket = option("--socket", QString());
+    if (!socket.isEmpty()) {
+        try {
+            onServer(socket, samples);
+        } catch (const EngineError& error) {
+            failed(error.describe());
+        }
+        return 0;
+    }
     QTemporaryDir root(option("--folder", QDir::tempPath()) + QStringLiteral("/quentara-bench-XXXXXX"));
     root.setAutoRemove(!args.contains(QStringLiteral("--keep")));
     const QString folder = root.path() + QStringLiteral("/ScoreQen");
@@ -161,12 +297,7 @@ int main(int argc, char* argv[]) {
         const double fillMs = elapsedMs([&] { fill(connection); });
         std::printf("filled with %d results of %d players in %.1f s\n", Results, Players, fillMs / 1000.0);
 
-        const QDate today = QDate::currentDate();
-        const ReportPeriod month = ReportPeriod::monthOf(today.addMonths(-1));
-        const ReportPeriod term = ReportPeriod::termOf(today.addMonths(-6));
-        Case cases[] = {{"a month, every drill", {month.from, month.to, QString()}, {}, {}},
-                        {"a month, one drill", {month.from, month.to, QStringLiteral("Multiply")}, {}, {}},
-                        {"a term, every drill", {term.from, term.to, QString()}, {}, {}}};
+        QList<Case> cases = casesOfToday();
 
         for (const Case& c : cases) {
             std::printf("plan of \"%s\":\n", c.what);
@@ -191,16 +322,9 @@ int main(int argc, char* argv[]) {
         database.close();
 
         std::printf("\n%d samples each, program and shell in turn\n", samples);
-        std::printf("%-24s %8s %10s %10s %10s %10s %8s %8s\n", "case", "players", "ms", "p90", "shell ms", "shell p90",
-                    "ratio", "p90 rat.");
-        for (const Case& c : cases)
-            std::printf("%-24s %8lld %10.2f %10.2f %10.2f %10.2f %8.2f %8.2f\n", c.what, static_cast<long long>(c.rows),
-                        median(c.program), percentile90(c.program), median(c.shell), percentile90(c.shell),
-                        median(c.program) / median(c.shell), percentile90(c.program) / percentile90(c.shell));
-        for (const Case& c : cases)
-            std::printf("RESULT|class report, %s|ms|%.3f|%.3f|%.2f|%.2f|<= 1.3, < 1000 ms\n", c.what, median(c.program),
-                        median(c.shell), median(c.program) / median(c.shell),
-                        percentile90(c.program) / percentile90(c.shell));
+        printTable(cases, "shell");
+        printResults(cases, "class report, ");
+        BenchSupport::printLoadAverage("class report");
     } catch (const EngineError& error) {
         failed(error.describe());
     }

@@ -188,43 +188,6 @@ QString literal(const QString& text) {
     return QLatin1Char('\'') + inner + QLatin1Char('\'');
 }
 
-// psql on the same database; milliseconds of one run of `work`: the mean of `repeats` runs in one
-// script, as psql's \timing measures each.
-double psqlMs(const QString& socket, const QString& database, const QString& work, int repeats) {
-    QString script = QStringLiteral("SET search_path = scoreqen;\n\\timing on\n");
-    for (int repeat = 0; repeat < repeats; ++repeat)
-        script += work;
-    QProcess psql;
-    // The rows go to /dev/null; the times come on standard output.
-    psql.start(QStringLiteral("psql"),
-               {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
-                QStringLiteral("-h"), socket, QStringLiteral("-U"), QStringLiteral("quentara"), QStringLiteral("-d"),
-                database, QStringLiteral("-o"), QStringLiteral("/dev/null")});
-    if (!psql.waitForStarted())
-        failed(QStringLiteral("psql could not be started"));
-    psql.write(script.toUtf8());
-    psql.closeWriteChannel();
-    if (!psql.waitForFinished(300000) || psql.exitCode() != 0)
-        failed(QStringLiteral("psql: ") + QString::fromLocal8Bit(psql.readAllStandardError()));
-    double total = 0;
-    int timed = 0;
-    for (const QByteArray& line : psql.readAllStandardOutput().split('\n')) {
-        // "Time: 12.345 ms", or with minutes and more "Time: 61234.567 ms (01:01.235)"
-        if (!line.startsWith("Time: "))
-            continue;
-        const QList<QByteArray> words = line.split(' ');
-        bool ok = false;
-        const double ms = words.value(1).toDouble(&ok);
-        if (ok) {
-            total += ms;
-            ++timed;
-        }
-    }
-    if (timed != repeats)
-        failed(QStringLiteral("psql reported %1 times for %2 queries").arg(timed).arg(repeats));
-    return total / repeats;
-}
-
 struct Comparison {
     QString what;
     QString unit;
@@ -373,13 +336,15 @@ int main(int argc, char* argv[]) {
             for (int repeat = 0; repeat < Repeats; ++repeat)
                 smallRows = RankingQuery::rank(database.connection(), key, from, to).size();
             small.program.append(static_cast<double>(timer.nsecsElapsed()) / 1e6 / Repeats);
-            small.reference.append(psqlMs(socket, QStringLiteral("quentara_bench_rank"), query(key), Repeats));
+            small.reference.append(
+                BenchSupport::psqlMs(socket, QStringLiteral("quentara_bench_rank"), QString(), query(key), Repeats));
             constexpr int BigRepeats = 3;
             timer.restart();
             for (int repeat = 0; repeat < BigRepeats; ++repeat)
                 bigRows = RankingQuery::rank(database.connection(), BigKey, from, to).size();
             big.program.append(static_cast<double>(timer.nsecsElapsed()) / 1e6 / BigRepeats);
-            big.reference.append(psqlMs(socket, QStringLiteral("quentara_bench_rank"), query(BigKey), BigRepeats));
+            big.reference.append(BenchSupport::psqlMs(socket, QStringLiteral("quentara_bench_rank"), QString(),
+                                                      query(BigKey), BigRepeats));
         }
         std::printf("one key ranks %lld rows, the large one %lld\n\n", static_cast<long long>(smallRows),
                     static_cast<long long>(bigRows));
