@@ -1,11 +1,14 @@
 #pragma once
 
-// What the benchmark programs share: a sound system that plays nothing, the statistics they report
-// and psql's own timing of statements on a server.
+// What the benchmark programs share: a sound system that plays nothing, dialogs that stop the run at
+// any message, the time of a piece of work, the statistics they report and psql's own timing of
+// statements on a server.
 
 #include "platform/SoundSystem.h"
+#include "platform/UserDialogs.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QProcess>
 #include <QString>
@@ -14,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace BenchSupport {
 
@@ -24,6 +28,33 @@ public:
     void playFile(const QString&) override {}
     void beep(BeepKind) override {}
 };
+
+// A benchmark expects no message: one ends the run with exit code 2 and the message on stderr.
+class FailingDialogs : public UserDialogs {
+public:
+    void showMessage(MessageKind, const QString& text, int) override { fail(text); }
+    bool askYesCancel(const QString& text) override { return fail(text); }
+    bool askYesNo(const QString& text, bool) override { return fail(text); }
+    QString askText(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
+    QString askOpenFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString askSaveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    void showSteps(const QString&, int, int) override {}
+    void endSteps() override {}
+
+private:
+    static bool fail(const QString& text) {
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+        std::exit(2);
+    }
+};
+
+// Milliseconds that `work` took.
+inline double elapsedMs(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
 
 inline double median(QList<double> values) {
     std::sort(values.begin(), values.end());

@@ -1,6 +1,7 @@
 #include "FactMapWindow.h"
 
 #include "platform/ui/PngFile.h"
+#include "platform/ui/WidgetOnPage.h"
 
 #include "FactCellDelegate.h"
 #include "FactGridModel.h"
@@ -282,17 +283,6 @@ QPrinter& FactMapWindow::printer() {
 }
 
 void FactMapWindow::printMap(QPrinter& printer) {
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!WidgetOnPage::draw(*m_mapArea, printer))
         m_messages.failure(tr("The printer could not be started."));
-        return;
-    }
-    // Drawn, not copied as pixels, so that letters stay sharp on paper.
-    const QRect page = painter.viewport();
-    QSize size = m_mapArea->size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.setViewport(page.x(), page.y(), size.width(), size.height());
-    painter.setWindow(m_mapArea->rect());
-    m_mapArea->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    painter.end();
 }

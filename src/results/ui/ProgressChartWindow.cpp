@@ -1,6 +1,7 @@
 #include "ProgressChartWindow.h"
 
 #include "platform/ui/PngFile.h"
+#include "platform/ui/WidgetOnPage.h"
 
 #include "ProgressTable.h"
 
@@ -379,17 +380,6 @@ QPrinter& ProgressChartWindow::printer() {
 }
 
 void ProgressChartWindow::printChart(QPrinter& printer) {
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!WidgetOnPage::draw(*m_chartArea, printer))
         m_messages.failure(tr("The printer could not be started."));
-        return;
-    }
-    // The chart is drawn, not copied as pixels, so lines and letters stay sharp on paper.
-    const QRect page = painter.viewport();
-    QSize size = m_chartArea->size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.setViewport(page.x(), page.y(), size.width(), size.height());
-    painter.setWindow(m_chartArea->rect());
-    m_chartArea->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    painter.end();
 }

@@ -35,6 +35,7 @@
 #include <cstdio>
 #include <functional>
 
+using BenchSupport::elapsedMs;
 using BenchSupport::median;
 using BenchSupport::percentile90;
 
@@ -46,13 +47,6 @@ constexpr int Results = 1000000;
 [[noreturn]] void failed(const QString& text) {
     std::fprintf(stderr, "class report benchmark failed: %s\n", qPrintable(text));
     std::exit(1);
-}
-
-double elapsedMs(const std::function<void()>& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
 void fill(DatabaseConnection& connection) {

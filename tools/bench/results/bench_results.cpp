@@ -44,6 +44,8 @@
 #include <cstdio>
 #include <functional>
 
+using BenchSupport::elapsedMs;
+using BenchSupport::FailingDialogs;
 using BenchSupport::median;
 using BenchSupport::percentile90;
 using BenchSupport::SilentSound;
@@ -63,34 +65,9 @@ QString keyOf(int k) {
     return QStringLiteral("%1-%2 No10").arg(QLatin1String(Drills[k % 10])).arg(k / 10 + 1);
 }
 
-class FailingDialogs : public UserDialogs {
-public:
-    void showMessage(MessageKind, const QString& text, int) override { fail(text); }
-    bool askYesCancel(const QString& text) override { return fail(text); }
-    bool askYesNo(const QString& text, bool) override { return fail(text); }
-    QString askText(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
-    QString askOpenFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString askSaveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    void showSteps(const QString&, int, int) override {}
-    void endSteps() override {}
-
-private:
-    static bool fail(const QString& text) {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-        std::exit(2);
-    }
-};
-
 [[noreturn]] void failed(const QString& text) {
     std::fprintf(stderr, "results benchmark failed: %s\n", qPrintable(text));
     std::exit(1);
-}
-
-double elapsedMs(const std::function<void()>& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
 void fill(DatabaseConnection& connection, int results, int playersPerKey) {

@@ -32,6 +32,8 @@
 #include <cstdio>
 #include <functional>
 
+using BenchSupport::elapsedMs;
+using BenchSupport::FailingDialogs;
 using BenchSupport::median;
 using BenchSupport::percentile90;
 using BenchSupport::SilentSound;
@@ -42,34 +44,9 @@ constexpr int Pairs = 2000;
 constexpr int Results = 50000;
 constexpr int TasksPerDrill = 10;
 
-class FailingDialogs : public UserDialogs {
-public:
-    void showMessage(MessageKind, const QString& text, int) override { fail(text); }
-    bool askYesCancel(const QString& text) override { return fail(text); }
-    bool askYesNo(const QString& text, bool) override { return fail(text); }
-    QString askText(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
-    QString askOpenFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString askSaveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    void showSteps(const QString&, int, int) override {}
-    void endSteps() override {}
-
-private:
-    static bool fail(const QString& text) {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-        std::exit(2);
-    }
-};
-
 [[noreturn]] void failed(const QString& text) {
     std::fprintf(stderr, "task recording benchmark failed: %s\n", qPrintable(text));
     std::exit(1);
-}
-
-double elapsedMs(const std::function<void()>& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
 QString keyOf(int pair) {
