@@ -38,43 +38,26 @@ done
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
-echo "== start-up and idle memory =="
-# shellcheck disable=SC2086
-"$here/run_startup_bench.sh" "$build_dir" -- $startup_options | tee -a "$log"
-echo
-echo "== results database =="
-# shellcheck disable=SC2086
-"$here/run_results_bench.sh" "$build_dir" -- $results_options | tee -a "$log"
-echo
-echo "== training record =="
-# shellcheck disable=SC2086
-"$here/run_record_bench.sh" "$build_dir" -- $record_options | tee -a "$log"
-echo
-echo "== progress window =="
-# shellcheck disable=SC2086
-"$here/run_progress_bench.sh" "$build_dir" -- $progress_options | tee -a "$log"
+failed=()
+# run <title> <script> <options>: one benchmark, its output shown and kept; a benchmark that fails is
+# named at the end and the others still run.
+run() {
+    echo "== $1 =="
+    # shellcheck disable=SC2086
+    if ! "$here/$2" "$build_dir" -- $3 | tee -a "$log"; then
+        failed+=("$1")
+    fi
+    echo
+}
+run "start-up and idle memory" run_startup_bench.sh "$startup_options"
+run "results database" run_results_bench.sh "$results_options"
+run "training record" run_record_bench.sh "$record_options"
+run "progress window" run_progress_bench.sh "$progress_options"
+run "fact map" run_facts_bench.sh "$facts_options"
+run "class report" run_report_bench.sh "$report_options"
+run "tasks of a drill" run_tasks_bench.sh "$tasks_options"
+run "results server" run_server_bench.sh "$server_options"
 
-echo
-echo "== fact map =="
-# shellcheck disable=SC2086
-"$here/run_facts_bench.sh" "$build_dir" -- $facts_options | tee -a "$log"
-
-echo
-echo "== class report =="
-# shellcheck disable=SC2086
-"$here/run_report_bench.sh" "$build_dir" -- $report_options | tee -a "$log"
-
-echo
-echo "== tasks of a drill =="
-# shellcheck disable=SC2086
-"$here/run_tasks_bench.sh" "$build_dir" -- $tasks_options | tee -a "$log"
-
-echo
-echo "== results server =="
-# shellcheck disable=SC2086
-"$here/run_server_bench.sh" "$build_dir" -- $server_options | tee -a "$log"
-
-echo
 echo "== Quentara against the references (ratio = Quentara / reference) =="
 grep '^RESULT|' "$log" | awk -F'|' '
     BEGIN {
@@ -94,3 +77,7 @@ echo " server recording: reference = SQLite files in a local folder, ratio = ser
 echo " server ranking: reference = psql running the same query on the same server)"
 echo "load average (1, 5, 15 min) at the end of each benchmark:"
 grep '^LOAD|' "$log" | awk -F'|' '{ printf "  %-20s %s\n", $2, $3 }'
+if [ ${#failed[@]} -gt 0 ]; then
+    printf 'FAILED (no figures above): %s\n' "${failed[@]}"
+    exit 1
+fi
