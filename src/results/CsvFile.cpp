@@ -43,6 +43,13 @@ void CsvFile::addField(QStringView field) {
     CsvWriter::appendField(m_pending, field);
 }
 
+void CsvFile::addField(QStringView head, QStringView tail) {
+    if (m_lineStarted)
+        m_pending += QLatin1Char(',');
+    m_lineStarted = true;
+    CsvWriter::appendField(m_pending, head, tail);
+}
+
 void CsvFile::addNumber(qint64 number) {
     // Digits from the right into a buffer on the stack; the magnitude as unsigned so that the
     // smallest number has one too.
@@ -53,9 +60,18 @@ void CsvFile::addNumber(qint64 number) {
         digits[--start] = static_cast<char16_t>(u'0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
-    if (number < 0)
+    const QStringView text(digits + start, static_cast<qsizetype>(std::size(digits) - start));
+    if (number < 0) {
+        // As a field: a minus sign in front is also how a formula starts.
         digits[--start] = u'-';
-    addField(QStringView(digits + start, static_cast<qsizetype>(std::size(digits) - start)));
+        addField(QStringView(digits + start, text.size() + 1));
+        return;
+    }
+    // Digits alone never need quotes.
+    if (m_lineStarted)
+        m_pending += QLatin1Char(',');
+    m_lineStarted = true;
+    m_pending += text;
 }
 
 void CsvFile::addDecimal(double number, int decimals) {

@@ -20,6 +20,8 @@ public:
     // A line field by field, for exports of many rows: no list of fields and no text per number is
     // made. A number is written in decimal as addField() would write its digits.
     void addField(QStringView field);
+    // One field made of two pieces, as if they were one text.
+    void addField(QStringView head, QStringView tail);
     void addNumber(qint64 number);
     // A number the program computed, with `decimals` digits after a "." whatever the locale. It is
     // written as it is: its minus sign is a number's, not the start of a formula.

@@ -45,6 +45,21 @@ void appendField(QString& line, QStringView value) {
     line += QLatin1Char('"');
 }
 
+void appendField(QString& line, QStringView head, QStringView tail) {
+    if (std::any_of(head.begin(), head.end(), needsQuotes) || std::any_of(tail.begin(), tail.end(), needsQuotes)) {
+        QString joined;
+        joined.reserve(head.size() + tail.size());
+        joined += head;
+        joined += tail;
+        appendField(line, joined);
+        return;
+    }
+    if (startsFormula(head.isEmpty() ? tail : head))
+        line += QLatin1Char('\'');
+    line += head;
+    line += tail;
+}
+
 QString line(const QStringList& fields) {
     QString text;
     for (qsizetype i = 0; i < fields.size(); ++i) {

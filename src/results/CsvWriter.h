@@ -13,6 +13,8 @@ namespace CsvWriter {
 QString field(const QString& text);
 // The field appended to a line being built, without a copy of its own.
 void appendField(QString& line, QStringView text);
+// One field made of two pieces written one after the other, as if they were one text.
+void appendField(QString& line, QStringView head, QStringView tail);
 // One line of fields, without its line end.
 QString line(const QStringList& fields);
 // The lines, each followed by CR LF.

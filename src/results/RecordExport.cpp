@@ -6,12 +6,36 @@
 namespace RecordExport {
 
 namespace {
-// A number field of a row; an empty score as nothing.
-void addNumber(CsvFile& file, const QVariant& value) {
+// The fields of a row go into the file's buffer as they are read: an integer, a text's bytes and a
+// time stamp's bytes without a QVariant, a date as the two pieces ExportedDates keeps. A value of
+// another kind than its column's (SQLite stores any value in any column) is read through value()
+// and written as before.
+
+// A number field; an empty score as nothing.
+void addNumber(CsvFile& file, const DatabaseConnection::Row& row, int column) {
+    if (const std::optional<qint64> number = row.wholeNumber(column)) {
+        file.addNumber(*number);
+        return;
+    }
+    const QVariant value = row.value(column);
     if (value.isNull())
         file.addField({});
     else
         file.addNumber(value.toLongLong());
+}
+
+void addText(CsvFile& file, const DatabaseConnection::Row& row, int column) {
+    file.addField(row.text(column));
+}
+
+void addDate(CsvFile& file, ExportedDates& dates, const DatabaseConnection::Row& row, int column) {
+    QStringView date;
+    QStringView time;
+    if (const std::optional<QByteArrayView> stored = row.storedText(column);
+        stored && dates.pieces(*stored, &date, &time))
+        file.addField(date, time);
+    else
+        file.addField(dates.text(row.value(column).toString()));
 }
 } // namespace
 
@@ -39,9 +63,9 @@ bool saveNamen(DatabaseConnection& connection, TrainingRecordQueries::PairOrder 
         return false;
     file.addLine(namenHeader());
     TrainingRecordQueries::eachPair(connection, order, [&](const DatabaseConnection::Row& row) {
-        addNumber(file, row.value(0));
-        file.addField(row.value(1).toString());
-        file.addField(row.value(2).toString());
+        addNumber(file, row, 0);
+        addText(file, row, 1);
+        addText(file, row, 2);
         file.endLine();
     });
     return file.commit(error);
@@ -54,10 +78,10 @@ bool saveDat(DatabaseConnection& connection, const QString& path, QString* error
     file.addLine(datHeader());
     ExportedDates dates;
     TrainingRecordQueries::eachResult(connection, [&](const DatabaseConnection::Row& row) {
-        addNumber(file, row.value(0));
-        addNumber(file, row.value(1));
-        file.addField(dates.text(row.value(2).toString()));
-        addNumber(file, row.value(3));
+        addNumber(file, row, 0);
+        addNumber(file, row, 1);
+        addDate(file, dates, row, 2);
+        addNumber(file, row, 3);
         file.endLine();
     });
     return file.commit(error);
@@ -71,11 +95,11 @@ bool saveTasks(DatabaseConnection& connection, const QString& path, QString* err
     ExportedDates dates;
     TrainingRecordQueries::eachTask(connection, [&](const DatabaseConnection::Row& row) {
         for (int column = 0; column < 3; ++column)
-            addNumber(file, row.value(column));
+            addNumber(file, row, column);
         for (int column = 3; column < 6; ++column)
-            file.addField(row.value(column).toString());
-        addNumber(file, row.value(6));
-        file.addField(dates.text(row.value(7).toString()));
+            addText(file, row, column);
+        addNumber(file, row, 6);
+        addDate(file, dates, row, 7);
         file.endLine();
     });
     return file.commit(error);

@@ -37,12 +37,18 @@ void TestExportedDates::sameTextAsTheLocale() {
         QStringLiteral("2026-11-05 09:00:00"),                                        // same second, other day
     };
     ExportedDates dates(system);
+    ExportedDates pieces(system);
     for (const QString& stamp : stamps) {
         const QDateTime when = QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         QString expected = system.toString(when.date(), system.dateFormat(QLocale::ShortFormat));
         if (when.time() != QTime(0, 0))
             expected += QLatin1Char(' ') + system.toString(when.time(), longTime);
         QCOMPARE(dates.text(stamp), expected);
+        // The pieces the exports write from the stored bytes say the same.
+        QStringView date;
+        QStringView time;
+        QVERIFY(pieces.pieces(stamp.toUtf8(), &date, &time));
+        QCOMPARE(date.toString() + time.toString(), expected);
     }
 }
 
@@ -65,6 +71,9 @@ void TestExportedDates::textThatIsNoTimeStampIsKept() {
     QCOMPARE(dates.text(QStringLiteral("2026-02-28 10:00:00")), QStringLiteral("28.02.26 10:00:00"));
     QCOMPARE(dates.text(stored), stored);
     QCOMPARE(dates.text(stored), stored); // a remembered impossible day as well
+    QStringView date;
+    QStringView time;
+    QVERIFY(!dates.pieces(stored.toUtf8(), &date, &time));
 }
 
 // Numbers go into the file without a text of their own; the file must read as if each had been

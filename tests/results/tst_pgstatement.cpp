@@ -129,6 +129,21 @@ void TestPgStatement::valuesComeBackAsTheyWentIn() {
     QCOMPARE(read.isNull(), expected.isNull());
     QCOMPARE(read, expected);
     QCOMPARE(rows.first().value(1), QVariant(true));
+    // Read for an export, without a QVariant: a whole number or a text (a date and time in its
+    // stored form) as such, and nothing for any other type or NULL.
+    const bool number =
+        !expected.isNull() && (expected.typeId() == QMetaType::Int || expected.typeId() == QMetaType::LongLong);
+    const bool text = !expected.isNull() && expected.typeId() == QMetaType::QString;
+    connection.selectEach(QStringLiteral("SELECT v FROM kept"), {}, [&](const DatabaseConnection::Row& row) {
+        QCOMPARE(row.isNull(0), expected.isNull());
+        QCOMPARE(row.wholeNumber(0).has_value(), number);
+        if (number)
+            QCOMPARE(*row.wholeNumber(0), expected.toLongLong());
+        QCOMPARE(row.storedText(0).has_value(), text);
+        if (text)
+            QCOMPARE(QString::fromUtf8(*row.storedText(0)), expected.toString());
+        QCOMPARE(row.text(0), read.toString());
+    });
 }
 
 // The server is handed the statement with $1 in the value's place: the value is never SQL.

@@ -49,12 +49,22 @@ void TestRankingExport::quotesFieldsThatNeedIt_data() {
                                   << "\"\"\"\"";
     QTest::newRow("semicolon needs nothing") << "Anna;Lee"
                                              << "Anna;Lee";
+    QTest::newRow("formula") << "=1+2"
+                             << "'=1+2";
+    QTest::newRow("formula with a comma") << "-Lee, Anna"
+                                          << "\"'-Lee, Anna\"";
 }
 
 void TestRankingExport::quotesFieldsThatNeedIt() {
     QFETCH(QString, text);
     QFETCH(QString, field);
     QCOMPARE(CsvWriter::field(text), field);
+    // Written in two pieces, cut anywhere, it is the same field.
+    for (qsizetype cut = 0; cut <= text.size(); ++cut) {
+        QString line;
+        CsvWriter::appendField(line, QStringView(text).first(cut), QStringView(text).sliced(cut));
+        QCOMPARE(line, field);
+    }
 }
 
 void TestRankingExport::writesHeaderAndRankedRows() {

@@ -44,7 +44,8 @@ void TestSqliteRowReader::init() {
     QSqlQuery query(m_db);
     QVERIFY(query.exec(QStringLiteral("CREATE TABLE t (n INTEGER, s TEXT, d TEXT, x INTEGER)")));
     QVERIFY(query.exec(QStringLiteral("INSERT INTO t VALUES (1, 'Anna', '2026-03-05 09:00:00', 90), "
-                                      "(9007199254740993, 'Jürg \"J\", 😀', '', NULL), (-4, NULL, 'x', 0)")));
+                                      "(9007199254740993, 'Jürg \"J\", 😀', '', NULL), (-4, NULL, 'x', 0), "
+                                      "(2.5, 7, x'41', 'seven')")));
 }
 
 void TestSqliteRowReader::cleanup() {
@@ -81,12 +82,24 @@ void TestSqliteRowReader::valuesAsQSqlQueryGivesThem() {
     }
     query.finish();
     QList<QVariantList> read;
+    QStringList mismatches;
     QVERIFY(!SqliteRowReader::run(m_db, sql, values, [&](const SqliteRowReader::Row& row) {
                  QVariantList fields;
-                 for (int column = 0; column < row.count(); ++column)
-                     fields.append(row.value(column));
+                 for (int column = 0; column < row.count(); ++column) {
+                     const QVariant value = row.value(column);
+                     fields.append(value);
+                     // Read without a QVariant: an integer as such, a text as its bytes.
+                     const bool isNumber = value.typeId() == QMetaType::LongLong;
+                     const std::optional<qint64> number = row.wholeNumber(column);
+                     const std::optional<QByteArrayView> text = row.storedText(column);
+                     if (row.isNull(column) != value.isNull() || number.has_value() != isNumber ||
+                         (number && *number != value.toLongLong()) ||
+                         (text && (value.typeId() != QMetaType::QString || QString::fromUtf8(*text) != value)))
+                         mismatches.append(QStringLiteral("row %1 column %2").arg(read.size()).arg(column));
+                 }
                  read.append(fields);
              }).isValid());
+    QCOMPARE(mismatches, QStringList());
     QCOMPARE(read.size(), expected.size());
     for (qsizetype row = 0; row < read.size(); ++row)
         for (qsizetype column = 0; column < read.at(row).size(); ++column) {

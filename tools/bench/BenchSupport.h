@@ -1,13 +1,14 @@
 #pragma once
 
 // What the benchmark programs share: a sound system that plays nothing, dialogs that stop the run at
-// any message, the time of a piece of work, the statistics they report and psql's own timing of
-// statements on a server.
+// any message, the time of a piece of work, the statistics they report, the sqlite3 shell on the
+// files of a results folder and psql's own timing of statements on a server.
 
 #include "platform/SoundSystem.h"
 #include "platform/UserDialogs.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QList>
 #include <QProcess>
@@ -20,6 +21,12 @@
 #include <functional>
 
 namespace BenchSupport {
+
+// Ends the benchmark as failed.
+[[noreturn]] inline void fail(const QString& text) {
+    std::fprintf(stderr, "benchmark failed: %s\n", qPrintable(text));
+    std::exit(1);
+}
 
 // No sound in a benchmark run.
 class SilentSound : public SoundSystem {
@@ -79,6 +86,77 @@ inline void printLoadAverage(const char* benchmark) {
                 benchmark, load[0], load[1], load[2]);
 }
 
+// The sqlite3 shell on the table files of a results folder, attached under the names the program
+// gives them, with the program's sync setting: the reference of the benchmarks on SQLite files. A
+// sample is one run of the shell doing the work a number of times, timed as a whole, its start and
+// the opening of the files included (startMs() gives their time alone, for the report; nothing is
+// subtracted). The program's side of a sample repeats the same work as often in one loop.
+class SqliteShell {
+public:
+    explicit SqliteShell(const QString& folder)
+        : m_folder(folder) {
+        const QList<std::pair<QString, QString>> attached{{QStringLiteral("Dat.DB"), QStringLiteral("DatFile")},
+                                                          {QStringLiteral("NamenID.DB"), QStringLiteral("NamenIdFile")},
+                                                          {QStringLiteral("DatId.DB"), QStringLiteral("DatIdFile")},
+                                                          {QStringLiteral("Tasks.DB"), QStringLiteral("TasksFile")}};
+        m_prelude = QStringLiteral("PRAGMA main.synchronous = FULL;\n");
+        for (const auto& [file, schema] : attached) {
+            if (!QDir(folder).exists(file))
+                continue;
+            m_prelude += QStringLiteral("ATTACH DATABASE '%1/%2' AS %3;\nPRAGMA %3.synchronous = FULL;\n")
+                             .arg(folder, file, schema);
+        }
+        m_prelude += QStringLiteral(".output /dev/null\n");
+    }
+
+    // Milliseconds per repetition of one run doing `work` `repeats` times after `setUp`.
+    double workMs(const QString& setUp, const QString& work, int repeats) const {
+        QString script = m_prelude + setUp;
+        for (int repeat = 0; repeat < repeats; ++repeat)
+            script += work;
+        return run(script, nullptr) / repeats;
+    }
+    // Milliseconds of the shell's start and the opening of the files alone.
+    double startMs() const { return run(m_prelude, nullptr); }
+    // What the shell prints for `script` (after the files are attached), e.g. a query plan.
+    QString output(const QString& script) const {
+        QByteArray printed;
+        run(QString(m_prelude).replace(QStringLiteral(".output /dev/null\n"), QString()) + script, &printed);
+        return QString::fromUtf8(printed);
+    }
+
+private:
+    double run(const QString& script, QByteArray* printed) const {
+        QProcess shell;
+        QElapsedTimer timer;
+        timer.start();
+        shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), m_folder + QStringLiteral("/Namen.DB")});
+        if (!shell.waitForStarted())
+            fail(QStringLiteral("the sqlite3 shell could not be started"));
+        shell.write(script.toUtf8());
+        shell.closeWriteChannel();
+        if (!shell.waitForFinished(600000))
+            fail(QStringLiteral("the sqlite3 shell took longer than 10 minutes"));
+        const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        const QByteArray errors = shell.readAllStandardError();
+        if (shell.exitCode() != 0 || !errors.isEmpty())
+            fail(QStringLiteral("sqlite3 shell: ") + QString::fromLocal8Bit(errors));
+        if (printed)
+            *printed = shell.readAllStandardOutput();
+        return elapsed;
+    }
+
+    QString m_folder;
+    QString m_prelude;
+};
+
+// A text as an SQL literal for the shells' scripts (the benchmarks' own data, never a user's).
+inline QString sqlLiteral(const QString& text) {
+    QString inner = text;
+    inner.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + inner + QLatin1Char('\'');
+}
+
 // psql on a database of the server listening in the folder `socket`: milliseconds of one run of
 // `work`, the mean of `repeats` runs in one script as psql's own \timing measures each (so psql's
 // start and login are not counted, and nothing is subtracted). `setUp` runs first, untimed; it may
@@ -94,10 +172,6 @@ inline double psqlMs(const QString& socket, const QString& database, const QStri
                {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
                 QStringLiteral("-h"), socket, QStringLiteral("-U"), QStringLiteral("quentara"), QStringLiteral("-d"),
                 database, QStringLiteral("-o"), QStringLiteral("/dev/null")});
-    const auto fail = [](const QString& text) {
-        std::fprintf(stderr, "benchmark failed: %s\n", qPrintable(text));
-        std::exit(1);
-    };
     if (!psql.waitForStarted())
         fail(QStringLiteral("psql could not be started"));
     psql.write(script.toUtf8());

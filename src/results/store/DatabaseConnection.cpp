@@ -400,6 +400,36 @@ QVariant DatabaseConnection::Row::value(int column) const {
     return m_query->value(column);
 }
 
+bool DatabaseConnection::Row::isNull(int column) const {
+    if (m_direct)
+        return m_direct->isNull(column);
+    if (m_server)
+        return m_server->isNull(column);
+    return m_query->isNull(column);
+}
+
+std::optional<qint64> DatabaseConnection::Row::wholeNumber(int column) const {
+    if (m_direct)
+        return m_direct->wholeNumber(column);
+    if (m_server)
+        return m_server->wholeNumber(column);
+    return std::nullopt;
+}
+
+std::optional<QByteArrayView> DatabaseConnection::Row::storedText(int column) const {
+    if (m_direct)
+        return m_direct->storedText(column);
+    if (m_server)
+        return m_server->storedText(column);
+    return std::nullopt;
+}
+
+QString DatabaseConnection::Row::text(int column) const {
+    if (const std::optional<QByteArrayView> stored = storedText(column))
+        return QString::fromUtf8(*stored);
+    return value(column).toString();
+}
+
 int DatabaseConnection::Row::count() const {
     if (m_direct)
         return m_direct->count();

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,15 @@ public:
         // A value as select() gives it: a server's date and time as the stored text form.
         QVariant value(int column) const;
         int count() const;
+        // The same without a QVariant, for exports of many rows: an integer as value() reads it, or
+        // nothing when the value is of another kind (or read through QSqlQuery), value() then
+        // telling what it is; a text (a server's date and time in its stored form) as the UTF-8
+        // bytes of value()'s text, valid until the next row, or nothing likewise.
+        bool isNull(int column) const;
+        std::optional<qint64> wholeNumber(int column) const;
+        std::optional<QByteArrayView> storedText(int column) const;
+        // A value's text, as value().toString() gives it, without a QVariant for a text.
+        QString text(int column) const;
 
     private:
         const QSqlQuery* m_query = nullptr;

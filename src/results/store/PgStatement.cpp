@@ -240,6 +240,26 @@ QVariant PgStatement::Row::value(int column) const {
     return QVariant(QString::fromUtf8(bytes));
 }
 
+bool PgStatement::Row::isNull(int column) const {
+    return pq().PQgetisnull(m_result, m_row, column) != 0;
+}
+
+std::optional<qint64> PgStatement::Row::wholeNumber(int column) const {
+    const Kind kind = kindOf(pq().PQftype(m_result, column));
+    if ((kind != Kind::Int && kind != Kind::Int64) || isNull(column))
+        return std::nullopt;
+    const QByteArrayView bytes(pq().PQgetvalue(m_result, m_row, column), pq().PQgetlength(m_result, m_row, column));
+    return kind == Kind::Int ? qint64(bytes.toInt()) : qint64(bytes.toLongLong());
+}
+
+std::optional<QByteArrayView> PgStatement::Row::storedText(int column) const {
+    const Kind kind = kindOf(pq().PQftype(m_result, column));
+    if ((kind != Kind::Text && kind != Kind::DateTime) || isNull(column))
+        return std::nullopt;
+    const QByteArrayView bytes(pq().PQgetvalue(m_result, m_row, column), pq().PQgetlength(m_result, m_row, column));
+    return kind == Kind::DateTime && bytes.size() > StoredFormLength ? bytes.first(StoredFormLength) : bytes;
+}
+
 int PgStatement::Row::count() const {
     return pq().PQnfields(m_result);
 }

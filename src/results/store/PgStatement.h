@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -7,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <utility>
 
 struct pg_result;
@@ -34,6 +36,12 @@ public:
         // NULL is a null QVariant of that type.
         QVariant value(int column) const;
         int count() const;
+        // The same without a QVariant, for reading many rows: an integer as value() reads it,
+        // nothing for any other type or NULL; a text, or a date and time in the stored form, as the
+        // UTF-8 bytes of value()'s text, valid as long as the answer, nothing for any other type or NULL.
+        bool isNull(int column) const;
+        std::optional<qint64> wholeNumber(int column) const;
+        std::optional<QByteArrayView> storedText(int column) const;
 
     private:
         const pg_result* m_result;

@@ -55,6 +55,24 @@ QVariant SqliteRowReader::Row::value(int column) const {
     }
 }
 
+bool SqliteRowReader::Row::isNull(int column) const {
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+std::optional<qint64> SqliteRowReader::Row::wholeNumber(int column) const {
+    if (sqlite3_column_type(m_statement, column) != SQLITE_INTEGER)
+        return std::nullopt;
+    return static_cast<qint64>(sqlite3_column_int64(m_statement, column));
+}
+
+std::optional<QByteArrayView> SqliteRowReader::Row::storedText(int column) const {
+    // Asked only of a text: sqlite3_column_text() would turn a number into text in place.
+    if (sqlite3_column_type(m_statement, column) != SQLITE_TEXT)
+        return std::nullopt;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    return QByteArrayView(text, sqlite3_column_bytes(m_statement, column));
+}
+
 int SqliteRowReader::Row::count() const {
     return sqlite3_column_count(m_statement);
 }

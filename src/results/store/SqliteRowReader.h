@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <utility>
 
 struct sqlite3_stmt;
@@ -27,6 +29,12 @@ public:
         // An integer as qint64, a text as QString, NULL as a null QVariant.
         QVariant value(int column) const;
         int count() const;
+        // The same without a QVariant, for reading many rows: an integer as such, nothing for any
+        // other value; a text as its stored UTF-8 bytes, valid until the next row, nothing for any
+        // other value.
+        bool isNull(int column) const;
+        std::optional<qint64> wholeNumber(int column) const;
+        std::optional<QByteArrayView> storedText(int column) const;
 
     private:
         sqlite3_stmt* m_statement;

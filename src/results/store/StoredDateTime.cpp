@@ -15,23 +15,31 @@ QString startOfDay(const QDate& date) {
 }
 
 namespace {
+// The character at `at` as a number: a UTF-16 unit, or a byte of the UTF-8 form.
+char16_t unitAt(QStringView text, qsizetype at) {
+    return text.at(at).unicode();
+}
+char16_t unitAt(QByteArrayView text, qsizetype at) {
+    return static_cast<unsigned char>(text.at(at));
+}
+
 // The number written by `count` digits from `from` on; -1 when one of them is no digit.
-int digitsAt(QStringView text, qsizetype from, qsizetype count) {
+template <typename Text> int digitsAt(Text text, qsizetype from, qsizetype count) {
     int number = 0;
-    for (const QChar c : text.mid(from, count)) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+    for (qsizetype at = from; at < from + count; ++at) {
+        const char16_t c = unitAt(text, at);
+        if (c < u'0' || c > u'9')
             return -1;
-        number = number * 10 + (c.unicode() - u'0');
+        number = number * 10 + (c - u'0');
     }
     return number;
 }
-} // namespace
 
-bool fields(QStringView text, Fields* read) {
-    // Read by hand: QDateTime::fromString() with a format costs more than the rest of reading a
-    // result row.
-    if (text.size() != 19 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-') ||
-        text.at(10) != QLatin1Char(' ') || text.at(13) != QLatin1Char(':') || text.at(16) != QLatin1Char(':'))
+// Read by hand: QDateTime::fromString() with a format costs more than the rest of reading a
+// result row.
+template <typename Text> bool fieldsOf(Text text, Fields* read) {
+    if (text.size() != 19 || unitAt(text, 4) != u'-' || unitAt(text, 7) != u'-' || unitAt(text, 10) != u' ' ||
+        unitAt(text, 13) != u':' || unitAt(text, 16) != u':')
         return false;
     const Fields found{digitsAt(text, 0, 4),  digitsAt(text, 5, 2),  digitsAt(text, 8, 2),
                        digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2)};
@@ -39,6 +47,15 @@ bool fields(QStringView text, Fields* read) {
         return false;
     *read = found;
     return true;
+}
+} // namespace
+
+bool fields(QStringView text, Fields* read) {
+    return fieldsOf(text, read);
+}
+
+bool fields(QByteArrayView text, Fields* read) {
+    return fieldsOf(text, read);
 }
 
 bool parse(const QString& text, QDate* day, QTime* time) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -18,6 +19,8 @@ struct Fields {
 // False for a text that is not the stored form (wrong length, separators, or a non-digit); the
 // numbers are not checked against the calendar or the clock.
 bool fields(QStringView text, Fields* read);
+// The same of the form's bytes as a table stores them (UTF-8).
+bool fields(QByteArrayView text, Fields* read);
 // Reads the stored form into its date and time; false (and both left invalid) for any other text.
 bool parse(const QString& text, QDate* day, QTime* time);
 

@@ -1,10 +1,11 @@
 // Speed of opening a player's fact map against the sqlite3 shell running the same query on the same
 // files. The database holds 5,000,000 stored tasks of 1,000 players (about 5,000 tasks each) in six
-// drills. A sample of the program is the query and the fact map made from its rows (what the window
-// reads before it shows); a sample of the shell is its wall-clock time with the query minus the same
-// shell run without it, so that its start and the opening of the files are not counted. Program and
-// shell take turns, each sample for another player. Prints the query plan, medians, 90th
-// percentiles and their ratios (goal: the program under 100 ms).
+// drills. A sample of the program is the time of the query and the fact map made from its rows (what
+// the window reads before it shows), repeated in one loop, divided by the repetitions; a sample of
+// the shell is one run of the shell doing the same query as many times, timed as a whole, its start
+// included (see BenchSupport::SqliteShell). Program and shell take turns, each sample for another
+// player. Prints the query plan, medians, 90th percentiles and their ratios (goal: the program's p90
+// under 100 ms) and the load average.
 //
 //   bench_facts [--folder <parent folder>] [--tasks N] [--samples N] [--keep]
 
@@ -17,9 +18,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -31,9 +29,15 @@ namespace {
 constexpr int Players = 1000;
 constexpr int TasksPerDrill = 10;
 
+constexpr int Repeats = 10;
+
 [[noreturn]] void failed(const QString& text) {
-    std::fprintf(stderr, "fact map benchmark failed: %s\n", qPrintable(text));
-    std::exit(1);
+    BenchSupport::fail(QStringLiteral("fact map: ") + text);
+}
+
+// The shell's bound name, as the program binds it.
+QString nameParameter(const QString& player) {
+    return QStringLiteral(".parameter set :name \"%1\"\n").arg(BenchSupport::sqlLiteral(player));
 }
 
 QString playerName(int player) {
@@ -78,52 +82,6 @@ void fill(DatabaseConnection& connection, int tasks) {
     connection.execute(QStringLiteral("ANALYZE"));
 }
 
-// The sqlite3 shell on the same files, attached as the program attaches them.
-class Shell {
-public:
-    Shell(const QString& folder, QString attachments)
-        : m_folder(folder)
-        , m_attachments(std::move(attachments)) {}
-
-    double workMs(const QString& player, const QString& sql) const {
-        const QString setUp = QStringLiteral(".parameter set :name \"'%1'\"\n").arg(player);
-        return run(prelude() + setUp + sql + QStringLiteral(";\n")) - run(prelude() + setUp);
-    }
-
-    QString plan(const QString& player, const QString& sql) const {
-        return output(QStringLiteral("%1.parameter set :name \"'%2'\"\nEXPLAIN QUERY PLAN %3;\n")
-                          .arg(m_attachments, player, sql));
-    }
-
-private:
-    QString prelude() const { return m_attachments + QStringLiteral(".output /dev/null\n"); }
-
-    QString output(const QString& script) const {
-        QProcess shell;
-        shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), m_folder + QStringLiteral("/Namen.DB")});
-        if (!shell.waitForStarted())
-            failed(QStringLiteral("the sqlite3 shell could not be started"));
-        shell.write(script.toUtf8());
-        shell.closeWriteChannel();
-        if (!shell.waitForFinished(300000))
-            failed(QStringLiteral("the sqlite3 shell took longer than 5 minutes"));
-        const QByteArray errors = shell.readAllStandardError();
-        if (shell.exitCode() != 0 || !errors.isEmpty())
-            failed(QStringLiteral("sqlite3 shell: ") + QString::fromLocal8Bit(errors));
-        return QString::fromLocal8Bit(shell.readAllStandardOutput());
-    }
-
-    double run(const QString& script) const {
-        QElapsedTimer timer;
-        timer.start();
-        output(script);
-        return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    }
-
-    QString m_folder;
-    QString m_attachments;
-};
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -148,44 +106,38 @@ int main(int argc, char* argv[]) {
         std::fflush(stdout);
         fill(connection, tasks);
 
-        QString attachments;
-        for (const QString& file : QDir(folder).entryList({QStringLiteral("*.DB")}, QDir::Files, QDir::Name)) {
-            if (file == QStringLiteral("Namen.DB"))
-                continue;
-            const QString schema = file == QStringLiteral("Dat.DB")       ? QStringLiteral("DatFile")
-                                   : file == QStringLiteral("NamenID.DB") ? QStringLiteral("NamenIdFile")
-                                   : file == QStringLiteral("DatId.DB")   ? QStringLiteral("DatIdFile")
-                                                                          : QStringLiteral("TasksFile");
-            attachments += QStringLiteral("ATTACH DATABASE '%1/%2' AS %3;\n").arg(folder, file, schema);
-        }
-        const Shell shell(folder, attachments);
+        const BenchSupport::SqliteShell shell(folder);
         const QString sql = FactHistory::statement();
-        std::printf("query plan:\n%s\n", qPrintable(shell.plan(playerName(0), sql)));
+        std::printf("query plan:\n%s\n",
+                    qPrintable(shell.output(nameParameter(playerName(0)) + QStringLiteral("EXPLAIN QUERY PLAN ") + sql +
+                                            QStringLiteral(";\n"))));
 
         QList<double> program;
         QList<double> reference;
         qsizetype facts = 0;
         for (int sample = 0; sample < samples; ++sample) {
             const QString player = playerName((sample * 97) % Players);
-            QElapsedTimer timer;
-            timer.start();
-            const FactMap map = FactHistory::load(connection, player);
-            program.append(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-            facts = map.facts().size();
-            reference.append(shell.workMs(player, sql));
+            program.append(BenchSupport::elapsedMs([&] {
+                               for (int repeat = 0; repeat < Repeats; ++repeat)
+                                   facts = FactHistory::load(connection, player).facts().size();
+                           }) /
+                           Repeats);
+            reference.append(shell.workMs(nameParameter(player), sql + QStringLiteral(";\n"), Repeats));
         }
         const double pm = median(program);
         const double p9 = percentile90(program);
         const double sm = median(reference);
         const double s9 = percentile90(reference);
-        std::printf("\n%d samples, program and shell in turn; a player has about %d tasks and %lld facts\n", samples,
-                    tasks / Players, static_cast<long long>(facts));
+        std::printf("\n%d samples of %d maps each, program and shell in turn; a player has about %d tasks and %lld "
+                    "facts; the shell's start and opening alone take %.2f ms, counted once per sample\n",
+                    samples, Repeats, tasks / Players, static_cast<long long>(facts), shell.startMs());
         std::printf("%-28s %10s %10s %10s %10s %8s %8s\n", "operation", "ms", "p90", "shell ms", "shell p90", "ratio",
                     "p90 rat");
         std::printf("%-28s %10.2f %10.2f %10.2f %10.2f %8.2f %8.2f\n", "fact map of one player", pm, p9, sm, s9,
                     pm / sm, p9 / s9);
         std::printf("RESULT|fact map of one player|ms|%.3f|%.3f|%.2f|%.2f|program p90 < 100 ms: %s\n", pm, sm, pm / sm,
                     p9 / s9, p9 < 100.0 ? "met" : "missed");
+        BenchSupport::printLoadAverage("fact map");
     } catch (const EngineError& error) {
         failed(error.describe());
     }

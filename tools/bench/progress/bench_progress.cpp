@@ -44,6 +44,7 @@ constexpr int PairResults = 10000;
 constexpr int Pairs = 2000;
 constexpr int OtherResults = 190000;
 constexpr int Width = 760;
+constexpr int Repeats = 5;
 constexpr int Height = 520;
 
 class SilentDialogs : public UserDialogs {
@@ -194,19 +195,33 @@ int main(int argc, char* argv[]) {
     QList<double> loads;
     QList<double> reference;
     for (int sample = 0; sample < samples; ++sample) {
-        const double opened = openWindow(database, messages, texts, &loading);
-        const double drawn = referenceWindow(points);
-        if (opened < 0 || drawn < 0) {
-            std::fprintf(stderr, "the window could not be opened\n");
-            return 1;
+        double opened = 0;
+        double loadingSum = 0;
+        double drawn = 0;
+        for (int repeat = 0; repeat < Repeats; ++repeat) {
+            const double one = openWindow(database, messages, texts, &loading);
+            if (one < 0) {
+                std::fprintf(stderr, "the window could not be opened\n");
+                return 1;
+            }
+            opened += one;
+            loadingSum += loading;
         }
-        program.append(opened);
-        loads.append(loading);
-        reference.append(drawn);
+        for (int repeat = 0; repeat < Repeats; ++repeat) {
+            const double one = referenceWindow(points);
+            if (one < 0) {
+                std::fprintf(stderr, "the reference could not draw\n");
+                return 1;
+            }
+            drawn += one;
+        }
+        program.append(opened / Repeats);
+        loads.append(loadingSum / Repeats);
+        reference.append(drawn / Repeats);
     }
 
-    std::printf("\n%d samples each, program and reference in turn, window %d x %d (%s)\n", samples, Width, Height,
-                qPrintable(QGuiApplication::platformName()));
+    std::printf("\n%d samples of %d windows each, program and reference in turn, window %d x %d (%s)\n", samples,
+                Repeats, Width, Height, qPrintable(QGuiApplication::platformName()));
     std::printf("%-48s %10s %10s %10s\n", "operation", "ms", "p90", "target");
     std::printf("%-48s %10.1f %10.1f %10s\n", "progress window, 10,000 results: open and draw", median(program),
                 percentile90(program), "< 300");
@@ -214,11 +229,9 @@ int main(int argc, char* argv[]) {
                 percentile90(loads), "");
     std::printf("%-48s %10.1f %10.1f %10s\n", "reference: Qt Charts alone, the same chart", median(reference),
                 percentile90(reference), "");
-    QList<double> ratios;
-    for (qsizetype i = 0; i < program.size(); ++i)
-        ratios.append(program.at(i) / reference.at(i));
     std::printf("RESULT|progress window, 10,000 results|ms|%.3f|%.3f|%.2f|%.2f|%s\n", median(program),
-                median(reference), median(program) / median(reference), percentile90(ratios), "< 300 ms");
+                median(reference), median(program) / median(reference), percentile90(program) / percentile90(reference),
+                "< 300 ms");
     BenchSupport::printLoadAverage("progress window");
     return 0;
 }

@@ -1,10 +1,11 @@
 // Speed of the class report against the sqlite3 shell running the same grouping statement on the
 // same files: 1,000 players, each with a pair for every one of the ten drills, and 1,000,000 results
 // over the last year. For each case (a month of every drill, a month of one drill, a term of every
-// drill) the program (query and table model) and the shell run in turn, several samples each; the
-// shell's time is its wall-clock time with the work minus the same shell run without it, so that its
-// start and the opening of the files are not counted. Prints the engine's plan of the statement,
-// medians, 90th percentiles and their ratios.
+// drill) the program (query and table model) and the shell run in turn, several samples each; a
+// sample of the program repeats the report a few times in one loop, a sample of the shell is one run
+// of the shell executing the statement as many times, timed as a whole, its start included (see
+// BenchSupport::SqliteShell; nothing is subtracted). Prints the engine's plan of the statement,
+// medians, 90th percentiles, their ratios and the load average.
 //
 // With --socket, the same on a PostgreSQL server (its socket folder given, as bench_server takes
 // it) against psql: the same shape of data made with generate_series, and for each case the program
@@ -29,8 +30,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -44,9 +43,11 @@ namespace {
 constexpr int Players = 1000;
 constexpr int Results = 1000000;
 
+// Reports per sample, on either engine.
+constexpr int Repeats = 3;
+
 [[noreturn]] void failed(const QString& text) {
-    std::fprintf(stderr, "class report benchmark failed: %s\n", qPrintable(text));
-    std::exit(1);
+    BenchSupport::fail(QStringLiteral("class report: ") + text);
 }
 
 void fill(DatabaseConnection& connection) {
@@ -88,45 +89,6 @@ DatabaseConnection::Bindings bindingsOf(const ClassReportQuery::Filter& filter) 
     }
     return values;
 }
-
-class Shell {
-public:
-    explicit Shell(const QString& folder)
-        : m_folder(folder) {}
-
-    double workMs(const QString& setUp, const QString& work) const {
-        return run(prelude() + setUp + work) - run(prelude() + setUp);
-    }
-
-private:
-    QString prelude() const {
-        return QStringLiteral("ATTACH DATABASE '%1/Dat.DB' AS DatFile;\n"
-                              "ATTACH DATABASE '%1/NamenID.DB' AS NamenIdFile;\n"
-                              "ATTACH DATABASE '%1/DatId.DB' AS DatIdFile;\n"
-                              ".output /dev/null\n")
-            .arg(m_folder);
-    }
-
-    double run(const QString& script) const {
-        QProcess shell;
-        QElapsedTimer timer;
-        timer.start();
-        shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), m_folder + QStringLiteral("/Namen.DB")});
-        if (!shell.waitForStarted())
-            failed(QStringLiteral("the sqlite3 shell could not be started"));
-        shell.write(script.toUtf8());
-        shell.closeWriteChannel();
-        if (!shell.waitForFinished(300000))
-            failed(QStringLiteral("the sqlite3 shell took longer than 5 minutes"));
-        const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-        const QByteArray errors = shell.readAllStandardError();
-        if (shell.exitCode() != 0 || !errors.isEmpty())
-            failed(QStringLiteral("sqlite3 shell: ") + QString::fromLocal8Bit(errors));
-        return elapsed;
-    }
-
-    QString m_folder;
-};
 
 QString shellParameters(const DatabaseConnection::Bindings& values) {
     QString text;
@@ -173,12 +135,6 @@ void fillServer(DatabaseConnection& connection) {
     connection.execute(QStringLiteral("UPDATE DatId SET ID2 = (SELECT MAX(DatNr) FROM Dat)"));
     connection.commit();
     connection.execute(QStringLiteral("ANALYZE"));
-}
-
-QString literal(const QVariant& value) {
-    QString inner = value.toString();
-    inner.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + inner + QLatin1Char('\'');
 }
 
 void printTable(const QList<Case>& cases, const char* reference) {
@@ -228,7 +184,6 @@ void onServer(const QString& socket, int samples) {
 
     // The program plans each statement with its values (an unnamed statement); the prepared
     // statement is planned so too, rather than switching to a generic plan after a few runs.
-    constexpr int Repeats = 3;
     ClassReportModel model;
     for (int sample = 0; sample < samples; ++sample) {
         for (Case& c : cases) {
@@ -242,7 +197,7 @@ void onServer(const QString& socket, int samples) {
                 ClassReportQuery::groupingStatement(!c.filter.exerciseName.isEmpty()), bindingsOf(c.filter));
             QStringList values;
             for (const QVariant& value : statement.values)
-                values.append(literal(value));
+                values.append(BenchSupport::sqlLiteral(value.toString()));
             c.shell.append(BenchSupport::psqlMs(
                 socket, databaseName,
                 QStringLiteral("SET plan_cache_mode = force_custom_plan;\nPREPARE report AS ") + statement.sql +
@@ -302,20 +257,27 @@ int main(int argc, char* argv[]) {
                 std::printf("  %s\n", qPrintable(row.value(3).toString()));
         }
 
-        const Shell shell(folder);
+        const BenchSupport::SqliteShell shell(folder);
         ClassReportModel model;
         for (int sample = 0; sample < samples; ++sample) {
             for (Case& c : cases) {
-                c.program.append(elapsedMs([&] { model.setRows(ClassReportQuery::report(connection, c.filter)); }));
+                c.program.append(elapsedMs([&] {
+                                     for (int repeat = 0; repeat < Repeats; ++repeat)
+                                         model.setRows(ClassReportQuery::report(connection, c.filter));
+                                 }) /
+                                 Repeats);
                 c.rows = model.rowCount();
                 c.shell.append(shell.workMs(shellParameters(bindingsOf(c.filter)),
                                             ClassReportQuery::groupingStatement(!c.filter.exerciseName.isEmpty()) +
-                                                QStringLiteral(";\n")));
+                                                QStringLiteral(";\n"),
+                                            Repeats));
             }
         }
         database.close();
 
-        std::printf("\n%d samples each, program and shell in turn\n", samples);
+        std::printf("\n%d samples each of %d reports, program and shell in turn; the shell's start and opening "
+                    "alone take %.2f ms, counted once per sample\n",
+                    samples, Repeats, shell.startMs());
         printTable(cases, "shell");
         printResults(cases, "class report, ");
         BenchSupport::printLoadAverage("class report");

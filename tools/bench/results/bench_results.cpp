@@ -34,9 +34,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -49,6 +47,7 @@ using BenchSupport::FailingDialogs;
 using BenchSupport::median;
 using BenchSupport::percentile90;
 using BenchSupport::SilentSound;
+using BenchSupport::sqlLiteral;
 
 namespace {
 
@@ -66,8 +65,7 @@ QString keyOf(int k) {
 }
 
 [[noreturn]] void failed(const QString& text) {
-    std::fprintf(stderr, "results benchmark failed: %s\n", qPrintable(text));
-    std::exit(1);
+    BenchSupport::fail(QStringLiteral("results: ") + text);
 }
 
 void fill(DatabaseConnection& connection, int results, int playersPerKey) {
@@ -125,61 +123,6 @@ void fill(DatabaseConnection& connection, int results, int playersPerKey) {
     connection.execute(QStringLiteral("ANALYZE"));
 }
 
-// The sqlite3 shell on the same four files, attached as the program attaches them, with the
-// program's journal and sync settings.
-class Shell {
-public:
-    explicit Shell(const QString& folder)
-        : m_folder(folder) {}
-
-    // Milliseconds per repetition of one shell run doing `work` `repeats` times, start included.
-    double workMs(const QString& setUp, const QString& work, int repeats) const {
-        QString withWork = prelude() + setUp;
-        for (int repeat = 0; repeat < repeats; ++repeat)
-            withWork += work;
-        return run(withWork) / repeats;
-    }
-    // Milliseconds of the shell's start and the opening of the files alone, for the report.
-    double startMs() const { return run(prelude()); }
-
-private:
-    QString prelude() const {
-        return QStringLiteral("ATTACH DATABASE '%1/Dat.DB' AS DatFile;\n"
-                              "ATTACH DATABASE '%1/NamenID.DB' AS NamenIdFile;\n"
-                              "ATTACH DATABASE '%1/DatId.DB' AS DatIdFile;\n"
-                              "PRAGMA main.synchronous = FULL; PRAGMA DatFile.synchronous = FULL;\n"
-                              "PRAGMA NamenIdFile.synchronous = FULL; PRAGMA DatIdFile.synchronous = FULL;\n"
-                              ".output /dev/null\n")
-            .arg(m_folder);
-    }
-
-    double run(const QString& script) const {
-        QProcess shell;
-        QElapsedTimer timer;
-        timer.start();
-        shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), m_folder + QStringLiteral("/Namen.DB")});
-        if (!shell.waitForStarted())
-            failed(QStringLiteral("the sqlite3 shell could not be started"));
-        shell.write(script.toUtf8());
-        shell.closeWriteChannel();
-        if (!shell.waitForFinished(300000))
-            failed(QStringLiteral("the sqlite3 shell took longer than 5 minutes"));
-        const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-        const QByteArray errors = shell.readAllStandardError();
-        if (shell.exitCode() != 0 || !errors.isEmpty())
-            failed(QStringLiteral("sqlite3 shell: ") + QString::fromLocal8Bit(errors));
-        return elapsed;
-    }
-
-    QString m_folder;
-};
-
-QString quoted(const QString& text) {
-    QString inner = text;
-    inner.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + inner + QLatin1Char('\'');
-}
-
 const QString RankingSql =
     QStringLiteral("SELECT N.Name, D.Score, D.Datum FROM Namen N JOIN Dat D ON N.NameNr = D.NameNr "
                    "WHERE (N.Datei = :datei) AND (D.Datum >= :von) AND (D.Datum <= :bis) "
@@ -187,7 +130,7 @@ const QString RankingSql =
 
 QString rankingParameters(const QString& key, const QDate& from, const QDate& to) {
     return QStringLiteral(".parameter set :datei \"%1\"\n.parameter set :von \"'%2'\"\n.parameter set :bis \"'%3'\"\n")
-        .arg(quoted(key), StoredDateTime::startOfDay(from), StoredDateTime::startOfDay(to));
+        .arg(sqlLiteral(key), StoredDateTime::startOfDay(from), StoredDateTime::startOfDay(to));
 }
 
 struct Comparison {
@@ -226,7 +169,6 @@ int main(int argc, char* argv[]) {
     StoreMessages reports(messages, texts);
     RecordNumbers numbers(database, reports, random);
     ResultRecorder recorder(database, numbers, clock);
-    const Shell shell(folder);
 
     const QStorageInfo disk(root.path());
     std::printf("files in %s: device %s, file system %s, mounted at %s\n", qPrintable(folder),
@@ -234,6 +176,7 @@ int main(int argc, char* argv[]) {
 
     try {
         database.openResultsDatabase(folder);
+        const BenchSupport::SqliteShell shell(folder);
         const double fillMs = elapsedMs([&] { fill(database.connection(), results, playersPerKey); });
         std::printf("filled with %d results under %d keys and %d under one key in %.1f s\n", results, Keys, BigResults,
                     fillMs / 1000.0);
@@ -279,7 +222,8 @@ int main(int argc, char* argv[]) {
                                "INSERT INTO Dat (DatNr, NameNr, Datum, Score) SELECT (SELECT ID2 FROM DatId), "
                                "(SELECT NameNr FROM Namen WHERE Datei = %1 AND Name = %2 ORDER BY NameNr LIMIT 1), "
                                "%3, 75;\nCOMMIT;\n")
-                    .arg(quoted(key), quoted(player), quoted(StoredDateTime::toText(QDateTime::currentDateTime())));
+                    .arg(sqlLiteral(key), sqlLiteral(player),
+                         sqlLiteral(StoredDateTime::toText(QDateTime::currentDateTime())));
             recording.shell.append(shell.workMs({}, record, Repeats));
 
             ranking.program.append(elapsedMs([&] {
