@@ -123,6 +123,7 @@ public:
                 return entry.name;
         return QString();
     }
+    const QList<AccessibleName>& accessibleNames() const { return m_accessibleNames; }
     void setAccessibleNames(QList<AccessibleName> names) { m_accessibleNames = std::move(names); }
 
     // The captions, hints and column titles of the interface language, for the texts that repeat

@@ -418,12 +418,18 @@ void TestInterfaceLanguage::accessibleNamesSayWhatEachControlIs() {
     Run run(folder);
     QCOMPARE(toolRowOf(run.form()).playersBox->accessibleName(), names.at(0));
     QCOMPARE(toolRowOf(run.form()).resultsTableButton->accessibleName(), names.at(1));
-    // The results table's grid; the training record has a DBGrid1 of its own.
-    QCOMPARE(run.form()
-                 .findChild<QWidget*>(QStringLiteral("ScoreForm"))
-                 ->findChild<QWidget*>(QStringLiteral("DBGrid1"))
-                 ->accessibleName(),
-             names.at(2));
+    // The results table's grid; the training record has a DBGrid1 of its own. The table is built
+    // when it is first opened.
+    QString rankingName;
+    QTimer::singleShot(0, [&rankingName] {
+        if (QWidget* table = QApplication::activeModalWidget()) {
+            if (table->objectName() == QLatin1String("ScoreForm"))
+                rankingName = table->findChild<QWidget*>(QStringLiteral("DBGrid1"))->accessibleName();
+            table->close();
+        }
+    });
+    menuOf(run.form()).resultsTable->trigger();
+    QCOMPARE(rankingName, names.at(2));
     // The hint still describes the control.
     QCOMPARE(toolRowOf(run.form()).playersBox->accessibleDescription(),
              Hints::longPart(Hints::get(toolRowOf(run.form()).playersBox)));

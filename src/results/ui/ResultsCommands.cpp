@@ -17,6 +17,8 @@
 ResultsCommands::ResultsCommands(Services services)
     : m_services(services) {}
 
+ResultsCommands::~ResultsCommands() = default;
+
 bool ResultsCommands::databaseIsLocal() const {
     return m_services.store.dataRoot().compare(m_services.store.exeDir(), Qt::CaseInsensitive) == 0;
 }
@@ -31,7 +33,12 @@ TrainingRecordWindow* ResultsCommands::openTrainingRecord() {
         refuseAsNotLocal();
         return nullptr;
     }
-    if (m_single && !m_single->isVisible()) {
+    if (!m_single) {
+        m_ownSingle = std::make_unique<TrainingRecordWindow>(m_services.store, m_services.messages, m_services.texts,
+                                                             TrainingRecordWindow::Instance::Single, m_services.owner);
+        m_single = m_ownSingle.get();
+    }
+    if (!m_single->isVisible()) {
         m_single->show();
         return nullptr;
     }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class Messages;
 class QMdiArea;
@@ -30,13 +31,18 @@ public:
     };
 
     explicit ResultsCommands(Services services);
+    ~ResultsCommands();
 
+    // The single training-record window is built the first time it is opened, with the owner as its
+    // parent, unless one is given here.
     void setSingleRecordWindow(TrainingRecordWindow* window) { m_single = window; }
+    // The single window; null until it was first opened (or given).
+    TrainingRecordWindow* singleRecordWindow() const { return m_single; }
     void setNetworkDialog(NetworkSettingsDialog* dialog) { m_netDialog = dialog; }
 
     // openTrainingRecord: refused while the database is not local; otherwise shows the single
-    // training-record window, or, while it is on the screen, opens one more extra instance as a child
-    // window with the tool bar. Returns the extra instance when one was opened.
+    // training-record window (built at its first opening), or, while it is on the screen, opens one more extra instance
+    // as a child window with the tool bar. Returns the extra instance when one was opened.
     TrainingRecordWindow* openTrainingRecord();
 
     // packDatabase: refused while the database is not local; otherwise the maintenance under the busy
@@ -50,7 +56,7 @@ public:
     void chooseResultsFolder();
 
 private:
-    // The single training-record window and the extra ones in the workspace.
+    // The single training-record window and the extra ones in the workspace, as far as they exist.
     QList<TrainingRecordWindow*> recordWindows() const;
     // The database lies in the program folder.
     bool databaseIsLocal() const;
@@ -58,6 +64,7 @@ private:
     void refuseAsNotLocal();
 
     Services m_services;
+    std::unique_ptr<TrainingRecordWindow> m_ownSingle;
     TrainingRecordWindow* m_single = nullptr;
     NetworkSettingsDialog* m_netDialog = nullptr;
 };

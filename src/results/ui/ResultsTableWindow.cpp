@@ -69,12 +69,14 @@ QToolButton* toolButton(QWidget* parent, const char* name, const QIcon& icon) {
 } // namespace
 
 ResultsTableWindow::ResultsTableWindow(ResultsDatabase& database, Messages& messages, const TextSlots& texts,
-                                       const Clock& clock, QWidget* parent)
+                                       const Clock& clock, QWidget* parent, RankingChoice* kept)
     : QDialog(parent)
     , m_database(database)
     , m_messages(messages)
     , m_texts(texts)
-    , m_clock(clock) {
+    , m_clock(clock)
+    , m_ownChoice(RankingChoice::startingOn(clock.now().date()))
+    , m_choice(kept ? kept : &m_ownChoice) {
     setObjectName(QStringLiteral("ScoreForm"));
     setProperty("helpTopic", 9);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
@@ -196,13 +198,14 @@ ResultsTableWindow::ResultsTableWindow(ResultsDatabase& database, Messages& mess
     connect(m_timer, &QTimer::timeout, this, &ResultsTableWindow::armOk);
     connect(m_ok, &QPushButton::clicked, this, &ResultsTableWindow::acceptOk);
 
-    // FormCreate: the range starts 60 days back and ends tomorrow.
-    const QDate today = m_clock.now().date();
+    // The key and period kept since the start of the run (which begins 60 days back and ends tomorrow).
     {
         const QSignalBlocker block1(m_fromDate);
         const QSignalBlocker block2(m_toDate);
-        m_fromDate->setDate(today.addDays(-60));
-        m_toDate->setDate(today.addDays(1));
+        const QSignalBlocker block3(m_comboBox);
+        m_fromDate->setDate(m_choice->from);
+        m_toDate->setDate(m_choice->to);
+        m_comboBox->setEditText(m_choice->exerciseKey);
     }
     resize(DesignWidth, DesignHeight - FrameHeight);
     placeControls();
@@ -223,8 +226,11 @@ int ResultsTableWindow::showFromMenu() {
 void ResultsTableWindow::setUpAfterRound(const QString& exerciseKey, bool failureTold) {
     m_failureShown = failureTold;
     // Ranked when the window is shown; a window that is not shown reads nothing.
-    const QSignalBlocker block(m_comboBox);
-    m_comboBox->setEditText(exerciseKey);
+    {
+        const QSignalBlocker block(m_comboBox);
+        m_comboBox->setEditText(exerciseKey);
+    }
+    keepChoice();
 }
 
 void ResultsTableWindow::setUpFromMenu() {
@@ -234,6 +240,7 @@ void ResultsTableWindow::setUpFromMenu() {
         m_comboBox->setEditable(false);
         m_comboBox->setCurrentIndex(-1);
     }
+    keepChoice();
     m_printAction->setVisible(true);
     widenForToolBar();
     placeControls();
@@ -263,13 +270,19 @@ void ResultsTableWindow::openQuery() {
                    QLatin1String(ApplicationTitle));
 }
 
+void ResultsTableWindow::keepChoice() {
+    *m_choice = {m_comboBox->currentText(), m_fromDate->date(), m_toDate->date()};
+}
+
 void ResultsTableWindow::exerciseChosen() {
     m_failureShown = false;
+    keepChoice();
     openQuery();
 }
 
 void ResultsTableWindow::periodChanged() {
     m_failureShown = false;
+    keepChoice();
     if (hasKey())
         openQuery();
 }
@@ -441,6 +454,7 @@ void ResultsTableWindow::fillOnShow() {
         else
             m_comboBox->setCurrentIndex(-1);
     }
+    keepChoice();
     if (hasKey())
         openQuery();
     placeControls();
@@ -454,6 +468,7 @@ void ResultsTableWindow::emptyOnHide() {
         m_comboBox->setInsertPolicy(QComboBox::NoInsert);
         m_comboBox->clearEditText();
     }
+    keepChoice();
     m_printAction->setVisible(false);
     m_model.clear();
     m_queryOpen = false;

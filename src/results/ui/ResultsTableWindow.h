@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RankingChoice.h"
 #include "results/RankingModel.h"
 
 #include <QDialog>
@@ -34,8 +35,10 @@ public:
     // The window's own title part of its caption.
     static constexpr const char* ApplicationTitle = "Quentara";
 
+    // `kept`: the choice of key and period the window starts from and keeps up to date, owned by
+    // whoever builds the window when it is first needed; without one the window keeps its own.
     ResultsTableWindow(ResultsDatabase& database, Messages& messages, const TextSlots& texts, const Clock& clock,
-                       QWidget* parent = nullptr);
+                       QWidget* parent = nullptr, RankingChoice* kept = nullptr);
     ~ResultsTableWindow() override;
 
     // After a round (FinishRound): the key in an editable list, ranked at once. Modal.
@@ -53,6 +56,7 @@ public:
     void openQuery();
 
     RankingModel& ranking() { return m_model; }
+    const RankingChoice& choice() const { return *m_choice; }
     // What the class report button does; the button shows only once it is given.
     void setClassReportOpener(std::function<void()> open);
     // The printer the print dialog starts from; it keeps its settings between prints. It is made at
@@ -96,6 +100,8 @@ private:
     void placeControls();
     void widenForToolBar();
     void closeQuery();
+    // The key and period shown, into the choice that outlives the window.
+    void keepChoice();
     bool hasKey() const;
     // The chart button works while a row of the ranking is selected.
     void updateChartButton();
@@ -104,6 +110,8 @@ private:
     Messages& m_messages;
     const TextSlots& m_texts;
     const Clock& m_clock;
+    RankingChoice m_ownChoice;
+    RankingChoice* m_choice;
     RankingModel m_model;
     std::unique_ptr<QPrinter> m_printer;
     bool m_queryOpen = false;

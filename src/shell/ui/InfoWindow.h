@@ -3,8 +3,8 @@
 #include <QDialog>
 
 // The info window: program name, version and the maker's details, shown modally from the Help menu.
-// It is made at start-up with the other long-lived windows, but its contents (pictures drawn from
-// SVG, fonts) are built only when it is first shown: most runs never show it.
+// The main window makes it when Help > Info is first chosen, and keeps it; its contents (pictures
+// drawn from SVG, fonts) are built when it is shown.
 class InfoWindow : public QDialog {
     Q_OBJECT
 

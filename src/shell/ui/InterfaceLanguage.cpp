@@ -32,6 +32,29 @@ InterfaceLanguage::InterfaceLanguage(Services services)
     m_controls.addWindow(m_services.mainWindow);
 }
 
+void InterfaceLanguage::addWindow(QWidget* window) {
+    m_controls.addWindow(window);
+    const TextSlots& texts = m_services.texts;
+    if (!window || texts.controlTexts().isEmpty())
+        return;
+    // What applyTextSet and CopyDerivedTexts would have written, had the window been there.
+    const QString name = window->objectName();
+    for (const ControlText& text : texts.controlTexts())
+        if (text.window == name)
+            m_controls.apply(text);
+    for (const AccessibleName& entry : texts.accessibleNames())
+        if (entry.window == name)
+            if (auto* widget = qobject_cast<QWidget*>(m_controls.find(entry.window, entry.control)))
+                widget->setAccessibleName(entry.name);
+    copyDerivedTexts(name);
+}
+
+void InterfaceLanguage::setReadmeWindow(ReadmeWindow* readme) {
+    m_readme = readme;
+    if (m_readme && !m_readmeFile.isEmpty())
+        m_readme->loadText(m_readmeFile);
+}
+
 void InterfaceLanguage::prepareQtTexts(const QString& settingsEntry) {
     m_qtTranslations.useGerman(settingsEntry == QLatin1String("Deutsch"));
 }
@@ -98,8 +121,10 @@ void InterfaceLanguage::applyTextSet(const TextSet& set, QAction* item) {
     m_qtTranslations.useGerman(set.settingsName == QLatin1String("Deutsch"));
     m_services.settings.setLine(SettingsLines::Language, set.settingsName);
     m_helpFile = m_services.folders.programFolder + set.helpFile;
-    if (m_readme)
-        m_readme->loadText(m_services.folders.programFolder + set.readmeFile); // a missing read-me changes nothing
+    // A missing read-me changes nothing. Before the window is built, only the name is kept.
+    const QString readme = m_services.folders.programFolder + set.readmeFile;
+    if (m_readme ? m_readme->loadText(readme) : QFileInfo(readme).isFile())
+        m_readmeFile = readme;
     loadLanguageWave(Wave::Praise, set.praiseWave, set.praiseFallback);
     loadLanguageWave(Wave::Reduce, set.reduceWave, set.reduceFallback);
     for (const ControlText& text : set.controls)
@@ -132,47 +157,56 @@ void InterfaceLanguage::setCaption(QStringView window, QStringView control, cons
 }
 
 void InterfaceLanguage::CopyDerivedTexts() {
+    for (const QString& window : {Main, Score, Net})
+        copyDerivedTexts(window);
+}
+
+void InterfaceLanguage::copyDerivedTexts(QStringView window) {
     const TextSlots& texts = m_services.texts;
     const auto text = [&texts](ControlSlot slot) { return texts.controlText(slot); };
-    const QString help = text(ControlSlot::HelpHint);
-    m_services.menu.helpMenu->setTitle(help);
-    setCaption(Main, u"Help2", help);
-    setHint(Main, u"ToolButton5", text(ControlSlot::SecondsHint));
-    setCaption(Main, u"Soundon1", text(ControlSlot::SoundHint));
-    setCaption(Main, u"Close1", text(ControlSlot::ResultsCloseHint));
-    setHint(Main, u"Image2", text(ControlSlot::PlayersHint));
-    setHint(Main, u"Image3", text(ControlSlot::TaskCountHint));
-    setHint(Main, u"Image4", text(ControlSlot::RangeHint));
-    setCaption(Main, u"Timelimit1", texts.txtTimeLimit());
-    setCaption(Main, u"Addieren1", text(ControlSlot::AddItem));
-    setCaption(Main, u"Subtrahieren1", text(ControlSlot::SubtractItem));
-    setCaption(Main, u"Multiplizieren1", text(ControlSlot::MultiplyItem));
-    setCaption(Main, u"Dividieren1", text(ControlSlot::DivideItem));
-    setCaption(Main, u"Gemischt1", text(ControlSlot::MixedItem));
-    setCaption(Main, u"WeakFacts1", texts.txtWeakFacts());
-    setCaption(Main, u"FactMap1", FactMapWindow::openerCaption());
-    setHint(Main, u"FactMap1", FactMapWindow::openerHint());
-    setHint(Main, u"SpeedButton1", QStringLiteral("Stress|") + text(ControlSlot::StressHint));
-    setHint(Main, u"ToolButton7",
-            text(ControlSlot::EnterNameItem) + QLatin1Char('|') + text(ControlSlot::EnterNameHint));
-    m_services.menu.fractionsMenu->setTitle(texts.txtFractions());
-    setCaption(Main, u"RList1", texts.txtResultsTable());
-    setHint(Main, u"RList1", texts.txtResultsTable());
-    setHint(Main, u"ToolButton20", texts.txtResultsTable());
-    setCaption(Main, u"ClassReport1", texts.txtClassReport());
-    setHint(Main, u"ClassReport1", texts.txtClassReport());
-    setHint(Score, u"ReportButton", texts.txtClassReport());
-    setHint(Main, u"ToolButton17", text(ControlSlot::TrainingRecordHint));
-    setHint(Main, u"ToolButton15", text(ControlSlot::LockHint));
-    setHint(Main, u"ToolButton16", text(ControlSlot::ResultsFolderHint));
-    setHint(Main, u"ToolButton22", text(ControlSlot::NoResultsTableHint));
-    if (const auto drill = exerciseTypeOf(m_services.session.exerciseType))
-        setHint(Main, u"ToolButton13", newDrillHint(*drill, texts));
-    setHint(Score, u"ChartButton", texts.txtProgress() + QLatin1Char('|') + texts.txtProgressHint());
-    setCaption(Score, u"", texts.txtResultsTable());
-    setHint(Score, u"DBGrid1", texts.txtResultsTable());
-    m_controls.apply(
-        ControlText{Score, QStringLiteral("DBGrid1"), TextProperty::ColumnTitle, texts.txtDateColumn(), 3});
-    setHint(Score, u"OK", text(ControlSlot::ResultsCloseHint));
-    setCaption(Net, u"Cancel", texts.txtCancel());
+    if (window == Main) {
+        const QString help = text(ControlSlot::HelpHint);
+        m_services.menu.helpMenu->setTitle(help);
+        setCaption(Main, u"Help2", help);
+        setHint(Main, u"ToolButton5", text(ControlSlot::SecondsHint));
+        setCaption(Main, u"Soundon1", text(ControlSlot::SoundHint));
+        setCaption(Main, u"Close1", text(ControlSlot::ResultsCloseHint));
+        setHint(Main, u"Image2", text(ControlSlot::PlayersHint));
+        setHint(Main, u"Image3", text(ControlSlot::TaskCountHint));
+        setHint(Main, u"Image4", text(ControlSlot::RangeHint));
+        setCaption(Main, u"Timelimit1", texts.txtTimeLimit());
+        setCaption(Main, u"Addieren1", text(ControlSlot::AddItem));
+        setCaption(Main, u"Subtrahieren1", text(ControlSlot::SubtractItem));
+        setCaption(Main, u"Multiplizieren1", text(ControlSlot::MultiplyItem));
+        setCaption(Main, u"Dividieren1", text(ControlSlot::DivideItem));
+        setCaption(Main, u"Gemischt1", text(ControlSlot::MixedItem));
+        setCaption(Main, u"WeakFacts1", texts.txtWeakFacts());
+        setCaption(Main, u"FactMap1", FactMapWindow::openerCaption());
+        setHint(Main, u"FactMap1", FactMapWindow::openerHint());
+        setHint(Main, u"SpeedButton1", QStringLiteral("Stress|") + text(ControlSlot::StressHint));
+        setHint(Main, u"ToolButton7",
+                text(ControlSlot::EnterNameItem) + QLatin1Char('|') + text(ControlSlot::EnterNameHint));
+        m_services.menu.fractionsMenu->setTitle(texts.txtFractions());
+        setCaption(Main, u"RList1", texts.txtResultsTable());
+        setHint(Main, u"RList1", texts.txtResultsTable());
+        setHint(Main, u"ToolButton20", texts.txtResultsTable());
+        setCaption(Main, u"ClassReport1", texts.txtClassReport());
+        setHint(Main, u"ClassReport1", texts.txtClassReport());
+        setHint(Main, u"ToolButton17", text(ControlSlot::TrainingRecordHint));
+        setHint(Main, u"ToolButton15", text(ControlSlot::LockHint));
+        setHint(Main, u"ToolButton16", text(ControlSlot::ResultsFolderHint));
+        setHint(Main, u"ToolButton22", text(ControlSlot::NoResultsTableHint));
+        if (const auto drill = exerciseTypeOf(m_services.session.exerciseType))
+            setHint(Main, u"ToolButton13", newDrillHint(*drill, texts));
+    } else if (window == Score) {
+        setHint(Score, u"ReportButton", texts.txtClassReport());
+        setHint(Score, u"ChartButton", texts.txtProgress() + QLatin1Char('|') + texts.txtProgressHint());
+        setCaption(Score, u"", texts.txtResultsTable());
+        setHint(Score, u"DBGrid1", texts.txtResultsTable());
+        m_controls.apply(
+            ControlText{Score, QStringLiteral("DBGrid1"), TextProperty::ColumnTitle, texts.txtDateColumn(), 3});
+        setHint(Score, u"OK", text(ControlSlot::ResultsCloseHint));
+    } else if (window == Net) {
+        setCaption(Net, u"Cancel", texts.txtCancel());
+    }
 }

@@ -35,8 +35,12 @@ public:
 
     explicit InterfaceLanguage(Services services);
 
-    void addWindow(QWidget* window) { m_controls.addWindow(window); }
-    void setReadmeWindow(ReadmeWindow* readme) { m_readme = readme; }
+    // A window whose captions and hints the text sets write, found by its object name. One added
+    // after a set was applied (a window built when first opened) gets that set's texts at once.
+    void addWindow(QWidget* window);
+    // The read-me window, built when it is first shown: it loads the read-me of the language in force,
+    // and each later text set loads its own into it.
+    void setReadmeWindow(ReadmeWindow* readme);
 
     // Qt's own texts and the sound system's messages in the language the settings name, before the
     // text sets are applied: the first sounds are loaded earlier than that.
@@ -61,6 +65,8 @@ public:
 
 private:
     void applyTextSet(const TextSet& set, QAction* item);
+    // The texts made from others for one of the long-lived windows.
+    void copyDerivedTexts(QStringView window);
     void loadLanguageWave(Wave wave, const QString& file, const QString& fallback);
     void setHint(QStringView window, QStringView control, const QString& hint) const;
     void setCaption(QStringView window, QStringView control, const QString& caption) const;
@@ -68,6 +74,9 @@ private:
     Services m_services;
     QtTranslations m_qtTranslations;
     ReadmeWindow* m_readme = nullptr;
+    // The read-me the window shows: that of the set applied last, or of an earlier one when the
+    // later one had no read-me file.
+    QString m_readmeFile;
     QString m_helpFile;
     ControlTexts m_controls;
     QStringList m_languageLines;

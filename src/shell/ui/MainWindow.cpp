@@ -20,6 +20,7 @@
 #include "facts/ui/FactMapWindow.h"
 #include "facts/ui/WeakFactsReview.h"
 #include "fractions/ui/FractionWindows.h"
+#include "platform/Clock.h"
 #include "platform/HelpSystem.h"
 #include "platform/SoundSystem.h"
 #include "platform/ui/Hints.h"
@@ -30,7 +31,6 @@
 #include "results/ui/NetworkSettingsDialog.h"
 #include "results/ui/ResultsCommands.h"
 #include "results/ui/ResultsTableWindow.h"
-#include "results/ui/TrainingRecordWindow.h"
 #include "shell/ProgramSounds.h"
 
 #include <QAction>
@@ -55,7 +55,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(std::move(services))
     , m_drillSettings(m_session, [this] { return m_lock && m_lock->isOn(); })
-    , m_messages(m_services.sound, m_services.dialogs) {
+    , m_messages(m_services.sound, m_services.dialogs)
+    , m_rankingChoice(RankingChoice::startingOn(m_services.clock.now().date())) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Quentara"));
     setWindowIcon(ProgramPictures::icon(QStringLiteral("app-icon")));
@@ -139,34 +140,37 @@ void MainWindow::readSettings() {
 }
 
 void MainWindow::createLongLivedWindows() {
-    m_infoWindow = std::make_unique<InfoWindow>(this);
-    m_readmeWindow = std::make_unique<ReadmeWindow>(this);
     m_passwordDialog = std::make_unique<PasswordDialog>(m_messages, m_texts, this);
     m_lock->setPasswordDialog(m_passwordDialog.get());
     // No Windows registry here: the network dialog only chooses the folder.
     m_networkDialog = std::make_unique<NetworkSettingsDialog>(m_messages, m_texts, userFolder(), nullptr, this);
     m_resultsCommands->setNetworkDialog(m_networkDialog.get());
-    m_trainingRecord = std::make_unique<TrainingRecordWindow>(*m_results, m_messages, m_texts,
-                                                              TrainingRecordWindow::Instance::Single, this);
-    m_resultsCommands->setSingleRecordWindow(m_trainingRecord.get());
-    m_resultsTable =
-        std::make_unique<ResultsTableWindow>(m_results->database(), m_messages, m_texts, m_services.clock, this);
 
     m_drillHost->setResultsTable([this](const QString& key, bool show) {
         // A program about to close does not open the table of the round that ended meanwhile. A
         // round whose last recording failed has told the user so; its ranking adds no second message
-        // for the same failure.
+        // for the same failure. A table not shown only takes the key; one not yet built finds it
+        // in the kept choice when it is.
         if (show && !m_closingAfterRound)
-            m_resultsTable->showAfterRound(key, !m_results->lastResultStored());
-        else
+            resultsTable().showAfterRound(key, !m_results->lastResultStored());
+        else if (m_resultsTable)
             m_resultsTable->setUpAfterRound(key);
+        else
+            m_rankingChoice.exerciseKey = key;
     });
-    m_resultsTable->setClassReportOpener([this] { openClassReport(m_resultsTable.get()); });
     // The text sets also write to these windows.
     m_language->addWindow(m_passwordDialog.get());
     m_language->addWindow(m_networkDialog.get());
-    m_language->addWindow(m_resultsTable.get());
-    m_language->setReadmeWindow(m_readmeWindow.get());
+}
+
+ResultsTableWindow& MainWindow::resultsTable() {
+    if (!m_resultsTable) {
+        m_resultsTable = std::make_unique<ResultsTableWindow>(m_results->database(), m_messages, m_texts,
+                                                              m_services.clock, this, &m_rankingChoice);
+        m_resultsTable->setClassReportOpener([this] { openClassReport(m_resultsTable.get()); });
+        m_language->addWindow(m_resultsTable.get());
+    }
+    return *m_resultsTable;
 }
 
 void MainWindow::applyStartupLanguage() {
@@ -196,8 +200,7 @@ QString MainWindow::helpFile() const {
 }
 
 void MainWindow::openResultsTable() {
-    if (m_resultsTable)
-        m_resultsTable->showFromMenu();
+    resultsTable().showFromMenu();
 }
 
 void MainWindow::openClassReport(QWidget* opener) {
@@ -344,13 +347,17 @@ void MainWindow::showHelpTopic(int topic) {
 }
 
 void MainWindow::showReadMe() {
-    if (m_readmeWindow)
-        m_readmeWindow->exec();
+    if (!m_readmeWindow) {
+        m_readmeWindow = std::make_unique<ReadmeWindow>(this);
+        m_language->setReadmeWindow(m_readmeWindow.get());
+    }
+    m_readmeWindow->exec();
 }
 
 void MainWindow::showInfo() {
-    if (m_infoWindow)
-        m_infoWindow->exec();
+    if (!m_infoWindow)
+        m_infoWindow = std::make_unique<InfoWindow>(this);
+    m_infoWindow->exec();
 }
 
 QString MainWindow::statusText() const {

@@ -7,6 +7,7 @@
 #include "exercises/SessionSettings.h"
 #include "language/TextSlots.h"
 #include "platform/Messages.h"
+#include "results/ui/RankingChoice.h"
 #include "shell/DrillSettingsEdits.h"
 #include "shell/SettingsLines.h"
 
@@ -30,7 +31,6 @@ class InfoWindow;
 class NetworkSettingsDialog;
 class PasswordDialog;
 class ReadmeWindow;
-class TrainingRecordWindow;
 class ResultsTableWindow;
 class WholeNumberSpinEdit;
 class WeakFactsReview;
@@ -47,8 +47,9 @@ public:
     explicit MainWindow(MainWindowServices services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The start-up, after the main window: the other long-lived windows in their order, then the
-    // interface language named in the settings and the message about an unreachable server folder.
+    // The start-up, after the main window: the password and network dialogs, then the interface
+    // language named in the settings and the message about an unreachable server folder. The
+    // results table, the training record, the read-me and the info window are built when first opened.
     void createLongLivedWindows();
     void applyStartupLanguage();
     // After the first frame: the connection to the sound output, and the report of a machine
@@ -96,6 +97,9 @@ private:
     void readSettings();
     void writeSettings();
     void openResults();
+    // The results table, built at the first call with the texts of the interface language and the
+    // key and period kept until then.
+    ResultsTableWindow& resultsTable();
     void chooseDrill(ExerciseType type);
     // Options > Fact map: asks the player's name, the player named last suggested, and opens the map.
     void openFactMap();
@@ -132,12 +136,15 @@ private:
     Launcher* m_launcher = nullptr;
     std::unique_ptr<WeakFactsReview> m_weakFacts;
 
-    // The other long-lived windows; they go before the services above that they use.
+    // What the results table shows when it is next opened, kept also before it is first built.
+    RankingChoice m_rankingChoice;
+
+    // The other long-lived windows; they go before the services above that they use. The results
+    // table is null until it is first opened (the training record is built by ResultsCommands).
     std::unique_ptr<InfoWindow> m_infoWindow;
     std::unique_ptr<ReadmeWindow> m_readmeWindow;
     std::unique_ptr<PasswordDialog> m_passwordDialog;
     std::unique_ptr<NetworkSettingsDialog> m_networkDialog;
-    std::unique_ptr<TrainingRecordWindow> m_trainingRecord;
     std::unique_ptr<ResultsTableWindow> m_resultsTable;
 
     bool m_shown = false;
