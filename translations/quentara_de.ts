@@ -655,6 +655,13 @@ Die Ergebnisse behalten ihre Nummern. Dies kann nicht rückgängig gemacht werde
     </message>
 </context>
 <context>
+    <name>ProgressChartWindow</name>
+    <message>
+        <source>The chart can&apos;t be shown: the program&apos;s chart module could not be loaded. The results are shown as a table below.</source>
+        <translation>Das Diagramm kann nicht gezeigt werden: Das Diagrammmodul des Programms konnte nicht geladen werden. Die Ergebnisse stehen unten als Tabelle.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressTable</name>
     <message>
         <source>Player</source>
@@ -975,6 +982,17 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>Answer</source>
         <translation>Antwort</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPrinter</name>
+    <message>
+        <source>Printing is not available: the program&apos;s printing module could not be loaded.
+
+%1</source>
+        <translation>Drucken ist nicht möglich: Das Druckmodul des Programms konnte nicht geladen werden.
+
+%1</translation>
     </message>
 </context>
 </TS>

@@ -40,11 +40,18 @@ void PluginLibrary::setFolder(const QString& folder) {
 QObject* PluginLibrary::instance(const QString& name, QString* error) {
     QPluginLoader*& loader = loaders()[name];
     if (!loader)
-        loader = new QPluginLoader(folder() + QStringLiteral("/libquentara_") + name + QStringLiteral(".so"));
+        loader = new QPluginLoader(fileOf(name));
     QObject* root = loader->instance();
-    if (!root && error)
-        *error = loader->errorString();
+    if (!root && error) {
+        // A file that is missing leaves the loader without a file name.
+        const QString file = loader->fileName().isEmpty() ? fileOf(name) : loader->fileName();
+        *error = QDir::toNativeSeparators(file) + QStringLiteral(": ") + loader->errorString();
+    }
     return root;
+}
+
+QString PluginLibrary::fileOf(const QString& name) {
+    return folder() + QStringLiteral("/libquentara_") + name + QStringLiteral(".so");
 }
 
 bool PluginLibrary::isLoaded(const QString& name) {

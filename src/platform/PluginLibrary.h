@@ -24,12 +24,16 @@ public:
 
     // The root object of the plug-in with that short name (the library
     // "libquentara_<name>.so"), loaded at the first call and kept until the program ends. Returns
-    // nullptr with the cause in *error (when given) when it is missing or can't be loaded.
+    // nullptr with the cause, naming the file, in *error (when given) when it is missing or can't be
+    // loaded.
     static QObject* instance(const QString& name, QString* error = nullptr);
 
     // The root object of the plug-in as the interface its caller needs; nullptr with the cause when
     // the plug-in can't be loaded or implements another interface.
     template <class Interface> static Interface* load(const QString& name, QString* error = nullptr);
+
+    // The file of the plug-in with that short name, in folder().
+    static QString fileOf(const QString& name);
 
     // Whether the plug-in has been loaded in this run.
     static bool isLoaded(const QString& name);

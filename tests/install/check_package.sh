@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack and checks it without installing it:
-#   - it holds exactly the program, its sounds, help, read-me and language files, the desktop
-#     entry, the metainfo with its screenshot and the icons; the desktop entry and metainfo
+#   - it holds exactly the program, its plug-ins, its sounds, help, read-me and language files, the
+#     desktop entry, the metainfo with its screenshot and the icons; the desktop entry and metainfo
 #     validate, the metainfo names the package's version as a release and the program's licence,
 #     and the desktop entry names the program's window class;
-#   - every library the program links comes from a package that Depends names, Depends names the
-#     Qt plug-ins loaded at run time, and every package it names is installed here (Debian 12) in
-#     a version that satisfies it;
+#   - every library the program and its plug-ins link comes from a package that Depends names,
+#     Depends names the Qt plug-ins loaded at run time, and every package it names is installed
+#     here (Debian 12) in a version that satisfies it;
 #   - unpacked into <work>/root (dpkg -x), every library of the program is found.
 # The unpacked tree is left for start_installed.sh.
 #
@@ -33,6 +33,10 @@ id=org.quentara.Quentara
 expected="$work/expected.txt"
 {
     echo "./usr/bin/quentara"
+    # The program's own plug-ins, one for each folder of src/plugins that builds one.
+    for plugin in "$source"/src/plugins/*/CMakeLists.txt; do
+        [ -f "$plugin" ] && echo "./usr/lib/quentara/plugins/libquentara_$(basename "$(dirname "$plugin")").so"
+    done
     for dir in sounds help readme languages; do
         for file in "$source/assets/$dir"/*; do echo "./usr/share/quentara/$(basename "$file")"; done
     done
@@ -66,7 +70,10 @@ program="$work/root/usr/bin/quentara"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 names=" $(echo "$depends" | tr ',|' '\n\n' | sed 's/(.*)//; s/^ *//; s/ *$//' | tr '\n' ' ') "
-ldd "$program" > "$work/ldd.txt"
+plugins=("$work"/root/usr/lib/quentara/plugins/*.so)
+[ -f "${plugins[0]}" ] || plugins=()
+# The plug-ins' libraries are the program's too: loaded when a feature is first used.
+ldd "$program" "${plugins[@]}" > "$work/ldd.txt"
 grep -q "not found" "$work/ldd.txt" && { cat "$work/ldd.txt" >&2; fail "a library of the program is not found"; }
 # One dpkg -S for all libraries (it reads its whole database each time), under each spelling of
 # the merged /usr folders, since dpkg knows a library under one of them.
@@ -75,7 +82,7 @@ while read -r path; do
     candidates+=("$path" "/usr$path" "${path#/usr}" "$(readlink -f "$path")")
 done < <(awk '$2 == "=>" && $3 ~ /^\// {print $3}' "$work/ldd.txt")
 dpkg -S "${candidates[@]}" > "$work/owners.txt" 2> /dev/null || true
-for library in $(objdump -p "$program" | awk '$1 == "NEEDED" {print $2}'); do
+for library in $(objdump -p "$program" "${plugins[@]}" | awk '$1 == "NEEDED" {print $2}' | sort -u); do
     package="$(awk -F': ' -v lib="/$library" \
         'substr($2, length($2) - length(lib) + 1) == lib {sub(/:.*/, "", $1); print $1; exit}' "$work/owners.txt")"
     [ -n "$package" ] || fail "no installed package holds $library"

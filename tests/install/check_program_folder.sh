@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The program folder that the build makes and users copy holds the program and its files only: no
-# other program (benchmarks, test helpers) and nothing of the build.
+# The program folder that the build makes and users copy holds the program, its plug-ins and its
+# files only: no other program (benchmarks, test helpers) and nothing of the build.
 #
 #   check_program_folder.sh <program folder>
 set -euo pipefail
@@ -12,7 +12,9 @@ fail() {
 }
 
 [ -x "$folder/quentara" ] || fail "no program $folder/quentara"
-others="$(cd "$folder" && find . -type f ! -path ./quentara \( -perm -u+x -o -name '*.so*' \) -print | sort)"
+# Besides the program, only its own plug-ins, in plugins/.
+others="$(cd "$folder" && find . -type f ! -path ./quentara ! -path './plugins/libquentara_*.so' \
+    \( -perm -u+x -o -name '*.so*' \) -print | sort)"
 [ -z "$others" ] || fail "the program folder holds programs besides quentara:
 $others"
 echo "program folder checked"

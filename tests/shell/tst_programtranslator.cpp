@@ -66,7 +66,7 @@ void TestProgramTranslator::resultNotStoredIsToldInTheInterfaceLanguage() {
     QCoreApplication::removeTranslator(&translator);
 }
 
-// The texts of printing, exporting, deleting and maintenance, looked up as the windows ask for them
+// The texts of printing, exporting, deleting, maintenance and missing modules, looked up as the windows ask for them
 // (their class as the context): each has its German.
 void TestProgramTranslator::longWorkAndDeletionSpeakGerman_data() {
     QTest::addColumn<QString>("context");
@@ -89,6 +89,21 @@ void TestProgramTranslator::longWorkAndDeletionSpeakGerman_data() {
     QTest::newRow("maintenance step") << "ResultsCommands"
                                       << "Checking every file of the database"
                                       << QString::fromUtf8("Alle Dateien der Datenbank werden geprüft");
+    QTest::newRow("no printing") << "WindowPrinter"
+                                 << "Printing is not available: the program's printing module could not be "
+                                    "loaded.\n\n%1"
+                                 << QString::fromUtf8("Drucken ist nicht möglich: Das Druckmodul des Programms "
+                                                      "konnte nicht geladen werden.\n\n%1");
+    QTest::newRow("no chart") << "ProgressChartWindow"
+                              << "The chart can't be shown: the program's chart module could not be loaded. The "
+                                 "results are shown as a table below."
+                              << QString::fromUtf8("Das Diagramm kann nicht gezeigt werden: Das Diagrammmodul des "
+                                                   "Programms konnte nicht geladen werden. Die Ergebnisse stehen "
+                                                   "unten als Tabelle.");
+    // The chart window's older texts stay German beside the new ones.
+    QTest::newRow("chart as table") << "ProgressChartWindow"
+                                    << "Show as &table"
+                                    << "Als &Tabelle zeigen";
 }
 
 void TestProgramTranslator::longWorkAndDeletionSpeakGerman() {

@@ -22,8 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
@@ -310,17 +309,11 @@ void ClassReportWindow::saveCsv() {
         m_messages.failure(QDir::toNativeSeparators(path) + QStringLiteral(": ") + error);
 }
 
-QPrinter& ClassReportWindow::printer() {
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *m_printer;
-}
-
 void ClassReportWindow::printReport() {
-    QPrintDialog dialog(&printer(), this);
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange);
-    if (dialog.exec() != QDialog::Accepted)
+    QPagedPaintDevice* page = m_printer.choose(*this, m_messages, true);
+    if (!page)
         return;
-    if (!ClassReportPrintout(*m_sorted, heading()).print(printer(), printer().fromPage(), printer().toPage()))
+    const QPageRanges range = page->pageRanges();
+    if (!ClassReportPrintout(*m_sorted, heading()).print(*page, range.firstPage(), range.lastPage()))
         m_messages.failure(tr("The printer could not be started."));
 }

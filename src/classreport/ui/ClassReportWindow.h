@@ -1,19 +1,18 @@
 #pragma once
 
 #include "classreport/ClassReportModel.h"
+#include "platform/ui/WindowPrinter.h"
 
 #include <QDialog>
 #include <QList>
 #include <QLocale>
 #include <QString>
-#include <memory>
 
 class Clock;
 class Messages;
 class QComboBox;
 class QDateEdit;
 class QLabel;
-class QPrinter;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
@@ -56,7 +55,8 @@ public:
     // The exercise name of the filter; empty for every drill.
     QString exerciseName() const;
 
-    QPrinter& printer();
+    // The printer the print dialog starts from, made at the first print.
+    WindowPrinter& printer() { return m_printer; }
 
 public slots:
     // Reads the report again for the period and filter shown.
@@ -88,7 +88,7 @@ private:
     const Clock& m_clock;
     ClassReportModel m_model;
     QSortFilterProxyModel* m_sorted = nullptr;
-    std::unique_ptr<QPrinter> m_printer;
+    WindowPrinter m_printer;
 
     QLabel* m_fromLabel = nullptr;
     QDateEdit* m_fromDate = nullptr;

@@ -21,10 +21,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPixmap>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -265,24 +264,11 @@ bool FactMapWindow::savePicture(const QString& path, QString* error) const {
 }
 
 void FactMapWindow::printWithDialog() {
-    QPrintDialog dialog(&printer(), this);
-    DialogInFront::prepare(dialog);
-    dialog.setProperty("helpTopic", 8);
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    printMap(printer());
+    if (QPagedPaintDevice* page = m_printer.choose(*this, m_messages, false))
+        printMap(*page);
 }
 
-QPrinter& FactMapWindow::printer() {
-    if (!m_printer) {
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_printer->setPageOrientation(QPageLayout::Landscape);
-    }
-    return *m_printer;
-}
-
-void FactMapWindow::printMap(QPrinter& printer) {
+void FactMapWindow::printMap(QPagedPaintDevice& printer) {
     if (!WidgetOnPage::draw(*m_mapArea, printer))
         m_messages.failure(tr("The printer could not be started."));
 }

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "facts/FactMap.h"
+#include "platform/ui/WindowPrinter.h"
 
 #include <QDialog>
 #include <QIcon>
 #include <functional>
-#include <memory>
 
 class DatabaseConnection;
 class Messages;
 class QLabel;
 class QListWidget;
-class QPrinter;
+class QPagedPaintDevice;
 class QPushButton;
 class QTableView;
 class TextSlots;
@@ -46,9 +46,10 @@ public:
     QTableView* grid(FactKind kind) const;
     QListWidget* weakestList() const { return m_weakest; }
 
-    QPrinter& printer();
+    // The printer the print dialog starts from, made at the first print, in landscape.
+    WindowPrinter& printer() { return m_printer; }
     // Prints the map with its legend and list, scaled to the page.
-    void printMap(QPrinter& printer);
+    void printMap(QPagedPaintDevice& printer);
     // The map with its legend and list as a picture; written atomically. False and *error set on failure.
     bool savePicture(const QString& path, QString* error) const;
 
@@ -65,7 +66,7 @@ private:
     FactMap m_map;
     Messages& m_messages;
     const TextSlots& m_texts;
-    std::unique_ptr<QPrinter> m_printer;
+    WindowPrinter m_printer{QPageLayout::Landscape};
 
     QWidget* m_mapArea = nullptr;
     QTableView* m_additionGrid = nullptr;

@@ -7,28 +7,22 @@
 
 #include "language/TextSlots.h"
 #include "platform/Messages.h"
+#include "platform/PluginLibrary.h"
+#include "platform/ui/ChartFactory.h"
 #include "platform/ui/DialogInFront.h"
 #include "platform/ui/ProgramPictures.h"
 #include "platform/ui/StandardIcon.h"
 #include "results/EngineErrorGuard.h"
 #include "results/ProgressSeriesBuilder.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
-#include <QDateTimeAxis>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
-#include <QLegend>
-#include <QLineSeries>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 
 namespace {
@@ -77,12 +71,9 @@ QPen averagePen() {
     return pen;
 }
 
-QLineSeries* lineSeries(const QString& name, const QColor& colour, Qt::PenStyle style, bool dots) {
-    auto* series = new QLineSeries();
-    series->setName(name);
-    series->setPen(QPen(colour, 2, style));
-    series->setPointsVisible(dots);
-    return series;
+// A solid line two pixels wide with a dot at each result.
+ChartLine resultsLine(const QString& name, const QColor& colour) {
+    return {name, QPen(colour, 2, Qt::SolidLine), true};
 }
 
 // A file name made of the player's name and the key: characters that no file name may hold become "_".
@@ -158,9 +149,6 @@ ProgressChartWindow::ProgressChartWindow(ProgressSeries series, const QStringLis
     auto* areaLayout = new QVBoxLayout(m_chartArea);
     areaLayout->setContentsMargins(0, 0, 0, 6);
     buildChart();
-    m_chartView = new QChartView(m_chart, m_chartArea);
-    m_chartView->setObjectName(QStringLiteral("ChartView1"));
-    m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setFocusPolicy(Qt::StrongFocus);
     m_caption = new QLabel(captionText(), m_chartArea);
     m_caption->setObjectName(QStringLiteral("Label1"));
@@ -203,6 +191,12 @@ ProgressChartWindow::ProgressChartWindow(ProgressSeries series, const QStringLis
     setTabOrder(m_closeButton, m_chartView);
     setTabOrder(m_chartView, m_table);
     resize(DefaultWidth, DefaultHeight);
+    if (!m_chart) {
+        // Nothing to save or print but the reason; the figures are in the table.
+        m_saveButton->setEnabled(false);
+        m_printButton->setEnabled(false);
+        m_tableButton->setChecked(true);
+    }
 }
 
 ProgressChartWindow::~ProgressChartWindow() = default;
@@ -226,45 +220,44 @@ ProgressChartWindow* ProgressChartWindow::open(QWidget* opener, std::function<Da
 }
 
 void ProgressChartWindow::buildChart() {
-    m_chart = new QChart();
-    // The month names and numbers of the axes follow the interface language.
-    m_chart->setLocale(QLocale(m_texts.txtChartLocale()));
-    m_chart->setLocalizeNumbers(true);
-    m_chart->setTitle(m_series.player() + QStringLiteral(" - ") + m_series.exerciseKey());
-    QFont titleFont = m_chart->titleFont();
-    titleFont.setBold(true);
-    m_chart->setTitleFont(titleFont);
-    m_chart->legend()->setAlignment(Qt::AlignBottom);
-    m_chart->setBackgroundRoundness(0);
-
-    m_timeAxis = new QDateTimeAxis(m_chart);
-    m_timeAxis->setFormat(m_texts.txtChartDateFormat());
-    m_timeAxis->setTickCount(5);
-    m_timeAxis->setTitleText(m_texts.txtDateColumn());
-    m_percentAxis = new QValueAxis(m_chart);
-    m_percentAxis->setRange(0, 100);
-    m_percentAxis->setTickCount(6);
-    m_percentAxis->setMinorTickCount(1);
-    m_percentAxis->setLabelFormat(QStringLiteral("%.0f"));
-    m_percentAxis->setTitleText(m_texts.txtPercentCorrect());
-    m_chart->addAxis(m_timeAxis, Qt::AlignBottom);
-    m_chart->addAxis(m_percentAxis, Qt::AlignLeft);
-
-    m_line = lineSeries(m_series.player(), PlayerColour, Qt::SolidLine, true);
-    m_average = lineSeries(m_texts.txtMovingAverage(), AverageColour, Qt::DashLine, false);
-    m_average->setPen(averagePen());
-    // replace() hands over all points at once: appending them one by one redraws for each.
-    m_line->replace(scorePoints(m_series));
-    m_average->replace(averagePoints(m_series));
-    for (QLineSeries* series : {m_line, m_average}) {
-        m_chart->addSeries(series);
-        series->attachAxis(m_timeAxis);
-        series->attachAxis(m_percentAxis);
+    QString error;
+    auto* charts = PluginLibrary::load<ChartFactory>(QStringLiteral("chart"), &error);
+    if (!charts) {
+        auto* missing = new QLabel(tr("The chart can't be shown: the program's chart module could not be loaded. "
+                                      "The results are shown as a table below.") +
+                                       QStringLiteral("\n\n") + error,
+                                   m_chartArea);
+        missing->setObjectName(QStringLiteral("ChartMissing"));
+        missing->setAlignment(Qt::AlignCenter);
+        missing->setWordWrap(true);
+        missing->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        m_chartView = missing;
+        return;
     }
+    TimeChartLook look;
+    // The month names and numbers of the axes follow the interface language.
+    look.locale = QLocale(m_texts.txtChartLocale());
+    look.title = m_series.player() + QStringLiteral(" - ") + m_series.exerciseKey();
+    look.dateFormat = m_texts.txtChartDateFormat();
+    look.timeTicks = 5;
+    look.timeTitle = m_texts.txtDateColumn();
+    look.valueMin = 0;
+    look.valueMax = 100;
+    look.valueTicks = 6;
+    look.valueMinorTicks = 1;
+    look.valueFormat = QStringLiteral("%.0f");
+    look.valueTitle = m_texts.txtPercentCorrect();
+    m_chart = charts->makeTimeChart(look, m_chartArea);
+    m_chartView = m_chart->view();
+    m_chartView->setObjectName(QStringLiteral("ChartView1"));
+    m_chart->addLine(resultsLine(m_series.player(), PlayerColour), scorePoints(m_series));
+    m_chart->addLine({m_texts.txtMovingAverage(), averagePen(), false}, averagePoints(m_series));
     fitTimeAxis();
 }
 
 void ProgressChartWindow::fitTimeAxis() {
+    if (!m_chart)
+        return;
     qint64 first = 0;
     qint64 last = 0;
     bool any = false;
@@ -282,7 +275,8 @@ void ProgressChartWindow::fitTimeAxis() {
     // A margin on both sides keeps the first and the last dot off the axes; a single day gets a
     // day on either side.
     const qint64 margin = std::max<qint64>((last - first) / 30, last == first ? DayMs : 0);
-    m_timeAxis->setRange(QDateTime::fromMSecsSinceEpoch(first - margin), QDateTime::fromMSecsSinceEpoch(last + margin));
+    m_chart->setTimeRange(QDateTime::fromMSecsSinceEpoch(first - margin),
+                          QDateTime::fromMSecsSinceEpoch(last + margin));
 }
 
 QString ProgressChartWindow::dateText(const QDateTime& when) const {
@@ -317,20 +311,16 @@ void ProgressChartWindow::seriesChosen(int index) {
 }
 
 void ProgressChartWindow::showComparison(const ProgressSeries& other) {
-    if (m_other) {
-        m_chart->removeSeries(m_other);
-        delete m_other;
-        m_other = nullptr;
-    }
     m_comparison = other;
-    if (!m_comparison.player().isEmpty()) {
-        m_other = lineSeries(m_comparison.player(), OtherColour, Qt::SolidLine, true);
-        m_other->replace(scorePoints(m_comparison));
-        m_chart->addSeries(m_other);
-        m_other->attachAxis(m_timeAxis);
-        m_other->attachAxis(m_percentAxis);
+    if (m_chart) {
+        if (m_otherLine != 0)
+            m_chart->removeLine(m_otherLine);
+        m_otherLine =
+            m_comparison.player().isEmpty()
+                ? 0
+                : m_chart->addLine(resultsLine(m_comparison.player(), OtherColour), scorePoints(m_comparison));
+        fitTimeAxis();
     }
-    fitTimeAxis();
     if (m_table->isVisible())
         fillTable();
 }
@@ -362,24 +352,11 @@ bool ProgressChartWindow::savePicture(const QString& path, QString* error) const
 }
 
 void ProgressChartWindow::printTable() {
-    QPrintDialog dialog(&printer(), this);
-    DialogInFront::prepare(dialog);
-    dialog.setProperty("helpTopic", 8);
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    printChart(printer());
+    if (QPagedPaintDevice* page = m_printer.choose(*this, m_messages, true))
+        printChart(*page);
 }
 
-QPrinter& ProgressChartWindow::printer() {
-    if (!m_printer) {
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_printer->setPageOrientation(QPageLayout::Landscape);
-    }
-    return *m_printer;
-}
-
-void ProgressChartWindow::printChart(QPrinter& printer) {
-    if (!WidgetOnPage::draw(*m_chartArea, printer))
+void ProgressChartWindow::printChart(QPagedPaintDevice& page) {
+    if (!WidgetOnPage::draw(*m_chartArea, page))
         m_messages.failure(tr("The printer could not be started."));
 }

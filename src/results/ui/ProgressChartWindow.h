@@ -1,31 +1,28 @@
 #pragma once
 
+#include "platform/ui/WindowPrinter.h"
 #include "results/ProgressSeries.h"
 
 #include <QDialog>
 #include <QStringList>
 #include <functional>
-#include <memory>
 
 class DatabaseConnection;
 class Messages;
-class QChart;
-class QChartView;
-class QComboBox;
-class QDateTimeAxis;
-class QLabel;
-class QLineSeries;
 class ProgressTable;
-class QPrinter;
+class QComboBox;
+class QLabel;
+class QPagedPaintDevice;
 class QToolButton;
-class QValueAxis;
 class TextSlots;
+class TimeChart;
 
 // The progress window: one player's percentages for one exercise key over time, as a line with
 // dots and a dashed moving average, the best and the latest result named below the chart, and a
 // second player of the same key to compare with, picked from a list. It can be saved as a PNG
 // picture and printed. Made each time it is opened, modal, and deleted when it closes; its texts
-// are read from the text slots then.
+// are read from the text slots then. The chart is drawn by the chart plug-in, loaded when the first
+// chart opens; without it the window says so and shows the values as a table.
 class ProgressChartWindow : public QDialog {
     Q_OBJECT
 
@@ -47,13 +44,14 @@ public:
 
     const ProgressSeries& series() const { return m_series; }
     const ProgressSeries& comparison() const { return m_comparison; }
-    QChart* chart() const { return m_chart; }
+    // The chart; null when the chart plug-in could not be loaded.
+    TimeChart* chart() const { return m_chart; }
 
-    // The printer the print dialog starts from, made at the first call (see ResultsTableWindow::printer).
-    QPrinter& printer();
-    bool hasPrinter() const { return m_printer != nullptr; }
+    // The printer the print dialog starts from, made at the first print (see ResultsTableWindow::printer).
+    WindowPrinter& printer() { return m_printer; }
+    bool hasPrinter() const { return m_printer.exists(); }
     // Prints the chart with its caption, scaled to the page in proportion.
-    void printChart(QPrinter& printer);
+    void printChart(QPagedPaintDevice& page);
     // The chart with its caption as a picture; written atomically. False and *error set on failure.
     bool savePicture(const QString& path, QString* error) const;
 
@@ -65,6 +63,7 @@ public slots:
     void showAsTable(bool shown);
 
 private:
+    // The chart in the chart area, or the reason why there is none.
     void buildChart();
     void showComparison(const ProgressSeries& other);
     void fitTimeAxis();
@@ -77,7 +76,7 @@ private:
     SeriesLoader m_loader;
     Messages& m_messages;
     const TextSlots& m_texts;
-    std::unique_ptr<QPrinter> m_printer;
+    WindowPrinter m_printer{QPageLayout::Landscape};
 
     QToolButton* m_saveButton = nullptr;
     QToolButton* m_printButton = nullptr;
@@ -85,14 +84,12 @@ private:
     QComboBox* m_comboBox = nullptr;
     QToolButton* m_closeButton = nullptr;
     QWidget* m_chartArea = nullptr;
-    QChartView* m_chartView = nullptr;
+    // The chart's view, or the text that says why it can't be shown.
+    QWidget* m_chartView = nullptr;
     QLabel* m_caption = nullptr;
     QToolButton* m_tableButton = nullptr;
     ProgressTable* m_table = nullptr;
-    QChart* m_chart = nullptr;
-    QDateTimeAxis* m_timeAxis = nullptr;
-    QValueAxis* m_percentAxis = nullptr;
-    QLineSeries* m_line = nullptr;
-    QLineSeries* m_average = nullptr;
-    QLineSeries* m_other = nullptr;
+    TimeChart* m_chart = nullptr;
+    // The line of the player compared with (TimeChart::addLine), 0 while there is none.
+    int m_otherLine = 0;
 };

@@ -26,8 +26,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
@@ -356,18 +355,8 @@ void ResultsTableWindow::closeWindow() {
 
 void ResultsTableWindow::printTable() {
     m_grid->setFocus();
-    QPrintDialog dialog(&printer(), this);
-    dialog.setProperty("helpTopic", 8);
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    printRanking(printer());
-}
-
-QPrinter& ResultsTableWindow::printer() {
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *m_printer;
+    if (QPagedPaintDevice* page = m_printer.choose(*this, m_messages, true))
+        printRanking(*page);
 }
 
 QStringList ResultsTableWindow::printHeading() const {
@@ -378,7 +367,7 @@ QStringList ResultsTableWindow::printHeading() const {
             locale.toString(m_clock.now(), QLocale::ShortFormat)};
 }
 
-void ResultsTableWindow::printRanking(QPrinter& printer) {
+void ResultsTableWindow::printRanking(QPagedPaintDevice& printer) {
     const BusyCursor busy;
     if (!TablePrintout(m_model, printHeading()).print(printer))
         m_messages.failure(tr("The printer could not be started."));

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "RankingChoice.h"
+#include "platform/ui/WindowPrinter.h"
 #include "results/RankingModel.h"
 
 #include <QDialog>
 #include <functional>
-#include <memory>
 
 class Clock;
 class Messages;
@@ -13,7 +13,7 @@ class QAction;
 class QComboBox;
 class QDateEdit;
 class QLabel;
-class QPrinter;
+class QPagedPaintDevice;
 class QPushButton;
 class QTableView;
 class QTimer;
@@ -60,13 +60,13 @@ public:
     // What the class report button does; the button shows only once it is given.
     void setClassReportOpener(std::function<void()> open);
     // The printer the print dialog starts from; it keeps its settings between prints. It is made at
-    // the first call: making one asks the print service for its printers, which takes time at
+    // the first print: making one asks the print service for its printers, which takes time at
     // start-up and longer still where the service is slow or absent.
-    QPrinter& printer();
-    bool hasPrinter() const { return m_printer != nullptr; }
+    WindowPrinter& printer() { return m_printer; }
+    bool hasPrinter() const { return m_printer.exists(); }
     // Prints the ranking as a document: every row, as many pages as it takes, each headed by the
     // exercise key, the period and today's date, with its page number.
-    void printRanking(QPrinter& printer);
+    void printRanking(QPagedPaintDevice& printer);
     // The heading lines of each printed page.
     QStringList printHeading() const;
 
@@ -113,7 +113,7 @@ private:
     RankingChoice m_ownChoice;
     RankingChoice* m_choice;
     RankingModel m_model;
-    std::unique_ptr<QPrinter> m_printer;
+    WindowPrinter m_printer;
     bool m_queryOpen = false;
     // A storage failure has been shown during the present action (the showing of the window, or a
     // change of key or date): one failed action is one message, however many of its reads fail.

@@ -4,8 +4,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -47,11 +47,11 @@ void TablePrintout::fillDocument(QTextDocument& document) const {
     document.setHtml(html);
 }
 
-bool TablePrintout::print(QPrinter& printer) const {
+bool TablePrintout::print(QPagedPaintDevice& printer) const {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.logicalDpiX()).size());
 
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&printer);
@@ -71,8 +71,9 @@ bool TablePrintout::print(QPrinter& printer) const {
     document.setPageSize(QSizeF(page.width(), bodyHeight));
     const int pages = document.pageCount();
 
-    const int first = printer.fromPage() > 0 ? std::clamp(printer.fromPage(), 1, pages) : 1;
-    const int last = printer.toPage() > 0 ? std::clamp(printer.toPage(), first, pages) : pages;
+    const QPageRanges range = printer.pageRanges();
+    const int first = range.firstPage() > 0 ? std::clamp(range.firstPage(), 1, pages) : 1;
+    const int last = range.lastPage() > 0 ? std::clamp(range.lastPage(), first, pages) : pages;
     for (int number = first; number <= last; ++number) {
         if (number > first)
             printer.newPage();

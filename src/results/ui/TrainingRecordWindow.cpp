@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/ui/ProgramPictures.h"
 #include "platform/ui/StandardIcon.h"
+#include "platform/ui/WindowPrinter.h"
 #include "results/EngineErrorGuard.h"
 #include "results/ProgressSeriesBuilder.h"
 #include "results/RecordExport.h"
@@ -35,8 +36,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiSubWindow>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
@@ -270,11 +270,10 @@ TrainingRecordWindow::TrainingRecordWindow(ResultsStore& store, Messages& messag
     auto* print =
         new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(print, &QShortcut::activated, this, [this] {
-        QPrinter printer(QPrinter::HighResolution);
-        QPrintDialog dialog(&printer, this);
-        dialog.setProperty("helpTopic", 8);
-        if (dialog.exec() == QDialog::Accepted)
-            printGrid(printer, m_resultsGrid->hasFocus());
+        const bool resultsGrid = m_resultsGrid->hasFocus();
+        WindowPrinter printer;
+        if (QPagedPaintDevice* page = printer.choose(*this, m_messages, true))
+            printGrid(*page, resultsGrid);
     });
 
     // The keyboard reaches every control from top to bottom.
@@ -581,7 +580,7 @@ void TrainingRecordWindow::movePlayer(PlayerNameDialog::Command command) {
     tellOtherWindows();
 }
 
-void TrainingRecordWindow::printGrid(QPrinter& printer, bool resultsGrid) {
+void TrainingRecordWindow::printGrid(QPagedPaintDevice& printer, bool resultsGrid) {
     QStringList heading{windowTitle()};
     if (resultsGrid) {
         const QVariantList pair = m_pairs.row(currentPair());

@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-class QPrinter;
+class QPagedPaintDevice;
 #include <memory>
 
 class BrowsedDatabase;
@@ -63,7 +63,7 @@ public:
 
     // Prints one grid as a document: the results of the current pair when resultsGrid, else the
     // names and exercise types. Ctrl+P prints the grid that has the focus, after the print dialog.
-    void printGrid(QPrinter& printer, bool resultsGrid);
+    void printGrid(QPagedPaintDevice& printer, bool resultsGrid);
 
 public slots:
     void showFirstTime();

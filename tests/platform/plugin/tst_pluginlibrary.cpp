@@ -30,7 +30,7 @@ private slots:
     }
 
     // A missing plug-in, or a file that is no library, leaves the program without the feature and
-    // with a cause to tell; nothing else is tried in its place.
+    // with a cause to tell, naming the file; nothing else is tried in its place.
     void failsWithACause_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("missing") << QByteArray();
@@ -47,7 +47,8 @@ private slots:
         PluginLibrary::setFolder(folder.path());
         QString error;
         QVERIFY(!PluginLibrary::instance(QStringLiteral("broken"), &error));
-        QVERIFY(!error.isEmpty());
+        QVERIFY2(error.startsWith(folder.filePath(QStringLiteral("libquentara_broken.so")) + QStringLiteral(": ")),
+                 qPrintable(error));
         QVERIFY(!PluginLibrary::isLoaded(QStringLiteral("broken")));
     }
 

@@ -3,11 +3,13 @@
 #include "language/EnglishTexts.h"
 #include "language/GermanTexts.h"
 #include "language/TextSet.h"
+#include "platform/PluginLibrary.h"
 #include "results/ui/ProgressChartWindow.h"
 #include "results/ui/ResultsTableWindow.h"
 
 #include <QAccessible>
 #include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QDateTimeAxis>
 #include <QFile>
@@ -31,6 +33,8 @@ private slots:
     void init();
     void cleanup();
 
+    // First of all: nothing before it has opened a chart.
+    void chartLibraryLoadsWithTheFirstChart();
     void opensForTheSelectedPlayerOfTheRanking_data();
     void opensForTheSelectedPlayerOfTheRanking();
     void chartButtonWaitsForASelectedRow();
@@ -48,14 +52,21 @@ private:
     template <typename T> T* control(QWidget* window, const char* name) const {
         return window->findChild<T*>(QLatin1String(name));
     }
+    // The Qt chart that the chart plug-in drew for the window.
+    QChart* chartOf(ProgressChartWindow* window) const {
+        auto* view = control<QChartView>(window, "ChartView1");
+        return view ? view->chart() : nullptr;
+    }
 
     std::unique_ptr<ResultsTestBed> m_bed;
     std::unique_ptr<ResultsTableWindow> m_form;
 };
 
 void TestProgressChartWindow::initTestCase() {
-    // No print service answers in this test: every printer here prints to a file.
+    // No print service answers in this test: every printer here prints to a file. Charts and
+    // printers come from the program's plug-ins.
     qputenv("CUPS_SERVER", "127.0.0.1:9");
+    PluginLibrary::setFolder(qEnvironmentVariable("QUENTARA_PROGRAM_DIR") + QStringLiteral("/plugins"));
 }
 
 void TestProgressChartWindow::init() {
@@ -104,6 +115,13 @@ ProgressChartWindow* TestProgressChartWindow::openFor(const QString& player) {
     return m_form->findChild<ProgressChartWindow*>();
 }
 
+// The results table does without Qt Charts; the chart plug-in comes with the first chart.
+void TestProgressChartWindow::chartLibraryLoadsWithTheFirstChart() {
+    QVERIFY(!PluginLibrary::isLoaded(QStringLiteral("chart")));
+    QVERIFY(openFor(QStringLiteral("Anna")));
+    QVERIFY(PluginLibrary::isLoaded(QStringLiteral("chart")));
+}
+
 void TestProgressChartWindow::opensForTheSelectedPlayerOfTheRanking_data() {
     QTest::addColumn<bool>("german");
     QTest::addColumn<QString>("title");
@@ -137,7 +155,8 @@ void TestProgressChartWindow::opensForTheSelectedPlayerOfTheRanking() {
     QCOMPARE(control<QToolButton>(progress, "SaveButton")->accessibleName(), saveName);
 
     // The player's line with dots and the dashed average of the last five results.
-    const QList<QAbstractSeries*> series = progress->chart()->series();
+    QVERIFY(chartOf(progress));
+    const QList<QAbstractSeries*> series = chartOf(progress)->series();
     QCOMPARE(series.size(), 2);
     auto* line = qobject_cast<QLineSeries*>(series.at(0));
     auto* average = qobject_cast<QLineSeries*>(series.at(1));
@@ -154,12 +173,12 @@ void TestProgressChartWindow::opensForTheSelectedPlayerOfTheRanking() {
              static_cast<qreal>(QDateTime(QDate(2026, 2, 13), QTime(16, 45)).toMSecsSinceEpoch()));
 
     // The time axis speaks the interface language.
-    auto* timeAxis = qobject_cast<QDateTimeAxis*>(progress->chart()->axes(Qt::Horizontal).value(0));
+    auto* timeAxis = qobject_cast<QDateTimeAxis*>(chartOf(progress)->axes(Qt::Horizontal).value(0));
     QVERIFY(timeAxis);
-    QCOMPARE(progress->chart()->locale().toString(QDate(2026, 2, 13), timeAxis->format()), firstTick);
+    QCOMPARE(chartOf(progress)->locale().toString(QDate(2026, 2, 13), timeAxis->format()), firstTick);
     QVERIFY(timeAxis->min() < QDateTime(QDate(2026, 2, 13), QTime(16, 45)));
     QVERIFY(timeAxis->max() > QDateTime(QDate(2026, 3, 4), QTime(16, 45)));
-    auto* percentAxis = qobject_cast<QValueAxis*>(progress->chart()->axes(Qt::Vertical).value(0));
+    auto* percentAxis = qobject_cast<QValueAxis*>(chartOf(progress)->axes(Qt::Vertical).value(0));
     QCOMPARE(percentAxis->min(), 0.0);
     QCOMPARE(percentAxis->max(), 100.0);
     QCOMPARE(percentAxis->titleText(), m_bed->texts.txtPercentCorrect());
@@ -210,16 +229,16 @@ void TestProgressChartWindow::comparesWithAnotherPlayerOfTheRanking() {
 
     combo->setCurrentIndex(2);
     QCOMPARE(progress->comparison().player(), QStringLiteral("Eve"));
-    QCOMPARE(progress->chart()->series().size(), 3);
-    auto* other = qobject_cast<QLineSeries*>(progress->chart()->series().last());
+    QCOMPARE(chartOf(progress)->series().size(), 3);
+    auto* other = qobject_cast<QLineSeries*>(chartOf(progress)->series().last());
     QCOMPARE(other->name(), QStringLiteral("Eve"));
     QCOMPARE(other->points().size(), 2);
     // The time axis now reaches Eve's last result, after Ben's only one.
-    auto* timeAxis = qobject_cast<QDateTimeAxis*>(progress->chart()->axes(Qt::Horizontal).value(0));
+    auto* timeAxis = qobject_cast<QDateTimeAxis*>(chartOf(progress)->axes(Qt::Horizontal).value(0));
     QVERIFY(timeAxis->max() > QDateTime(QDate(2026, 3, 3), QTime(16, 45)));
 
     combo->setCurrentIndex(0);
-    QCOMPARE(progress->chart()->series().size(), 2);
+    QCOMPARE(chartOf(progress)->series().size(), 2);
     QVERIFY(progress->comparison().isEmpty());
 }
 
@@ -254,10 +273,12 @@ void TestProgressChartWindow::printsWithoutAPrinterUntilAsked() {
     QVERIFY(progress);
     QVERIFY(!progress->hasPrinter());
     const QString pdf = m_bed->root() + QStringLiteral("chart.pdf");
-    QPrinter& printer = progress->printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    progress->printChart(printer);
+    auto* printer = dynamic_cast<QPrinter*>(progress->printer().device());
+    QVERIFY(printer);
+    QVERIFY(progress->hasPrinter());
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    progress->printChart(*printer);
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().startsWith("%PDF"));

@@ -1,4 +1,5 @@
 #include "ResultsTestBed.h"
+#include "platform/PluginLibrary.h"
 #include "results/ui/ResultsTableWindow.h"
 
 #include <QApplication>
@@ -42,14 +43,22 @@ private slots:
 private:
     QStringList gridRows() const;
     template <typename T> T* control(const char* name) const { return m_form->findChild<T*>(QLatin1String(name)); }
+    // The window's printer, made now through the print plug-in.
+    QPrinter* formPrinter() const;
 
     std::unique_ptr<ResultsTestBed> m_bed;
     std::unique_ptr<ResultsTableWindow> m_form;
 };
 
-// No print service answers in this test: every printer here prints to a file.
+// No print service answers in this test: every printer here prints to a file. Printers come from
+// the program's print plug-in.
 void TestResultsTableWindow::initTestCase() {
     qputenv("CUPS_SERVER", "127.0.0.1:9");
+    PluginLibrary::setFolder(qEnvironmentVariable("QUENTARA_PROGRAM_DIR") + QStringLiteral("/plugins"));
+}
+
+QPrinter* TestResultsTableWindow::formPrinter() const {
+    return dynamic_cast<QPrinter*>(m_form->printer().device());
 }
 
 void TestResultsTableWindow::init() {
@@ -106,7 +115,8 @@ void TestResultsTableWindow::ctrlPPrintsWhereThereIsAPrintButton() {
     m_form->setUpFromMenu();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    m_form->printer().setOutputFileName(m_bed->folder.file(QStringLiteral("shortcut.pdf")));
+    QVERIFY(formPrinter());
+    formPrinter()->setOutputFileName(m_bed->folder.file(QStringLiteral("shortcut.pdf")));
     bool dialogShown = false;
     QTimer::singleShot(100, this, [&] {
         if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
@@ -254,7 +264,8 @@ void TestResultsTableWindow::printsRankingToPdfFile() {
     m_form->show();
     auto* combo = control<QComboBox>("ComboBox1");
     combo->setCurrentIndex(combo->findText(QStringLiteral("Add-12 No10")));
-    m_form->printer().setOutputFileName(pdf);
+    QVERIFY(formPrinter());
+    formPrinter()->setOutputFileName(pdf);
 
     bool dialogShown = false;
     QTimer::singleShot(100, this, [&] {
@@ -289,10 +300,11 @@ void TestResultsTableWindow::printedRankingHoldsEveryRow() {
     m_form->ranking().setRows(rows);
 
     const QString pdf = m_bed->folder.file(QStringLiteral("long ranking.pdf"));
-    QPrinter& printer = m_form->printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    m_form->printRanking(printer);
+    QPrinter* printer = formPrinter();
+    QVERIFY(printer);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    m_form->printRanking(*printer);
     QVERIFY(m_bed->dialogs.messages.isEmpty());
 
     QProcess convert;

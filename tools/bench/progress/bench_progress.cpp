@@ -1,8 +1,9 @@
 // Opening the progress window on a pair with 10,000 results, in a database of 200,000 results of
 // 2,000 pairs: from the click (reading the pair's most recent results through the storage layer)
 // to the window's first complete picture. The reference is Qt Charts alone drawing the same chart
-// from points already in memory; the ratio shows what the program adds to the chart itself. Each
-// sample opens a fresh window; program and reference take turns.
+// from points already in memory; the ratio shows what the program adds to the chart itself. The
+// program draws through its chart plug-in, loaded by the warm-up as by the first chart a user opens.
+// Each sample opens a fresh window; program and reference take turns.
 //
 //   bench_progress [--folder <parent folder>] [--samples N] [--keep]
 //
@@ -15,6 +16,7 @@
 #include "language/TextSlots.h"
 #include "platform/EngineError.h"
 #include "platform/Messages.h"
+#include "platform/PluginLibrary.h"
 #include "platform/SoundSystem.h"
 #include "platform/UserDialogs.h"
 #include "results/ProgressSeriesBuilder.h"
@@ -99,6 +101,12 @@ double openWindow(ResultsDatabase& database, Messages& messages, const TextSlots
         QStringLiteral("Add-12 No10"), {QStringLiteral("Player 2"), QStringLiteral("Player 3")}, messages, texts);
     if (!form)
         return -1;
+    // Without its chart the window would be timed drawing a table.
+    if (!form->chart()) {
+        std::fprintf(stderr, "the chart plug-in could not be loaded from %s\n", qPrintable(PluginLibrary::folder()));
+        delete form;
+        return -1;
+    }
     *loading = elapsedMs(timer);
     form->resize(Width, Height);
     // The chart lays itself out in the event loop; the picture is the one the user sees after that.
@@ -152,6 +160,7 @@ double referenceWindow(const QList<QPointF>& points) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    PluginLibrary::setFolder(QStringLiteral(QUENTARA_PLUGIN_FOLDER));
     const QStringList args = app.arguments();
     const auto option = [&args](const char* name, const QString& fallback) {
         const qsizetype at = args.indexOf(QLatin1String(name));
