@@ -184,7 +184,7 @@ void MainWindow::applyStartupLanguage() {
 }
 
 void MainWindow::prepareSoundOutput() {
-    m_sounds->prepareOutput();
+    m_sounds->prepareOutputAtStart();
 }
 
 QString MainWindow::dataRoot() const {

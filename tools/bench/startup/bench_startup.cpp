@@ -9,7 +9,7 @@
 // audio output says it plays, and quits.
 
 #include "FirstFrameProbe.h"
-#include "platform/ui/QtWavePlayer.h"
+#include "platform/WavePlayerStandIn.h"
 #include "shell/ProgramSounds.h"
 #include "shell/ui/DesktopPlatform.h"
 #include "shell/ui/MainWindow.h"
@@ -19,27 +19,30 @@
 #include <QTimer>
 
 namespace {
-// Plays the sound and reports when it has started on the audio output; gives up after 5 s.
+// Plays the sound and reports when it has started on the audio output; gives up after 5 s. The
+// program's player stands in for the sound plug-in's, which reports its plays as a property.
 void reportFirstSound(MainWindow& form) {
-    auto* player = dynamic_cast<QtWavePlayer*>(&form.sounds().player(Wave::Correct));
-    if (!player) {
+    auto* standIn = dynamic_cast<WavePlayerStandIn*>(&form.sounds().player(Wave::Correct));
+    if (!standIn) {
         std::printf("first-sound none\n");
         QCoreApplication::exit(3);
         return;
     }
-    player->play();
-    auto* poll = new QTimer(qApp);
     const long long asked = FirstFrameProbe::monotonicNs();
-    QObject::connect(poll, &QTimer::timeout, qApp, [player, poll, asked] {
+    standIn->play();
+    auto* player = dynamic_cast<QObject*>(standIn->backEndPlayer());
+    const auto started = [player] { return player && player->property("startedPlays").toInt() > 0; };
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, qApp, [started, poll, asked] {
         const long long now = FirstFrameProbe::monotonicNs();
-        if (player->startedPlays() > 0 || now - asked > 5000000000LL) {
+        if (started() || now - asked > 5000000000LL) {
             poll->stop();
-            if (player->startedPlays() > 0)
+            if (started())
                 std::printf("first-sound %lld\n", now);
             else
                 std::printf("first-sound none\n");
             std::fflush(stdout);
-            QCoreApplication::exit(player->startedPlays() > 0 ? 0 : 3);
+            QCoreApplication::exit(started() ? 0 : 3);
         }
     });
     poll->start(1);
