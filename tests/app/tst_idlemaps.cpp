@@ -99,7 +99,8 @@ void TestIdleMaps::cleanupTestCase() {
 
 // Still running, with its window up: it waits for the user and uses no processor time meanwhile.
 void TestIdleMaps::programRunsIdle() {
-    QVERIFY(m_maps.contains(QStringLiteral("/libQt6Widgets.so")));
+    // The main window's first showing opens the results database, which makes its tables.
+    QVERIFY(QFile::exists(m_folder.filePath(QStringLiteral("Quentara/ScoreQen/Namen.DB"))));
     const qint64 before = cpuTicks(m_program.processId());
     QTest::qWait(500);
     QCOMPARE(m_program.state(), QProcess::Running);

@@ -46,8 +46,8 @@ struct Program : FakePlatform {
     explicit Program(const QStringList& settings) {
         QDir().mkpath(folder.file(QStringLiteral("ScoreQen/NetDir")));
         const QString programDir = qEnvironmentVariable("QUENTARA_PROGRAM_DIR") + QLatin1Char('/');
-        for (const char* name : {"NO.wav", "Pfiff.wav", "ok.wav", "great.wav", "three.wav"})
-            QFile::copy(programDir + QLatin1String(name), folder.file(QLatin1String(name)));
+        for (const QString& name : QDir(programDir).entryList({QStringLiteral("*.wav")}, QDir::Files))
+            QFile::copy(programDir + name, folder.file(name));
         QFile file(folder.file(QStringLiteral("Quentara.ini")));
         if (file.open(QIODevice::WriteOnly))
             file.write(settings.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
@@ -87,7 +87,8 @@ void TestSoundPlugin::missingPluginMeansNoSound() {
     QFETCH(int, messagesAtDrill);
     Program program(
         SettingsFile().language(QStringLiteral("English")).sound(true).tasks(3).soundAvailability(marker).lines());
-    QVERIFY(program.dialogs.messages.isEmpty()); // nothing is told before the first frame
+    QVERIFY2(program.dialogs.messages.isEmpty(),
+             qPrintable(program.dialogs.messages.value(0).text)); // nothing is told before the first frame
     QTRY_VERIFY(program.form().isVisible());
     // What the start-up does after the first frame.
     program.form().prepareSoundOutput();
