@@ -2,11 +2,14 @@
 // (startup_runner.py) starts this program from a copy of the program folder, with the sounds and
 // the help files beside it, as the installed program sits in its folder.
 //
-//   bench_startup [--stay | --first-sound]
+//   bench_startup [--stay | --first-sound | --drill-sound]
 //
 // --first-sound: right after the first frame, the first sound a user can ask for (the sound of a
 // correct answer) is played; the program reports "first-sound <ns>" (CLOCK_MONOTONIC) when the
 // audio output says it plays, and quits.
+// --drill-sound: the same, with the chosen drill opened (the tool row's repeat button) right after
+// the first frame and its correct-answer sound asked for at once, as by a user who answers in no
+// time.
 
 #include "FirstFrameProbe.h"
 #include "platform/WavePlayerStandIn.h"
@@ -62,6 +65,11 @@ int main(int argc, char* argv[]) {
     std::function<void()> next;
     if (app.arguments().contains(QStringLiteral("--first-sound")))
         next = [&startUp] { reportFirstSound(*startUp.mainForm()); };
+    if (app.arguments().contains(QStringLiteral("--drill-sound")))
+        next = [&startUp] {
+            startUp.mainForm()->startDrillAgain();
+            reportFirstSound(*startUp.mainForm());
+        };
     FirstFrameProbe probe(startUp.mainForm(), app.arguments().contains(QStringLiteral("--stay")), next);
     return QApplication::exec();
 }
