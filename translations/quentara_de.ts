@@ -688,6 +688,13 @@ Die Ergebnisse behalten ihre Nummern. Dies kann nicht rückgängig gemacht werde
     </message>
 </context>
 <context>
+    <name>SoundSystemStandIn</name>
+    <message>
+        <source>No audio output device is available.</source>
+        <translation>Es ist kein Audioausgabegerät verfügbar.</translation>
+    </message>
+</context>
+<context>
     <name>RecordNavigator</name>
     <message>
         <source>First row of the %1</source>

@@ -55,6 +55,14 @@ void ProgramSounds::prepareOutput() {
     m_lastLoadWaiting = false;
 }
 
+void ProgramSounds::prepareOutputAtStart() {
+    const QString marker = m_settings.line(SettingsLines::SoundAvailability);
+    if (marker == QLatin1String(SoundAvailability::Available) ||
+        marker == QLatin1String(SoundAvailability::Unavailable))
+        return;
+    prepareOutput();
+}
+
 void ProgramSounds::applyOutcome(bool loaded, const QString& error) {
     const SoundAvailability outcome =
         SoundAvailability::afterLoad(loaded, m_settings.line(SettingsLines::SoundAvailability));

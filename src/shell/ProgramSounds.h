@@ -31,9 +31,15 @@ public:
     bool LoadWave(Wave wave, const QString& path);
     // Marks the sound as available again, so that the next failing load is reported.
     void resetAvailability();
-    // Connects to the sound output (once the first frame is on the screen); without one, the sounds
-    // loaded so far are dropped and the failure counts as a failed load.
+    // Connects to the sound output; without one, the sounds loaded so far are dropped and the failure
+    // counts as a failed load. Every sound a drill plays comes after it (DrillHost).
     void prepareOutput();
+    // After the first frame: connects to the sound output only while no run has found out whether
+    // this machine has one (the availability marker is unset, as at the first start), so that the
+    // one-time message of a machine without sound comes right after the first frame. Any later start
+    // connects when a drill first needs a sound, so that a start that plays none loads no sound
+    // library.
+    void prepareOutputAtStart();
 
 private:
     void applyOutcome(bool loaded, const QString& error);

@@ -13,6 +13,7 @@ fail() {
 
 [ -x "$folder/quentara" ] || fail "no program $folder/quentara"
 # Besides the program, only its own plug-ins, in plugins/.
+[ -f "$folder/plugins/libquentara_sound.so" ] || fail "no sound plug-in $folder/plugins/libquentara_sound.so"
 others="$(cd "$folder" && find . -type f ! -path ./quentara ! -path './plugins/libquentara_*.so' \
     \( -perm -u+x -o -name '*.so*' \) -print | sort)"
 [ -z "$others" ] || fail "the program folder holds programs besides quentara:

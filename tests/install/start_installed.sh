@@ -18,6 +18,8 @@ fail() {
     exit 1
 }
 [ -x "$root/usr/bin/quentara" ] || fail "no unpacked program in $root"
+[ -n "$(find "$root/usr/lib" -path '*/quentara/plugins/libquentara_sound.so' 2> /dev/null)" ] ||
+    fail "no sound plug-in under $root/usr/lib"
 
 server="$(pactl info 2> /dev/null | sed -n 's/^Server String: //p')" || true
 if [ -z "$server" ]; then
@@ -42,6 +44,8 @@ for _ in $(seq 1 200); do
     kill -0 "$pid" 2> /dev/null || break
     sleep 0.1
 done
+# After the first frame the first start connects to the sound output through the sound plug-in.
+sleep 1
 running=yes
 kill -0 "$pid" 2> /dev/null || running=no
 kill "$pid" 2> /dev/null || true
@@ -51,6 +55,8 @@ wait "$pid" 2> /dev/null || true
 [ -d "$user/ScoreQen/NetDir" ] || { cat "$work/program.log" >&2; fail "no user folder $user/ScoreQen/NetDir"; }
 [ -e "$user/ScoreQen/Namen.DB" ] ||
     { cat "$work/program.log" >&2; fail "the main window did not open the database in $user/ScoreQen within 20 s"; }
+! grep -q "sound plug-in cannot be loaded" "$work/program.log" ||
+    { cat "$work/program.log" >&2; fail "the installed program did not load its sound plug-in"; }
 find "$root" -printf '%p %s %T@\n' | sort | diff -u "$work/tree-before.txt" - ||
     fail "the program wrote into the installed tree"
 echo "the installed program came up and keeps its files in $user"

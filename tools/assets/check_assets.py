@@ -73,7 +73,7 @@ for n, (lo, hi) in SOUNDS.items():
     sound_data[n] = check_wave(os.path.join(ROOT, "assets", "sounds", n), lo, hi)
 beep_data = {}
 for n, (lo, hi) in BEEPS.items():
-    beep_data[n] = check_wave(os.path.join(ROOT, "src", "platform", "ui", "beeps", n), lo, hi)
+    beep_data[n] = check_wave(os.path.join(ROOT, "src", "plugins", "sound", "beeps", n), lo, hi)
 for group in (sound_data, beep_data):
     seen = {}
     for n, s in group.items():

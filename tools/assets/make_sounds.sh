@@ -1,6 +1,6 @@
 #!/bin/sh
 # Makes Quentara's wave files: the drill sounds in assets/sounds/ and the three alert beeps in
-# src/platform/ui/beeps/. Everything is synthesised here with sox, the spoken prompts with
+# src/plugins/sound/beeps/. Everything is synthesised here with sox, the spoken prompts with
 # espeak-ng, so the output depends on nothing but these two tools.
 #
 # Usage (from anywhere):  tools/assets/make_sounds.sh
@@ -12,7 +12,7 @@ set -eu
 
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 SOUNDS="$ROOT/assets/sounds"
-BEEPS="$ROOT/src/platform/ui/beeps"
+BEEPS="$ROOT/src/plugins/sound/beeps"
 RATE=22050
 TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT

@@ -2,14 +2,15 @@
 
 #include "MainWindowServices.h"
 #include "platform/Clock.h"
+#include "platform/SoundSystemStandIn.h"
 #include "platform/SystemRandomSource.h"
 #include "platform/ui/QtHelpSystem.h"
-#include "platform/ui/QtSoundSystem.h"
 #include "platform/ui/QtUserDialogs.h"
 
 #include <functional>
 
-// The real sound, dialogs, help viewer, random source and clock that the running program uses.
+// The real sound (the sound plug-in's, loaded when first needed), dialogs, help viewer, random
+// source and clock that the running program uses.
 class DesktopPlatform {
 public:
     // helpFile tells which help file the Help button of a message box opens.
@@ -24,7 +25,7 @@ public:
 private:
     std::function<QString()> m_helpFile;
     std::function<void(int)> m_helpRequest;
-    QtSoundSystem m_sound;
+    SoundSystemStandIn m_sound;
     QtHelpSystem m_help;
     QtUserDialogs m_dialogs;
     SystemRandomSource m_random;

@@ -40,11 +40,15 @@ const TextSlots& DrillHost::texts() const {
     return m_services.texts;
 }
 
+// A drill asks for a player or the sound system only to play a sound: the sound output is connected
+// to first, unless it already is, and a machine found without one is told so as at the start.
 WavePlayer& DrillHost::wavePlayer(Wave wave) {
+    m_services.sounds.prepareOutput();
     return m_services.sounds.player(wave);
 }
 
 SoundSystem& DrillHost::sound() {
+    m_services.sounds.prepareOutput();
     return m_services.sounds.system();
 }
 

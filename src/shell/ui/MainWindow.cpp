@@ -188,7 +188,7 @@ void MainWindow::applyStartupLanguage() {
 }
 
 void MainWindow::prepareSoundOutput() {
-    m_sounds->prepareOutput();
+    m_sounds->prepareOutputAtStart();
 }
 
 QString MainWindow::dataRoot() const {

@@ -52,8 +52,8 @@ public:
     // results table, the training record, the read-me and the info window are built when first opened.
     void createLongLivedWindows();
     void applyStartupLanguage();
-    // After the first frame: the connection to the sound output, and the report of a machine
-    // without one for the sounds loaded until then.
+    // After the first frame: at the first start, the connection to the sound output and the report
+    // of a machine without one for the sounds loaded until then (ProgramSounds::prepareOutputAtStart).
     void prepareSoundOutput();
 
     // What the settings file will hold, the drill settings, the texts and DataRoot, for a look.

@@ -64,8 +64,8 @@ void StartUp::start() {
     // The first showing opens the results database.
     m_mainForm->showMaximized();
     splash->hide();
-    // The sound output is connected to only now: a machine without one is told after the first
-    // frame, and the first sound a user can ask for comes later still.
+    // The sound output is connected to no earlier than now, and only at the first start: a machine
+    // without one is told after the first frame. Later starts connect when a drill first plays.
     MainWindow* form = m_mainForm.get();
     new AfterFirstFrame(form, [form] { form->prepareSoundOutput(); });
 }

@@ -1,17 +1,22 @@
+#include "platform/PluginLibrary.h"
+#include "platform/SoundBackEnd.h"
+#include "platform/SoundSystemStandIn.h"
 #include "platform/WaveFormat.h"
-#include "platform/ui/QtSoundSystem.h"
-#include "platform/ui/QtWavePlayer.h"
+#include "platform/WavePlayerStandIn.h"
 
-#include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QMediaDevices>
 #include <QTest>
 
+// The program's sound files played through the sound plug-in, as the program plays them. Its
+// players report what Qt Multimedia itself says of the sound through their properties: ready,
+// failed, and the plays the audio output has started.
 class TestRealSound : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase() { PluginLibrary::setFolder({}); }
     void programSoundsAreShortPcmWaves_data();
     void programSoundsAreShortPcmWaves();
     void playsEachSoundToItsEnd_data();
@@ -22,7 +27,34 @@ private slots:
 
 private:
     static void soundFiles();
+    // The plug-in's sound system, connected to the output; nullptr on a machine without one.
+    std::unique_ptr<SoundSystem> connectedSystem();
+    static bool flag(const WavePlayer* player, const char* name) {
+        auto* object = dynamic_cast<const QObject*>(player);
+        return object && object->property(name).toBool();
+    }
+    static int startedPlays(const WavePlayer* player) {
+        auto* object = dynamic_cast<const QObject*>(player);
+        return object ? object->property("startedPlays").toInt() : 0;
+    }
+
+    SoundBackEnd* m_backEnd = nullptr;
 };
+
+void TestRealSound::initTestCase() {
+    PluginLibrary::setFolder(qEnvironmentVariable("QUENTARA_PROGRAM_DIR") + QStringLiteral("/plugins"));
+    QString error;
+    m_backEnd = PluginLibrary::load<SoundBackEnd>(QStringLiteral("sound"), &error);
+    QVERIFY2(m_backEnd, qPrintable(error));
+}
+
+std::unique_ptr<SoundSystem> TestRealSound::connectedSystem() {
+    std::unique_ptr<SoundSystem> system = m_backEnd->createSoundSystem();
+    QString error;
+    if (!system->prepareOutput(&error))
+        return nullptr;
+    return system;
+}
 
 void TestRealSound::soundFiles() {
     QTest::addColumn<QString>("path");
@@ -50,53 +82,56 @@ void TestRealSound::playsEachSoundToItsEnd_data() {
 }
 
 void TestRealSound::playsEachSoundToItsEnd() {
-    if (QMediaDevices::audioOutputs().isEmpty())
+    const std::unique_ptr<SoundSystem> system = connectedSystem();
+    if (!system)
         QSKIP("This machine has no audio output; start a PulseAudio null sink to play the sounds.");
     QFETCH(QString, path);
-    QtWavePlayer player;
-    player.setFileName(path);
+    const std::unique_ptr<WavePlayer> player = system->createPlayer();
+    player->setFileName(path);
     QString error;
-    QVERIFY2(player.open(&error), qPrintable(error));
+    QVERIFY2(player->open(&error), qPrintable(error));
     // Qt Multimedia decodes the file in the background; it must come out ready, not failed.
-    QTRY_VERIFY_WITH_TIMEOUT(player.isReady() || player.hasFailed(), 5000);
-    QVERIFY2(!player.hasFailed(), "Qt Multimedia could not decode the sound");
+    QTRY_VERIFY_WITH_TIMEOUT(flag(player.get(), "ready") || flag(player.get(), "failed"), 5000);
+    QVERIFY2(!flag(player.get(), "failed"), "Qt Multimedia could not decode the sound");
     bool ended = false;
     QElapsedTimer clock;
     clock.start();
-    player.playThen([&ended] { ended = true; });
+    player->playThen([&ended] { ended = true; });
     // The audio output itself reports that the sound plays.
-    QTRY_VERIFY_WITH_TIMEOUT(player.startedPlays() == 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(startedPlays(player.get()) == 1, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(ended, 5000);
     // The next step waits for the sound: it does not come before the sound's own length.
     QVERIFY(clock.elapsed() >= WaveFormat::inspect(path).durationMs);
 }
 
 void TestRealSound::missingFileIsReportedWithItsName() {
-    if (QMediaDevices::audioOutputs().isEmpty())
+    const std::unique_ptr<SoundSystem> system = connectedSystem();
+    if (!system)
         QSKIP("This machine has no audio output, which is the first reason a load fails.");
-    QtWavePlayer player;
-    player.setFileName(QStringLiteral("/nonexistent/NO.wav"));
+    const std::unique_ptr<WavePlayer> player = system->createPlayer();
+    player->setFileName(QStringLiteral("/nonexistent/NO.wav"));
     QString error;
-    QVERIFY(!player.open(&error));
+    QVERIFY(!player->open(&error));
     QVERIFY(error.contains(QStringLiteral("/nonexistent/NO.wav")));
-    QVERIFY(!player.isLoaded());
+    QVERIFY(!player->isLoaded());
     bool ran = false;
-    player.playThen([&ran] { ran = true; });
+    player->playThen([&ran] { ran = true; });
     QVERIFY(ran); // nothing to wait for
 }
 
-// The program opens its sounds before the first frame and connects to the sound output after it: a
-// player opened before waits, and plays once the output is prepared, or when it is played first.
+// The program opens its sounds before the first frame and loads the sound plug-in only when the
+// output is needed: a player opened before waits, and plays once the output is prepared, or when it
+// is played first.
 void TestRealSound::playerOpenedBeforeTheOutputPlays_data() {
     QTest::addColumn<bool>("prepareFirst");
-    QTest::newRow("output prepared after the first frame") << true;
+    QTest::newRow("output prepared before the first sound") << true;
     QTest::newRow("played before the output was prepared") << false;
 }
 
 void TestRealSound::playerOpenedBeforeTheOutputPlays() {
-    QtSoundSystem system;
+    SoundSystemStandIn system;
     const std::unique_ptr<WavePlayer> created = system.createPlayer();
-    auto& player = static_cast<QtWavePlayer&>(*created);
+    auto& player = static_cast<WavePlayerStandIn&>(*created);
     player.setFileName(qEnvironmentVariable("QUENTARA_PROGRAM_DIR") + QStringLiteral("/ok.wav"));
     QString error;
     QVERIFY2(player.open(&error), qPrintable(error));
@@ -111,14 +146,14 @@ void TestRealSound::playerOpenedBeforeTheOutputPlays() {
             QSKIP("This machine has no audio output; start a PulseAudio null sink to play the sounds.");
         }
         QVERIFY(!player.isWaiting());
-        QTRY_VERIFY_WITH_TIMEOUT(player.isReady() || player.hasFailed(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(flag(player.backEndPlayer(), "ready") || flag(player.backEndPlayer(), "failed"), 5000);
     }
     player.play();
     QVERIFY(system.outputPrepared());
-    if (QMediaDevices::audioOutputs().isEmpty())
+    if (!system.backEnd())
         QSKIP("This machine has no audio output; start a PulseAudio null sink to play the sounds.");
-    QTRY_VERIFY_WITH_TIMEOUT(player.startedPlays() == 1, 5000);
-    QVERIFY(!player.hasFailed());
+    QTRY_VERIFY_WITH_TIMEOUT(startedPlays(player.backEndPlayer()) == 1, 5000);
+    QVERIFY(!flag(player.backEndPlayer(), "failed"));
 }
 
 QTEST_MAIN(TestRealSound)

@@ -2,14 +2,17 @@
 // (startup_runner.py) starts this program from a copy of the program folder, with the sounds and
 // the help files beside it, as the installed program sits in its folder.
 //
-//   bench_startup [--stay | --first-sound]
+//   bench_startup [--stay | --first-sound | --drill-sound]
 //
 // --first-sound: right after the first frame, the first sound a user can ask for (the sound of a
 // correct answer) is played; the program reports "first-sound <ns>" (CLOCK_MONOTONIC) when the
 // audio output says it plays, and quits.
+// --drill-sound: the same, with the chosen drill opened (the tool row's repeat button) right after
+// the first frame and its correct-answer sound asked for at once, as by a user who answers in no
+// time.
 
 #include "FirstFrameProbe.h"
-#include "platform/ui/QtWavePlayer.h"
+#include "platform/WavePlayerStandIn.h"
 #include "shell/ProgramSounds.h"
 #include "shell/ui/DesktopPlatform.h"
 #include "shell/ui/MainWindow.h"
@@ -19,27 +22,30 @@
 #include <QTimer>
 
 namespace {
-// Plays the sound and reports when it has started on the audio output; gives up after 5 s.
+// Plays the sound and reports when it has started on the audio output; gives up after 5 s. The
+// program's player stands in for the sound plug-in's, which reports its plays as a property.
 void reportFirstSound(MainWindow& form) {
-    auto* player = dynamic_cast<QtWavePlayer*>(&form.sounds().player(Wave::Correct));
-    if (!player) {
+    auto* standIn = dynamic_cast<WavePlayerStandIn*>(&form.sounds().player(Wave::Correct));
+    if (!standIn) {
         std::printf("first-sound none\n");
         QCoreApplication::exit(3);
         return;
     }
-    player->play();
-    auto* poll = new QTimer(qApp);
     const long long asked = FirstFrameProbe::monotonicNs();
-    QObject::connect(poll, &QTimer::timeout, qApp, [player, poll, asked] {
+    standIn->play();
+    auto* player = dynamic_cast<QObject*>(standIn->backEndPlayer());
+    const auto started = [player] { return player && player->property("startedPlays").toInt() > 0; };
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, qApp, [started, poll, asked] {
         const long long now = FirstFrameProbe::monotonicNs();
-        if (player->startedPlays() > 0 || now - asked > 5000000000LL) {
+        if (started() || now - asked > 5000000000LL) {
             poll->stop();
-            if (player->startedPlays() > 0)
+            if (started())
                 std::printf("first-sound %lld\n", now);
             else
                 std::printf("first-sound none\n");
             std::fflush(stdout);
-            QCoreApplication::exit(player->startedPlays() > 0 ? 0 : 3);
+            QCoreApplication::exit(started() ? 0 : 3);
         }
     });
     poll->start(1);
@@ -59,6 +65,11 @@ int main(int argc, char* argv[]) {
     std::function<void()> next;
     if (app.arguments().contains(QStringLiteral("--first-sound")))
         next = [&startUp] { reportFirstSound(*startUp.mainForm()); };
+    if (app.arguments().contains(QStringLiteral("--drill-sound")))
+        next = [&startUp] {
+            startUp.mainForm()->startDrillAgain();
+            reportFirstSound(*startUp.mainForm());
+        };
     FirstFrameProbe probe(startUp.mainForm(), app.arguments().contains(QStringLiteral("--stay")), next);
     return QApplication::exec();
 }

@@ -18,7 +18,8 @@ Cases:
   idle memory      RSS and PSS 5 s after the start, with settings
   first sound      the program only: the sound of a correct answer played right after the first
                    frame, time from that request, and from the process start, until the audio
-                   output reports that it plays (needs a sound server)
+                   output reports that it plays (needs a sound server); and the same with a drill
+                   opened at the first frame, whose correct-answer sound is asked for at once
 
 The load average is printed before and after the runs.
 
@@ -85,12 +86,13 @@ def start(command, cwd, env, timeout, stay=False):
         errors.close()
 
 
-def first_sound(command, cwd, env, timeout):
-    """Milliseconds from the first frame (when the sound is asked for) and from the process start
-    until the first sound plays; None when it does not play."""
+def first_sound(command, cwd, env, timeout, how="--first-sound"):
+    """Milliseconds from the first frame (when the sound is asked for, after a drill was opened with
+    how="--drill-sound") and from the process start until the first sound plays; None when it does
+    not play."""
     started = time.monotonic_ns()
     try:
-        done = subprocess.run(command + ["--first-sound"], cwd=cwd, env=env, capture_output=True, timeout=timeout)
+        done = subprocess.run(command + [how], cwd=cwd, env=env, capture_output=True, timeout=timeout)
     except subprocess.TimeoutExpired:
         raise RunFailed("{} took longer than {} s".format(command[0], timeout))
     reported = dict(line.split()[:2] for line in done.stdout.decode(errors="replace").splitlines()
@@ -224,6 +226,16 @@ def main():
                       percentile(sound_after_start, 0.9), len(sound_after_frame), args.sound_runs))
         elif args.sound_runs:
             print("first sound: none played (no sound server?)")
+        drill_after_frame = []
+        for _ in range(args.sound_runs):
+            measured = first_sound(program, settled, env, args.timeout, "--drill-sound")
+            if measured:
+                drill_after_frame.append(measured[0])
+        if drill_after_frame:
+            print("first sound of a drill opened at the first frame, asked for at once: plays {:.1f} ms after the "
+                  "frame (p90 {:.1f}); {} of {} runs played".format(
+                      median(drill_after_frame), percentile(drill_after_frame, 0.9), len(drill_after_frame),
+                      args.sound_runs))
         print("load average after the runs: {}".format(load_average()))
         print("LOAD|start-up|{}".format(load_average()))
         for line in lines:

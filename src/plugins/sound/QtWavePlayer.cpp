@@ -3,13 +3,11 @@
 #include "QtSoundSystem.h"
 #include "platform/WaveFormat.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
 
-QtWavePlayer::QtWavePlayer(QtSoundSystem* system, QObject* parent)
+QtWavePlayer::QtWavePlayer(QtSoundSystem& system, QObject* parent)
     : QObject(parent)
     , m_system(system) {}
 
@@ -22,54 +20,26 @@ QString QtWavePlayer::noOutputText() {
 void QtWavePlayer::close() {
     delete m_effect;
     m_effect = nullptr;
-    m_waiting = false;
     m_durationMs = 0;
 }
 
 bool QtWavePlayer::open(QString* error) {
     close();
-    const bool outputKnown = !m_system || m_system->outputPrepared();
-    if (outputKnown && (m_system ? !m_system->prepareOutput(nullptr) : QMediaDevices::audioOutputs().isEmpty())) {
-        *error = noOutputText();
+    if (!m_system.prepareOutput(error))
         return false;
-    }
     const WaveFormat format = WaveFormat::inspect(m_fileName);
     if (!format.valid) {
         *error = format.error;
         return false;
     }
     m_durationMs = format.durationMs;
-    if (outputKnown) {
-        load();
-    } else {
-        m_waiting = true;
-        m_system->waitForOutput(this);
-    }
-    return true;
-}
-
-void QtWavePlayer::outputKnown(bool available) {
-    if (!m_waiting)
-        return;
-    m_waiting = false;
-    if (available)
-        load();
-    else
-        m_durationMs = 0;
-}
-
-void QtWavePlayer::load() {
     m_effect = new QSoundEffect(this);
     connect(m_effect, &QSoundEffect::playingChanged, this, [this] {
         if (m_effect->isPlaying())
             ++m_startedPlays;
     });
     m_effect->setSource(QUrl::fromLocalFile(m_fileName));
-}
-
-void QtWavePlayer::prepareForPlaying() {
-    if (m_waiting)
-        m_system->prepareOutput(nullptr);
+    return true;
 }
 
 bool QtWavePlayer::isReady() const {
@@ -81,13 +51,11 @@ bool QtWavePlayer::hasFailed() const {
 }
 
 void QtWavePlayer::play() {
-    prepareForPlaying();
     if (m_effect)
         m_effect->play();
 }
 
 void QtWavePlayer::playThen(std::function<void()> then) {
-    prepareForPlaying();
     if (!m_effect) {
         if (then)
             then();

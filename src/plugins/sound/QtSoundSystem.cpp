@@ -8,13 +8,12 @@
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
-#include <utility>
 
 QtSoundSystem::QtSoundSystem(QObject* parent)
     : QObject(parent) {}
 
 std::unique_ptr<WavePlayer> QtSoundSystem::createPlayer() {
-    return std::make_unique<QtWavePlayer>(this);
+    return std::make_unique<QtWavePlayer>(*this);
 }
 
 bool QtSoundSystem::prepareOutput(QString* error) {
@@ -26,18 +25,10 @@ bool QtSoundSystem::prepareOutput(QString* error) {
         if (m_available)
             for (BeepKind kind : {BeepKind::Error, BeepKind::Question, BeepKind::Default})
                 beepEffect(kind);
-        const auto waiting = std::exchange(m_waiting, {});
-        for (const QPointer<QtWavePlayer>& player : waiting)
-            if (player)
-                player->outputKnown(m_available);
     }
     if (!m_available && error)
         *error = QtWavePlayer::noOutputText();
     return m_available;
-}
-
-void QtSoundSystem::waitForOutput(QtWavePlayer* player) {
-    m_waiting.append(player);
 }
 
 void QtSoundSystem::playFile(const QString& path) {
