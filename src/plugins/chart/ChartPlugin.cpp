@@ -1,17 +1,7 @@
+#include "ChartPlugin.h"
+
 #include "QtTimeChart.h"
 
-#include <QObject>
-
-// The root object of the chart plug-in: makes the charts of the program's windows.
-class ChartPlugin : public QObject, public ChartFactory {
-    Q_OBJECT
-    Q_PLUGIN_METADATA(IID ChartFactory_iid)
-    Q_INTERFACES(ChartFactory)
-
-public:
-    TimeChart* makeTimeChart(const TimeChartLook& look, QWidget* parent) override {
-        return new QtTimeChart(look, parent);
-    }
-};
-
-#include "ChartPlugin.moc"
+TimeChart* ChartPlugin::makeTimeChart(const TimeChartLook& look, QWidget* parent) {
+    return new QtTimeChart(look, parent);
+}
