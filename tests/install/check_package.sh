@@ -33,6 +33,8 @@ id=org.quentara.Quentara
 expected="$work/expected.txt"
 {
     echo "./usr/bin/quentara"
+    # The program's plug-ins, one for each folder of src/plugins.
+    for plugin in "$source/src/plugins"/*/; do echo "./usr/lib/quentara/plugins/libquentara_$(basename "$plugin").so"; done
     for dir in sounds help readme languages; do
         for file in "$source/assets/$dir"/*; do echo "./usr/share/quentara/$(basename "$file")"; done
     done
