@@ -165,7 +165,8 @@ def main():
 
         settled = fresh_copy("settled")
         program = [os.path.join(settled, "bench_startup")]
-        start(program, settled, env, args.timeout)  # the first start writes the settings file
+        # The first start, closed as a user closes it, writes the settings file.
+        start(program + ["--settle"], settled, env, args.timeout)
         if not os.path.exists(os.path.join(settled, SETTINGS_FILE)):
             raise RunFailed("the first start left no settings file in " + settled)
         no_printing = dict(env, CUPS_SERVER=UNANSWERED_PRINT_SERVICE)
