@@ -79,9 +79,14 @@ void TestIdleMaps::initTestCase() {
     m_program.start(program + QStringLiteral("quentara"), {});
     QVERIFY2(m_program.waitForStarted(10000), qPrintable(m_program.errorString()));
 
-    // Idle 3 s after the start: nothing that a start does is still to come.
+    // The main window's first showing opens the results database, which makes its tables; a slow
+    // (sanitizer) build may take longer than a user's start for it. Then 3 s idle: nothing that a
+    // start does is still to come.
+    QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(program + QStringLiteral("ScoreQen/Namen.DB")) ||
+                                  m_program.state() != QProcess::Running,
+                              "the main window did not open the database", 30000);
     QTest::qWait(3000);
-    QVERIFY2(m_program.state() == QProcess::Running, "the program ended within 3 s of its start");
+    QVERIFY2(m_program.state() == QProcess::Running, "the program ended by itself");
     QFile maps(QStringLiteral("/proc/%1/maps").arg(m_program.processId()));
     QVERIFY(maps.open(QIODevice::ReadOnly));
     m_maps = QString::fromLocal8Bit(maps.readAll());
@@ -99,7 +104,6 @@ void TestIdleMaps::cleanupTestCase() {
 
 // Still running, with its window up: it waits for the user and uses no processor time meanwhile.
 void TestIdleMaps::programRunsIdle() {
-    // The main window's first showing opens the results database, which makes its tables.
     QVERIFY(QFile::exists(m_folder.filePath(QStringLiteral("Quentara/ScoreQen/Namen.DB"))));
     const qint64 before = cpuTicks(m_program.processId());
     QTest::qWait(500);

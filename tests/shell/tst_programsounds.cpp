@@ -16,6 +16,8 @@ private slots:
     void soundsLoadedBeforeTheOutput_data();
     void soundsLoadedBeforeTheOutput();
     void missingFileIsReportedAtOnce();
+    void startConnectsOnlyWhileNoRunHasFoundOut_data();
+    void startConnectsOnlyWhileNoRunHasFoundOut();
 };
 
 namespace {
@@ -97,6 +99,28 @@ void TestProgramSounds::missingFileIsReportedAtOnce() {
     f.sounds.prepareOutput();
     QCOMPARE(f.dialogs.messages.size(), 1);
     QCOMPARE(f.marker(), QStringLiteral("No sound"));
+}
+
+// After the first frame the start connects to the output only while the marker is unset, as at the
+// first start, so that its message comes then; a later start leaves the sound library unloaded.
+void TestProgramSounds::startConnectsOnlyWhileNoRunHasFoundOut_data() {
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<bool>("connects");
+    QTest::newRow("first start") << QString() << true;
+    QTest::newRow("sound available last run") << "Sound available" << false;
+    QTest::newRow("no sound last run") << "No sound" << false;
+}
+
+void TestProgramSounds::startConnectsOnlyWhileNoRunHasFoundOut() {
+    QFETCH(QString, marker);
+    QFETCH(bool, connects);
+    Fixture f(marker);
+    f.system.noDevice = true;
+    f.loadStartSounds();
+    f.sounds.prepareOutputAtStart();
+    QCOMPARE(f.system.outputPreparations, connects ? 1 : 0);
+    QCOMPARE(f.dialogs.messages.size(), connects ? 1 : 0);
+    QCOMPARE(f.marker(), connects ? QStringLiteral("No sound") : marker);
 }
 
 QTEST_GUILESS_MAIN(TestProgramSounds)

@@ -2,7 +2,11 @@
 // (startup_runner.py) starts this program from a copy of the program folder, with the sounds and
 // the help files beside it, as the installed program sits in its folder.
 //
-//   bench_startup [--stay | --first-sound | --drill-sound]
+//   bench_startup [--stay | --settle | --first-sound | --drill-sound]
+//
+// --settle: the first start as a user ends it, for the runs "with settings": the main window is
+// closed a second after its first frame, once the work after the frame is done, so that the
+// settings file holds what a closed run leaves (among it whether the machine has sound output).
 //
 // --first-sound: right after the first frame, the first sound a user can ask for (the sound of a
 // correct answer) is played; the program reports "first-sound <ns>" (CLOCK_MONOTONIC) when the
@@ -65,6 +69,10 @@ int main(int argc, char* argv[]) {
     std::function<void()> next;
     if (app.arguments().contains(QStringLiteral("--first-sound")))
         next = [&startUp] { reportFirstSound(*startUp.mainForm()); };
+    if (app.arguments().contains(QStringLiteral("--settle")))
+        next = [&startUp] {
+            QTimer::singleShot(1000, startUp.mainForm(), [&startUp] { startUp.mainForm()->close(); });
+        };
     if (app.arguments().contains(QStringLiteral("--drill-sound")))
         next = [&startUp] {
             startUp.mainForm()->startDrillAgain();

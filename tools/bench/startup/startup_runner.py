@@ -165,7 +165,8 @@ def main():
 
         settled = fresh_copy("settled")
         program = [os.path.join(settled, "bench_startup")]
-        start(program, settled, env, args.timeout)  # the first start writes the settings file
+        # The first start, closed as a user closes it, writes the settings file.
+        start(program + ["--settle"], settled, env, args.timeout)
         if not os.path.exists(os.path.join(settled, SETTINGS_FILE)):
             raise RunFailed("the first start left no settings file in " + settled)
         no_printing = dict(env, CUPS_SERVER=UNANSWERED_PRINT_SERVICE)
@@ -226,16 +227,17 @@ def main():
                       percentile(sound_after_start, 0.9), len(sound_after_frame), args.sound_runs))
         elif args.sound_runs:
             print("first sound: none played (no sound server?)")
-        drill_after_frame = []
+        drill_after_frame, drill_after_start = [], []
         for _ in range(args.sound_runs):
             measured = first_sound(program, settled, env, args.timeout, "--drill-sound")
             if measured:
                 drill_after_frame.append(measured[0])
+                drill_after_start.append(measured[1])
         if drill_after_frame:
             print("first sound of a drill opened at the first frame, asked for at once: plays {:.1f} ms after the "
-                  "frame (p90 {:.1f}); {} of {} runs played".format(
-                      median(drill_after_frame), percentile(drill_after_frame, 0.9), len(drill_after_frame),
-                      args.sound_runs))
+                  "frame (p90 {:.1f}), {:.1f} ms after the process start (p90 {:.1f}); {} of {} runs played".format(
+                      median(drill_after_frame), percentile(drill_after_frame, 0.9), median(drill_after_start),
+                      percentile(drill_after_start, 0.9), len(drill_after_frame), args.sound_runs))
         print("load average after the runs: {}".format(load_average()))
         print("LOAD|start-up|{}".format(load_average()))
         for line in lines:
