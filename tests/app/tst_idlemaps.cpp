@@ -122,6 +122,8 @@ void TestIdleMaps::unusedLibraryIsNotMapped_data() {
     // The results server: libpq, looked up when a server is first used.
     QTest::newRow("PostgreSQL client") << "libpq";
     // Charts and printing: their plug-ins, loaded when a chart or a printout is first made.
+    QTest::newRow("Qt Charts") << "libQt6Charts";
+    QTest::newRow("Qt Print Support") << "libQt6PrintSupport";
 }
 
 void TestIdleMaps::unusedLibraryIsNotMapped() {

@@ -22,7 +22,7 @@ $others"
 # The libraries that only a plug-in loads, when a feature first needs it, are not linked by the
 # program itself.
 needed="$(objdump -p "$folder/quentara" | awk '$1 == "NEEDED" {print $2}')"
-for library in libQt6Charts libQt6PrintSupport; do
+for library in libQt6Multimedia libQt6Charts libQt6PrintSupport; do
     if grep -q "^$library" <<< "$needed"; then
         fail "the program links $library, which only its plug-in may load"
     fi
