@@ -32,11 +32,16 @@ FactMap load(DatabaseConnection& connection, const QString& player) {
         map.finish();
         return map;
     }
-    connection.selectEach(statement(), {{QStringLiteral(":name"), player}}, [&map](const DatabaseConnection::Row& row) {
-        map.addTask(row.value(0).toString(), row.value(1).toString(), row.value(2).toString(),
-                    row.value(3).toLongLong(), row.value(4).toString(), row.value(5).toLongLong(),
-                    row.value(6).toInt());
-    });
+    // Each field read as what it is, without a QVariant: a player's map reads thousands of rows.
+    const auto whole = [](const DatabaseConnection::Row& row, int column) {
+        const std::optional<qint64> number = row.wholeNumber(column);
+        return number ? *number : row.value(column).toLongLong();
+    };
+    connection.selectEach(statement(), {{QStringLiteral(":name"), player}},
+                          [&map, &whole](const DatabaseConnection::Row& row) {
+                              map.addTask(row.text(0), row.text(1), row.text(2), whole(row, 3), row.text(4),
+                                          whole(row, 5), static_cast<int>(whole(row, 6)));
+                          });
     map.finish();
     return map;
 }
