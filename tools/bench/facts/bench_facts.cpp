@@ -5,9 +5,11 @@
 // the shell is one run of the shell doing the same query as many times, timed as a whole, its start
 // included (see BenchSupport::SqliteShell). Program and shell take turns, each sample for another
 // player. Prints the query plan, medians, 90th percentiles and their ratios (goal: the program's p90
-// under 100 ms) and the load average.
+// under 100 ms) and the load average. With --socket, the same on a database "quentara_bench_facts" of
+// the PostgreSQL server listening there, against psql running the same prepared statement as many
+// times, timed by its own \timing (BenchSupport::psqlMs).
 //
-//   bench_facts [--folder <parent folder>] [--tasks N] [--samples N] [--keep]
+//   bench_facts [--folder <parent folder>] [--socket <server socket folder>] [--tasks N] [--samples N] [--keep]
 
 #include "BenchSupport.h"
 #include "facts/FactHistory.h"
@@ -15,11 +17,14 @@
 #include "platform/EngineError.h"
 #include "results/store/DatabaseConnection.h"
 #include "results/store/ResultsDatabase.h"
+#include "results/store/ServerAddress.h"
+#include "results/store/ServerProbe.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <optional>
 
 using BenchSupport::median;
 using BenchSupport::percentile90;
@@ -47,6 +52,15 @@ QString playerName(int player) {
 // Six pairs per player (Add, Subtract, Multiply, Divide, Mixed and FractAdd, range 12), each drill
 // ten tasks; the tasks of a drill are of its operation with operands 0 to 12.
 void fill(DatabaseConnection& connection, int tasks) {
+    const bool server = connection.engine() == Engine::PostgreSQL;
+    // A whole number from 0 to n - 1 drawn at random, and a time in the year before 1 Dec 2026.
+    const auto randomBelow = [server](int n) {
+        return server ? QStringLiteral("floor(random() * %1)::int").arg(n)
+                      : QStringLiteral("(abs(random()) % %1)").arg(n);
+    };
+    const QString dayInTheYear =
+        server ? QStringLiteral("TIMESTAMP '2026-12-01' - %1 * INTERVAL '1 second'").arg(randomBelow(365 * 86400))
+               : QStringLiteral("datetime('2026-12-01', '-' || %1 || ' seconds')").arg(randomBelow(365 * 86400));
     connection.begin();
     connection.execute(
         QStringLiteral("WITH RECURSIVE p(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM p WHERE i < :players - 1), "
@@ -59,22 +73,21 @@ void fill(DatabaseConnection& connection, int tasks) {
     connection.execute(
         QStringLiteral("WITH RECURSIVE r(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM r WHERE i < :drills - 1) "
                        "INSERT INTO Dat (DatNr, NameNr, Datum, Score) "
-                       "SELECT i + 1, i % (:players * 6) + 1, "
-                       "datetime('2026-12-01', '-' || (abs(random()) % (365 * 86400)) || ' seconds'), "
-                       "abs(random()) % 101 FROM r"),
+                       "SELECT i + 1, i % (:players * 6) + 1, %1, %2 FROM r")
+            .arg(dayInTheYear, randomBelow(101)),
         {{QStringLiteral(":drills"), drills}, {QStringLiteral(":players"), Players}});
     connection.execute(
         QStringLiteral("WITH RECURSIVE t(pos) AS (SELECT 1 UNION ALL SELECT pos + 1 FROM t WHERE pos < :perDrill), "
                        "o(DatNr, Pos, NameNr, Datum, drill, a, b) AS ("
-                       "SELECT D.DatNr, t.pos, D.NameNr, D.Datum, (D.NameNr - 1) % 6, abs(random()) % 13, "
-                       "abs(random()) % 12 + 1 FROM Dat D, t) "
+                       "SELECT D.DatNr, t.pos, D.NameNr, D.Datum, (D.NameNr - 1) % 6, %1, %2 + 1 FROM Dat D, t) "
                        "INSERT INTO Tasks (DatNr, Pos, NameNr, Task, Answer, Verdict, Millis, Datum) "
                        "SELECT DatNr, Pos, NameNr, CASE drill "
                        "WHEN 0 THEN a || '+' || b WHEN 1 THEN (a + b) || '-' || a WHEN 2 THEN a || '*' || b "
                        "WHEN 3 THEN (a * b) || '/' || b WHEN 4 THEN a || '*' || b "
                        "ELSE a || '/' || b || '+1/' || (b + 1) END, '', "
-                       "CASE abs(random()) % 10 WHEN 0 THEN 'wrong' WHEN 1 THEN 'late' ELSE 'correct' END, "
-                       "500 + abs(random()) % 8000, Datum FROM o"),
+                       "CASE %3 WHEN 0 THEN 'wrong' WHEN 1 THEN 'late' ELSE 'correct' END, "
+                       "500 + %4, Datum FROM o")
+            .arg(randomBelow(13), randomBelow(12), randomBelow(10), randomBelow(8000)),
         {{QStringLiteral(":perDrill"), TasksPerDrill}});
     connection.execute(QStringLiteral("UPDATE NamenID SET ID1 = (SELECT MAX(NameNr) FROM Namen)"));
     connection.execute(QStringLiteral("UPDATE DatId SET ID2 = (SELECT MAX(DatNr) FROM Dat)"));
@@ -98,19 +111,48 @@ int main(int argc, char* argv[]) {
     const QString folder = root.path() + QStringLiteral("/ScoreQen");
     QDir().mkpath(folder + QStringLiteral("/NetDir"));
 
+    const QString socket = option("--socket", QString());
+    const QString serverDatabase = QStringLiteral("quentara_bench_facts");
+
     try {
         ResultsDatabase database;
-        database.openResultsDatabase(folder);
+        if (socket.isEmpty()) {
+            database.openResultsDatabase(folder);
+        } else {
+            const auto address = [&](const QString& name) {
+                return QStringLiteral("postgresql://quentara@/%1?host=%2").arg(name, socket);
+            };
+            {
+                DatabaseConnection admin{ServerAddress(address(QStringLiteral("postgres")))};
+                admin.execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(serverDatabase));
+                admin.execute(QStringLiteral("CREATE DATABASE %1").arg(serverDatabase));
+            }
+            ServerProbe::createSchema(address(serverDatabase));
+            database.openServer(address(serverDatabase));
+        }
         DatabaseConnection& connection = database.connection();
-        std::printf("filling %d tasks of %d players...\n", tasks, Players);
+        std::printf("filling %d tasks of %d players%s...\n", tasks, Players, socket.isEmpty() ? "" : " on the server");
         std::fflush(stdout);
         fill(connection, tasks);
 
-        const BenchSupport::SqliteShell shell(folder);
         const QString sql = FactHistory::statement();
-        std::printf("query plan:\n%s\n",
-                    qPrintable(shell.output(nameParameter(playerName(0)) + QStringLiteral("EXPLAIN QUERY PLAN ") + sql +
-                                            QStringLiteral(";\n"))));
+        std::optional<BenchSupport::SqliteShell> shell;
+        if (socket.isEmpty()) {
+            shell.emplace(folder);
+            std::printf("query plan:\n%s\n",
+                        qPrintable(shell->output(nameParameter(playerName(0)) + QStringLiteral("EXPLAIN QUERY PLAN ") +
+                                                 sql + QStringLiteral(";\n"))));
+        }
+        // psql runs the statement prepared, as the program does, with the player's name bound.
+        const QString prepare = QStringLiteral("PREPARE facts(text) AS %1;\n")
+                                    .arg(QString(sql).replace(QStringLiteral(":name"), QStringLiteral("$1")));
+        const auto referenceMs = [&](const QString& player) {
+            if (shell)
+                return shell->workMs(nameParameter(player), sql + QStringLiteral(";\n"), Repeats);
+            return BenchSupport::psqlMs(socket, serverDatabase, prepare,
+                                        QStringLiteral("EXECUTE facts(%1);\n").arg(BenchSupport::sqlLiteral(player)),
+                                        Repeats);
+        };
 
         QList<double> program;
         QList<double> reference;
@@ -122,21 +164,24 @@ int main(int argc, char* argv[]) {
                                    facts = FactHistory::load(connection, player).facts().size();
                            }) /
                            Repeats);
-            reference.append(shell.workMs(nameParameter(player), sql + QStringLiteral(";\n"), Repeats));
+            reference.append(referenceMs(player));
         }
         const double pm = median(program);
         const double p9 = percentile90(program);
         const double sm = median(reference);
         const double s9 = percentile90(reference);
-        std::printf("\n%d samples of %d maps each, program and shell in turn; a player has about %d tasks and %lld "
-                    "facts; the shell's start and opening alone take %.2f ms, counted once per sample\n",
-                    samples, Repeats, tasks / Players, static_cast<long long>(facts), shell.startMs());
+        std::printf(
+            "\n%d samples of %d maps each, program and %s in turn; a player has about %d tasks and %lld facts\n",
+            samples, Repeats, shell ? "shell" : "psql", tasks / Players, static_cast<long long>(facts));
+        if (shell)
+            std::printf("the shell's start and opening alone take %.2f ms, counted once per sample\n",
+                        shell->startMs());
         std::printf("%-28s %10s %10s %10s %10s %8s %8s\n", "operation", "ms", "p90", "shell ms", "shell p90", "ratio",
                     "p90 rat");
         std::printf("%-28s %10.2f %10.2f %10.2f %10.2f %8.2f %8.2f\n", "fact map of one player", pm, p9, sm, s9,
                     pm / sm, p9 / s9);
-        std::printf("RESULT|fact map of one player|ms|%.3f|%.3f|%.2f|%.2f|program p90 < 100 ms: %s\n", pm, sm, pm / sm,
-                    p9 / s9, p9 < 100.0 ? "met" : "missed");
+        std::printf("RESULT|fact map of one player%s|ms|%.3f|%.3f|%.2f|%.2f|program p90 < 100 ms: %s\n",
+                    shell ? " (SQLite)" : " (server)", pm, sm, pm / sm, p9 / s9, p9 < 100.0 ? "met" : "missed");
         BenchSupport::printLoadAverage("fact map");
     } catch (const EngineError& error) {
         failed(error.describe());
