@@ -10,8 +10,10 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 Q_DECLARE_METATYPE(TextSet)
 
@@ -46,6 +48,12 @@ void TestControlNames::everyNamedControlExists() {
     StartUp startUp(platform.services(folder.path()));
     startUp.start();
     MainWindow& main = *startUp.mainForm();
+    // The results table is built when it is first opened; it is kept when it closes.
+    QTimer::singleShot(0, [] {
+        if (QWidget* table = QApplication::activeModalWidget())
+            table->close();
+    });
+    MainWindowControls::menuOf(main).resultsTable->trigger();
 
     QVERIFY(!set.controls.isEmpty());
     QStringList missing;
