@@ -70,3 +70,27 @@ function(quentara_expose_headers library folder)
     endforeach()
     target_include_directories(${library} PUBLIC ${root})
 endfunction()
+
+# quentara_plugin(NAME <name> SOURCES <files...> LIBS <libs...> HEADERS_OF <libraries...>)
+#
+# Builds one of the program's plug-ins, libquentara_<name>.so in the program folder's plugins/
+# (PluginLibrary loads it from there, or from the installed plug-in folder). A plug-in links the
+# Qt modules that the program itself does without (LIBS), and sees the headers of the program's
+# libraries named after HEADERS_OF without linking them: the program's libraries are static and
+# would be copied into it, twice over. Its interface headers therefore hold pure virtual functions
+# only. The program depends on every plug-in, so building the program builds them.
+function(quentara_plugin)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS;HEADERS_OF" ${ARGN})
+    set(target quentara_${ARG_NAME})
+    add_library(${target} MODULE ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE Qt6::Core ${ARG_LIBS})
+    foreach(library ${ARG_HEADERS_OF})
+        target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:${library},INTERFACE_INCLUDE_DIRECTORIES>)
+    endforeach()
+    set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${QUENTARA_PROGRAM_DIR}/plugins)
+    install(TARGETS ${target} LIBRARY DESTINATION ${QUENTARA_INSTALL_PLUGINDIR})
+    if(NOT TARGET quentara_plugins)
+        add_custom_target(quentara_plugins)
+    endif()
+    add_dependencies(quentara_plugins ${target})
+endfunction()

@@ -19,7 +19,7 @@ from pathlib import Path
 
 MAX_SOURCES = 25
 
-CALL = re.compile(r"\b(quentara_subsystem|target_link_libraries|add_executable|add_library)\s*\(([^)]*)\)", re.S)
+CALL = re.compile(r"\b(quentara_subsystem|quentara_plugin|target_link_libraries|add_executable|add_library)\s*\(([^)]*)\)", re.S)
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE", "STATIC", "SHARED", "OBJECT"}
 
@@ -48,6 +48,18 @@ def read_libraries(src):
                 library_of[folder + "/ui"] = name + "_ui"
                 links.setdefault(name, set()).update(logic)
                 links.setdefault(name + "_ui", set()).update(ui + [name])
+            elif command == "quentara_plugin":
+                # A plug-in sees the headers of the libraries named after HEADERS_OF, and links none.
+                name, headers, current = None, [], None
+                for word in words:
+                    if word in ("NAME", "SOURCES", "LIBS", "HEADERS_OF"):
+                        current = word
+                    elif current == "NAME":
+                        name = "quentara_" + word
+                    elif current == "HEADERS_OF":
+                        headers.append(word)
+                library_of[folder] = name
+                links.setdefault(name, set()).update(headers)
             elif command in ("add_executable", "add_library"):
                 library_of.setdefault(folder, words[0])
             else:

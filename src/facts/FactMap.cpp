@@ -24,17 +24,24 @@ void FactMap::addTask(const QString& exerciseKey, const QString& task, QStringVi
     const std::optional<TaskVerdict> judged = verdictOf(verdict);
     if (!judged)
         return;
-    std::optional<Fact> fact;
-    if (isFractionKey(exerciseKey))
-        fact = task.isEmpty() ? std::nullopt : std::optional<Fact>(fractionFact(task));
-    else
-        fact = wholeNumberFact(task);
-    if (!fact)
+    // A player answers the same few hundred tasks again and again: each text is read once.
+    const bool fraction = isFractionKey(exerciseKey);
+    QHash<QString, QString>& known = fraction ? m_fractionFactOf : m_wholeNumberFactOf;
+    auto found = known.find(task);
+    if (found == known.end()) {
+        std::optional<Fact> fact;
+        if (fraction)
+            fact = task.isEmpty() ? std::nullopt : std::optional<Fact>(fractionFact(task));
+        else
+            fact = wholeNumberFact(task);
+        // A fraction task and a whole-number fact never share a text: the one has a fraction bar twice.
+        if (fact && !m_gathered.contains(fact->text))
+            m_gathered[fact->text].fact = *fact;
+        found = known.insert(task, fact ? fact->text : QString());
+    }
+    if (found->isEmpty())
         return;
-    // A fraction task and a whole-number fact never share a text: the one has a fraction bar twice.
-    Gathered& gathered = m_gathered[fact->text];
-    gathered.fact = *fact;
-    gathered.answers.append(FactAnswer{*judged, millis, datum, datNr, pos, task});
+    m_gathered[*found].answers.append(FactAnswer{*judged, millis, datum, datNr, pos, task});
 }
 
 void FactMap::finish() {
@@ -47,6 +54,8 @@ void FactMap::finish() {
         m_facts.append(FactSummary::of(it->fact, it->answers));
     }
     m_gathered.clear();
+    m_wholeNumberFactOf.clear();
+    m_fractionFactOf.clear();
 }
 
 FactSummary FactMap::summaryOf(FactKind kind, qint64 first, qint64 second) const {

@@ -40,6 +40,9 @@ private:
         QList<FactAnswer> answers;
     };
     QHash<QString, Gathered> m_gathered;
+    // The fact of each task text read so far (empty: none), for whole-number and fraction drills.
+    QHash<QString, QString> m_wholeNumberFactOf;
+    QHash<QString, QString> m_fractionFactOf;
     QList<FactSummary> m_facts;
     QHash<QString, qsizetype> m_index;
 };

@@ -83,6 +83,9 @@ Summary importAll(DatabaseConnection& source, RecordNumbers& numbers, ProgressIn
     Summary summary;
     const RecordNumbers::WriteOutcome outcome = numbers.writePatiently([&](DatabaseConnection& target) {
         summary = Summary();
+        // The counters in the order every writer of pairs takes them, names before results, so that
+        // an import and a merge on the same server never wait for each other at once.
+        numbers.holdCounter(RecordNumbers::Counter::NameNumbers);
         qint64 after = std::numeric_limits<qint64>::min();
         qint64 done = 0;
         progress.setDone(0);

@@ -6,21 +6,17 @@
 namespace ResultRows {
 
 int pairNumber(DatabaseConnection& connection, RecordNumbers& numbers, const QString& name, const QString& key) {
+    // A server locks rows, not the database. Holding the name counter first, in the order every
+    // writer of pairs takes the counters (names, then results), keeps out another instance that is
+    // adding this pair, or merging or renaming pairs, until its COMMIT; the look that follows sees
+    // what it did, never a pair that it is about to remove.
+    if (connection.engine() == Engine::PostgreSQL)
+        numbers.holdCounter(RecordNumbers::Counter::NameNumbers);
     // Served by the DateiName index; BINARY comparison (COLLATE "C" on a server), so the match is
     // exact and case-sensitive.
-    const auto findPair = [&] {
-        return connection.select(
-            QStringLiteral("SELECT NameNr FROM Namen WHERE Datei = :datei AND Name = :name ORDER BY NameNr LIMIT 1"),
-            {{QStringLiteral(":datei"), key}, {QStringLiteral(":name"), name}});
-    };
-    DatabaseConnection::Rows pair = findPair();
-    if (pair.isEmpty() && connection.engine() == Engine::PostgreSQL) {
-        // A server locks rows, not the database: another instance may be adding the same pair right
-        // now. Once this one holds the name counter, which that instance holds until its COMMIT, a
-        // second look sees its pair.
-        numbers.holdCounter(RecordNumbers::Counter::NameNumbers);
-        pair = findPair();
-    }
+    const DatabaseConnection::Rows pair = connection.select(
+        QStringLiteral("SELECT NameNr FROM Namen WHERE Datei = :datei AND Name = :name ORDER BY NameNr LIMIT 1"),
+        {{QStringLiteral(":datei"), key}, {QStringLiteral(":name"), name}});
     if (!pair.isEmpty())
         return pair.first().value(0).toInt();
     const int nameNr = numbers.nextId(RecordNumbers::Counter::NameNumbers, 1);

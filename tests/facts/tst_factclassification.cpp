@@ -76,6 +76,21 @@ void TestFactClassification::tasksNameTheirFact_data() {
                             << "";
     QTest::newRow("empty") << ""
                            << "";
+    QTest::newRow("no second operand") << "7*"
+                                       << "";
+    QTest::newRow("no first operand") << "*8"
+                                      << "";
+    QTest::newRow("signed operand") << "+7*8"
+                                    << "";
+    QTest::newRow("two signs") << "7*-8"
+                               << "";
+    QTest::newRow("a digit of another script") << QStringLiteral("7*\u0668") << "";
+    QTest::newRow("eighteen digits") << "999999999999999999+1"
+                                     << "1+999999999999999999";
+    QTest::newRow("nineteen digits") << "1000000000000000000+1"
+                                     << "";
+    QTest::newRow("leading zeros") << "07*008"
+                                   << "7*8";
 }
 
 void TestFactClassification::tasksNameTheirFact() {

@@ -1,7 +1,10 @@
 #include "ResultsTestBed.h"
 #include "results/PlayerMerge.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
+#include <thread>
 
 namespace {
 
@@ -76,6 +79,7 @@ private slots:
     void failureOnTheWayChangesNothing();
     void pairsChangedSinceThePlanWriteNothing_data();
     void pairsChangedSinceThePlanWriteNothing();
+    void recordingDuringAMergeKeepsItsResult();
     void offersTheOtherNames_data();
     void offersTheOtherNames();
 };
@@ -251,6 +255,51 @@ void TestPlayerMerge::pairsChangedSinceThePlanWriteNothing() {
     QCOMPARE(pairs(bed), pairsBefore);
     QCOMPARE(results(bed), resultsBefore);
     QVERIFY(!bed.database.connection().inTransaction());
+}
+
+// On a server, a recording of "anna" that starts while a merge of anna into Anna holds its locks
+// stores its result under a pair that exists once both have committed, never under the one the
+// merge removed. (With SQLite the write lock keeps them apart whole.)
+void TestPlayerMerge::recordingDuringAMergeKeepsItsResult() {
+    ENGINE_BED(bed, Engine::PostgreSQL)
+    bed.open();
+    QVERIFY(bed.recorder.recordResult(QStringLiteral("anna"), Add, 50) > 0);
+    QVERIFY(bed.recorder.recordResult(QStringLiteral("Anna"), Add, 60) > 0);
+
+    // Another instance merges pair 1 (anna) into pair 2 (Anna), as a merge does it: both counters
+    // held, the results moved, the pair removed; it has not committed yet.
+    ResultsDatabase merging;
+    merging.openServer(bed.server->address());
+    DatabaseConnection& merge = merging.connection();
+    merge.begin();
+    merge.select(QStringLiteral("SELECT ID1 FROM NamenID FOR UPDATE"));
+    merge.select(QStringLiteral("SELECT ID2 FROM DatId FOR UPDATE"));
+    merge.execute(QStringLiteral("UPDATE Dat SET NameNr = 2 WHERE NameNr = 1"));
+    merge.execute(QStringLiteral("DELETE FROM Namen WHERE NameNr = 1"));
+
+    int recorded = 0;
+    std::thread recording([&] { recorded = bed.recorder.recordResult(QStringLiteral("anna"), Add, 70); });
+    // The merge commits while the recording waits for one of its locks.
+    ResultsDatabase watching;
+    watching.openServer(bed.server->address());
+    QElapsedTimer waited;
+    waited.start();
+    while (watching.connection()
+                   .select(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE NOT granted"))
+                   .value(0)
+                   .value(0)
+                   .toInt() == 0 &&
+           waited.elapsed() < 10000)
+        QThread::usleep(200);
+    merge.commit();
+    recording.join();
+
+    QVERIFY(recorded > 0);
+    QCOMPARE(bed.scalar(QStringLiteral("SELECT COUNT(*) FROM Dat WHERE NameNr NOT IN (SELECT NameNr FROM Namen)")), 0);
+    QCOMPARE(bed.rows(QStringLiteral("SELECT N.Name, D.Score FROM Dat D JOIN Namen N ON N.NameNr = D.NameNr "
+                                     "WHERE D.DatNr = %1")
+                          .arg(recorded)),
+             QStringList{QStringLiteral("anna 70")});
 }
 
 void TestPlayerMerge::offersTheOtherNames_data() {

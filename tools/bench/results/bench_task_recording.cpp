@@ -2,13 +2,14 @@
 // with its tasks (the result and ten Tasks rows in one write transaction) against the same drill
 // recorded without them. The two take turns in every sample; a sample is the time of a few
 // recordings divided by their number. Prints medians, 90th percentiles and their ratio (with tasks /
-// without), and the disk the files are on.
+// without), the load average, and the disk the files are on.
 //
-//   bench_task_recording [--folder <parent folder>] [--samples N] [--keep]
+//   bench_task_recording [--folder <parent folder>] [--socket <server socket folder>] [--samples N] [--keep]
 //
 // The database holds 50,000 results of 2,000 pairs with ten tasks each before the samples start.
 // It is built in a new folder below the parent (default: the system's temporary folder) and removed
-// afterwards unless --keep is given.
+// afterwards unless --keep is given; with --socket, in a new database "quentara_bench_tasks" on the
+// PostgreSQL server listening there instead.
 
 #include "BenchSupport.h"
 #include "exercises/AnsweredTask.h"
@@ -23,6 +24,8 @@
 #include "results/store/DatabaseConnection.h"
 #include "results/store/RecordNumbers.h"
 #include "results/store/ResultsDatabase.h"
+#include "results/store/ServerAddress.h"
+#include "results/store/ServerProbe.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,6 +61,9 @@ QString nameOf(int pair) {
 }
 
 void fill(DatabaseConnection& connection) {
+    const QString resultDate = connection.engine() == Engine::PostgreSQL
+                                   ? QStringLiteral("TIMESTAMP '2026-01-01' + i * INTERVAL '600 seconds'")
+                                   : QStringLiteral("datetime('2026-01-01', '+' || (i * 600) || ' seconds')");
     connection.begin();
     connection.execute(
         QStringLiteral("WITH RECURSIVE p(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM p WHERE i < :pairs - 1) "
@@ -67,15 +73,17 @@ void fill(DatabaseConnection& connection) {
     connection.execute(
         QStringLiteral("WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < :results) "
                        "INSERT INTO Dat (DatNr, NameNr, Datum, Score) "
-                       "SELECT i, (i - 1) % :pairs + 1, "
-                       "datetime('2026-01-01', '+' || (i * 600) || ' seconds'), i % 101 FROM r"),
+                       "SELECT i, (i - 1) % :pairs + 1, %1, i % 101 FROM r")
+            .arg(resultDate),
         {{QStringLiteral(":results"), Results}, {QStringLiteral(":pairs"), Pairs}});
     connection.execute(
         QStringLiteral("WITH RECURSIVE t(p) AS (SELECT 1 UNION ALL SELECT p + 1 FROM t WHERE p < :tasks) "
-                       "INSERT INTO Tasks (DatNr, Pos, NameNr, Task, Answer, Verdict, Millis, Datum) "
+                       "INSERT INTO %1 (DatNr, Pos, NameNr, Task, Answer, Verdict, Millis, Datum) "
                        "SELECT DatNr, p, NameNr, (DatNr % 10 + 1) || '*' || p, (DatNr % 10 + 1) * p, "
                        "CASE WHEN (DatNr + p) % 7 = 0 THEN 'wrong' ELSE 'correct' END, 700 + (DatNr * p) % 5000, "
-                       "Datum FROM Dat, t"),
+                       "Datum FROM Dat, t")
+            .arg(connection.engine() == Engine::PostgreSQL ? QStringLiteral("Tasks")
+                                                           : QStringLiteral("TasksFile.Tasks")),
         {{QStringLiteral(":tasks"), TasksPerDrill}});
     connection.execute(QStringLiteral("UPDATE NamenID SET ID1 = :id"), {{QStringLiteral(":id"), Pairs}});
     connection.execute(QStringLiteral("UPDATE DatId SET ID2 = :id"), {{QStringLiteral(":id"), Results}});
@@ -120,12 +128,28 @@ int main(int argc, char* argv[]) {
     RecordNumbers numbers(database, reports, random);
     ResultRecorder recorder(database, numbers, clock);
 
-    const QStorageInfo disk(root.path());
-    std::printf("files in %s: device %s, file system %s, mounted at %s\n", qPrintable(folder),
-                disk.device().constData(), disk.fileSystemType().constData(), qPrintable(disk.rootPath()));
+    const QString socket = option("--socket", QString());
+    const QStorageInfo disk(socket.isEmpty() ? root.path() : socket);
+    std::printf("%s in %s: device %s, file system %s, mounted at %s\n", socket.isEmpty() ? "files" : "server socket",
+                qPrintable(socket.isEmpty() ? folder : socket), disk.device().constData(),
+                disk.fileSystemType().constData(), qPrintable(disk.rootPath()));
+    BenchSupport::printLoadAverage("task recording");
 
     try {
-        database.openResultsDatabase(folder);
+        if (socket.isEmpty()) {
+            database.openResultsDatabase(folder);
+        } else {
+            const auto address = [&](const QString& name) {
+                return QStringLiteral("postgresql://quentara@/%1?host=%2").arg(name, socket);
+            };
+            {
+                DatabaseConnection admin{ServerAddress(address(QStringLiteral("postgres")))};
+                admin.execute(QStringLiteral("DROP DATABASE IF EXISTS quentara_bench_tasks WITH (FORCE)"));
+                admin.execute(QStringLiteral("CREATE DATABASE quentara_bench_tasks"));
+            }
+            ServerProbe::createSchema(address(QStringLiteral("quentara_bench_tasks")));
+            database.openServer(address(QStringLiteral("quentara_bench_tasks")));
+        }
         const double fillMs = elapsedMs([&] { fill(database.connection()); });
         std::printf("filled with %d results of %d pairs, %d tasks each, in %.1f s\n", Results, Pairs, TasksPerDrill,
                     fillMs / 1000.0);
@@ -168,8 +192,8 @@ int main(int argc, char* argv[]) {
         std::printf("%-40s %10.3f %10.3f\n", "with its tasks", wm, w9);
         std::printf("%-40s %10.3f %10.3f\n", "without them", om, o9);
         std::printf("%-40s %10.2f %10.2f\n", "ratio", wm / om, w9 / o9);
-        std::printf("RESULT|record a drill with its 10 tasks|ms|%.3f|%.3f|%.2f|%.2f|<= 1.2\n", wm, om, wm / om,
-                    w9 / o9);
+        std::printf("RESULT|record a drill with its 10 tasks%s|ms|%.3f|%.3f|%.2f|%.2f|<= 1.2\n",
+                    socket.isEmpty() ? " (SQLite)" : " (server)", wm, om, wm / om, w9 / o9);
     } catch (const EngineError& error) {
         failed(error.describe());
     }
