@@ -3,10 +3,10 @@
 # idle memory against two Qt Widgets programs (an empty MDI window, and one showing the same first
 # frame), the results database, the training record, the fact map and the class report against the
 # sqlite3 shell, the progress window against Qt Charts alone, the results server against SQLite files
-# and psql, the class report on the server against psql, a drill recorded with its tasks against
-# the same drill without them.
+# and psql, the class report on the server against psql, the review of weak facts' first task
+# against the mixed drill's, a drill recorded with its tasks against the same drill without them.
 #   run_all.sh [BUILD_DIR] [--startup "runner options"] [--results "bench options"] [--record "…"]
-#              [--progress "…"] [--facts "…"] [--report "…"] [--tasks "…"] [--server "…"]
+#              [--progress "…"] [--facts "…"] [--review "…"] [--report "…"] [--tasks "…"] [--server "…"]
 # e.g. run_all.sh build-bench --startup "--runs 31" --results "--full --samples 21" for a longer run.
 # The server benchmarks run on a private PostgreSQL server that they start themselves.
 # The default run takes about a quarter of an hour. Each benchmark's own output is shown as it runs.
@@ -19,6 +19,7 @@ results_options=""
 record_options=""
 progress_options=""
 facts_options="--samples 11"
+review_options=""
 report_options="--samples 5"
 tasks_options=""
 server_options=""
@@ -29,6 +30,7 @@ while [ $# -gt 0 ]; do
     --record) record_options=$2; shift 2 ;;
     --progress) progress_options=$2; shift 2 ;;
     --facts) facts_options=$2; shift 2 ;;
+    --review) review_options=$2; shift 2 ;;
     --report) report_options=$2; shift 2 ;;
     --tasks) tasks_options=$2; shift 2 ;;
     --server) server_options=$2; shift 2 ;;
@@ -54,6 +56,7 @@ run "results database" run_results_bench.sh "$results_options"
 run "training record" run_record_bench.sh "$record_options"
 run "progress window" run_progress_bench.sh "$progress_options"
 run "fact map" run_facts_bench.sh "$facts_options"
+run "review of weak facts" run_review_bench.sh "$review_options"
 run "class report" run_report_bench.sh "$report_options"
 run "tasks of a drill" run_tasks_bench.sh "$tasks_options"
 run "results server" run_server_bench.sh "$server_options"
@@ -72,6 +75,7 @@ echo " database, training record, class report: reference = the sqlite3 shell do
 echo " progress window: reference = Qt Charts alone drawing the same chart from memory;"
 echo " fact map: reference = the sqlite3 shell running the same query, repeated in one run;"
 echo " class report on the server: reference = psql running the same statement on the same server;"
+echo " review of weak facts: reference = the ordinary mixed drill's first task, in the same program;"
 echo " tasks of a drill: reference = the same drill recorded without its tasks;"
 echo " server recording: reference = SQLite files in a local folder, ratio = server / SQLite, higher is better;"
 echo " server ranking: reference = psql running the same query on the same server)"

@@ -4,8 +4,9 @@
 // frame is painted. Both ask the player's name (Options > Enter name is switched on), which is
 // answered at once. The review reads the player's task record first
 // (5,000,000 stored tasks of 1,000 players, made by bench_facts --keep); the mixed drill reads
-// nothing. The two take turns, each sample for another player. Prints medians, 90th percentiles,
-// their ratios and the load average.
+// nothing. The two take turns; a sample opens the window a few times in one loop, each time for
+// another player (each window closed before the next), and is the mean of those, the same players
+// on both sides. Prints medians, 90th percentiles, their ratios and the load average.
 //
 //   bench_review_open --program-folder <folder holding ScoreQen> [--samples N]
 //
@@ -115,7 +116,6 @@ int main(int argc, char* argv[]) {
     if (folder.isEmpty())
         failed("usage: bench_review_open --program-folder <folder holding ScoreQen> [--samples N]");
     const int samples = option("--samples", QStringLiteral("15")).toInt();
-    BenchSupport::printLoadAverage("review opening");
 
     DialogAnswerer answerer;
     DesktopPlatform platform;
@@ -157,29 +157,38 @@ int main(int argc, char* argv[]) {
     };
     open(mixed, 0);
     open(review, 0);
+    constexpr int Repeats = 3;
+    const auto openRepeatedly = [&](QAction* item, int firstPlayer) {
+        double total = 0;
+        for (int repeat = 0; repeat < Repeats; ++repeat)
+            total += open(item, (firstPlayer + repeat * 331) % 1000);
+        return total / Repeats;
+    };
     QList<double> reviews;
     QList<double> drills;
     for (int sample = 0; sample < samples; ++sample) {
         const int player = (sample * 97 + 1) % 1000;
         if (sample % 2 == 0) {
-            reviews.append(open(review, player));
-            drills.append(open(mixed, player));
+            reviews.append(openRepeatedly(review, player));
+            drills.append(openRepeatedly(mixed, player));
         } else {
-            drills.append(open(mixed, player));
-            reviews.append(open(review, player));
+            drills.append(openRepeatedly(mixed, player));
+            reviews.append(openRepeatedly(review, player));
         }
     }
     const double rm = median(reviews);
     const double dm = median(drills);
     const double r9 = percentile90(reviews);
     const double d9 = percentile90(drills);
-    std::printf("\n%d samples, review and mixed drill in turn, each for another player\n", samples);
+    std::printf("\n%d samples of %d windows each, review and mixed drill in turn, each window for another player\n",
+                samples, Repeats);
     std::printf("%-40s %10s %10s\n", "menu item to the first task shown", "ms", "p90");
     std::printf("%-40s %10.2f %10.2f\n", "Weak facts (the player's review)", rm, r9);
     std::printf("%-40s %10.2f %10.2f\n", "Mixed (the ordinary drill)", dm, d9);
     std::printf("%-40s %10.2f %10.2f\n", "ratio", rm / dm, r9 / d9);
     std::printf("RESULT|review drill's first task|ms|%.3f|%.3f|%.2f|%.2f|as fast as the drill\n", rm, dm, rm / dm,
                 r9 / d9);
+    BenchSupport::printLoadAverage("review opening");
     std::fflush(stdout);
     return 0;
 }
