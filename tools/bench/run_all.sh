@@ -9,7 +9,7 @@
 #              [--progress "…"] [--facts "…"] [--review "…"] [--report "…"] [--tasks "…"] [--server "…"]
 # e.g. run_all.sh build-bench --startup "--runs 31" --results "--full --samples 21" for a longer run.
 # The server benchmarks run on a private PostgreSQL server that they start themselves.
-# The default run takes about a quarter of an hour. Each benchmark's own output is shown as it runs.
+# The default run takes 8 minutes on a quiet machine, about 20 on a busy one. Each benchmark's own output is shown as it runs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build_dir="$(cd "$here/../.." && pwd)/build-bench"
