@@ -11,14 +11,13 @@
 //
 //   bench_facts [--folder <parent folder>] [--socket <server socket folder>] [--tasks N] [--samples N] [--keep]
 
+#include "BenchServer.h"
 #include "BenchSupport.h"
 #include "facts/FactHistory.h"
 #include "language/TextSlots.h"
 #include "platform/EngineError.h"
 #include "results/store/DatabaseConnection.h"
 #include "results/store/ResultsDatabase.h"
-#include "results/store/ServerAddress.h"
-#include "results/store/ServerProbe.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -119,16 +118,7 @@ int main(int argc, char* argv[]) {
         if (socket.isEmpty()) {
             database.openResultsDatabase(folder);
         } else {
-            const auto address = [&](const QString& name) {
-                return QStringLiteral("postgresql://quentara@/%1?host=%2").arg(name, socket);
-            };
-            {
-                DatabaseConnection admin{ServerAddress(address(QStringLiteral("postgres")))};
-                admin.execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(serverDatabase));
-                admin.execute(QStringLiteral("CREATE DATABASE %1").arg(serverDatabase));
-            }
-            ServerProbe::createSchema(address(serverDatabase));
-            database.openServer(address(serverDatabase));
+            database.openServer(BenchServer::freshDatabase(socket, serverDatabase));
         }
         DatabaseConnection& connection = database.connection();
         std::printf("filling %d tasks of %d players%s...\n", tasks, Players, socket.isEmpty() ? "" : " on the server");

@@ -11,6 +11,7 @@
 // afterwards unless --keep is given; with --socket, in a new database "quentara_bench_tasks" on the
 // PostgreSQL server listening there instead.
 
+#include "BenchServer.h"
 #include "BenchSupport.h"
 #include "exercises/AnsweredTask.h"
 #include "language/TextSlots.h"
@@ -24,8 +25,6 @@
 #include "results/store/DatabaseConnection.h"
 #include "results/store/RecordNumbers.h"
 #include "results/store/ResultsDatabase.h"
-#include "results/store/ServerAddress.h"
-#include "results/store/ServerProbe.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -139,16 +138,7 @@ int main(int argc, char* argv[]) {
         if (socket.isEmpty()) {
             database.openResultsDatabase(folder);
         } else {
-            const auto address = [&](const QString& name) {
-                return QStringLiteral("postgresql://quentara@/%1?host=%2").arg(name, socket);
-            };
-            {
-                DatabaseConnection admin{ServerAddress(address(QStringLiteral("postgres")))};
-                admin.execute(QStringLiteral("DROP DATABASE IF EXISTS quentara_bench_tasks WITH (FORCE)"));
-                admin.execute(QStringLiteral("CREATE DATABASE quentara_bench_tasks"));
-            }
-            ServerProbe::createSchema(address(QStringLiteral("quentara_bench_tasks")));
-            database.openServer(address(QStringLiteral("quentara_bench_tasks")));
+            database.openServer(BenchServer::freshDatabase(socket, QStringLiteral("quentara_bench_tasks")));
         }
         const double fillMs = elapsedMs([&] { fill(database.connection()); });
         std::printf("filled with %d results of %d pairs, %d tasks each, in %.1f s\n", Results, Pairs, TasksPerDrill,
