@@ -945,6 +945,14 @@ Ergebnis: %3 %4 %
 
 Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
+    <message>
+        <source>Training record tools</source>
+        <translation>Werkzeuge der Trainingsdaten</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Weitere Werkzeuge</translation>
+    </message>
 </context>
 <context>
     <name>WaveFormat</name>

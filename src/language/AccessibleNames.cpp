@@ -41,6 +41,8 @@ constexpr Entry Entries[] = {
     {u"ScoreForm", u"ChartButton", u"Progress chart of the selected player", u"Fortschritt des gewählten Spielers"},
     {u"ScoreForm", u"ReportButton", u"Class report", u"Klassenbericht"},
     {u"ScoreForm", u"CloseButton", u"Close", u"Schließen"},
+    {u"ScoreForm", u"ToolBar1", u"Results table tools", u"Werkzeuge der Ergebnistabelle"},
+    {u"ScoreForm", u"qt_toolbar_ext_button", u"More tools", u"Weitere Werkzeuge"},
     {u"ScoreForm", u"OK", u"OK", u"OK"},
     {u"NetDialogForm", u"ComboEdit1", u"Folder that holds the ScoreQen database folder",
      u"Ordner, der den Datenbankordner ScoreQen enthält"},

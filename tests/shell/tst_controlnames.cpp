@@ -8,12 +8,16 @@
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/StartUp.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 Q_DECLARE_METATYPE(TextSet)
 
@@ -27,6 +31,8 @@ private slots:
     void everyNamedControlExists();
     void everyToolRowControlSaysWhatItIs_data();
     void everyToolRowControlSaysWhatItIs();
+    void everyResultsTableControlHasAName_data();
+    void everyResultsTableControlHasAName();
 };
 
 void TestControlNames::everyNamedControlExists_data() {
@@ -130,6 +136,77 @@ void TestControlNames::everyToolRowControlSaysWhatItIs() {
     QVERIFY(face);
     QCOMPARE(face->text(QAccessible::Name), expected);
     QVERIFY(face->text(QAccessible::Name) != face->text(QAccessible::Value));
+    main.close();
+}
+
+void TestControlNames::everyResultsTableControlHasAName_data() {
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<bool>("trainingRecord");
+    for (const bool record : {false, true}) {
+        const char* window = record ? "training record" : "results table";
+        QTest::addRow("%s, English", window) << QByteArray("English") << record;
+        QTest::addRow("%s, German", window) << QByteArray("Deutsch") << record;
+    }
+}
+
+namespace {
+// The controls and bars of a window that have no accessible name, by object and class name.
+QStringList unnamedControls(QWidget* window) {
+    QStringList unnamed;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(child) || qobject_cast<QComboBox*>(child) ||
+                             qobject_cast<QAbstractSpinBox*>(child) || qobject_cast<QAbstractItemView*>(child) ||
+                             qobject_cast<QToolBar*>(child);
+        // The parts that Qt builds inside a control belong to it and are announced with it.
+        const bool part = qobject_cast<QComboBox*>(child->parentWidget()) ||
+                          qobject_cast<QAbstractSpinBox*>(child->parentWidget()) ||
+                          qobject_cast<QAbstractItemView*>(child->parentWidget()) ||
+                          qobject_cast<QAbstractScrollArea*>(child->parentWidget()->parentWidget());
+        // A combo box's list is a pop-up window of its own, named when it opens.
+        if (!control || part || child->window() != window)
+            continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(child);
+        if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed.append(child->objectName() + QLatin1Char(' ') + QLatin1String(child->metaObject()->className()));
+    }
+    return unnamed;
+}
+} // namespace
+
+// What a screen reader finds in the results table and the training record: every control and bar
+// with a name, down to the button that a narrow window moves a bar's last tools behind.
+void TestControlNames::everyResultsTableControlHasAName() {
+    QFETCH(QByteArray, language);
+    QFETCH(bool, trainingRecord);
+    TestFolder folder;
+    QDir().mkpath(folder.file(QStringLiteral("ScoreQen/NetDir")));
+    QFile settings(folder.file(QStringLiteral("Quentara.ini")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(language + "\r\n");
+    settings.close();
+    FakePlatform platform;
+    StartUp startUp(platform.services(folder.path()));
+    startUp.start();
+    MainWindow& main = *startUp.mainForm();
+
+    QStringList unnamed{QStringLiteral("(window not opened)")};
+    if (trainingRecord) {
+        MainWindowControls::menuOf(main).trainingRecord->trigger();
+        QWidget* record = main.findChild<QWidget*>(QStringLiteral("ScDataForm"));
+        QVERIFY(record);
+        unnamed = unnamedControls(record);
+        record->close();
+    } else {
+        // The results table is a modal window: looked at while it is open.
+        QTimer::singleShot(0, [&unnamed] {
+            if (QWidget* table = QApplication::activeModalWidget()) {
+                unnamed = unnamedControls(table);
+                table->close();
+            }
+        });
+        MainWindowControls::menuOf(main).resultsTable->trigger();
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
     main.close();
 }
 

@@ -330,6 +330,10 @@ void TrainingRecordWindow::nameControls() {
     m_mergeButton->setAccessibleName(tr("Merge the selected player into another player"));
     m_mergeButton->setToolTip(tr("Move the results of the selected player under another player's name"));
     m_mergeAction->setText(tr("Merge into…"));
+    m_toolBar->setAccessibleName(tr("Training record tools"));
+    // The button behind which a narrow window puts the bar's last tools.
+    if (auto* more = m_toolBar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(tr("More tools"));
     m_pairsGrid->setAccessibleName(tr("Names and exercise types"));
     m_resultsGrid->setAccessibleName(tr("Dates and results of the selected name"));
     m_pairsNavigator->nameButtons(tr("name and exercise table"));
@@ -371,7 +375,6 @@ void TrainingRecordWindow::showFirstTime() {
     m_pairsGrid->setToolTip(m_texts.txtExerciseTypeHelp());
     m_export->setToolTip(m_texts.txtExportCsv());
     m_chartButton->setToolTip(m_texts.txtProgressHint());
-    m_chartButton->setAccessibleName(m_texts.accessibleName(u"ScDataForm", u"ChartButton"));
     // The tables follow the database the store holds, which may have been reopened meanwhile.
     if (m_local)
         openTables();
