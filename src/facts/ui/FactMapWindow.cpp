@@ -250,13 +250,7 @@ QTableView* FactMapWindow::grid(FactKind kind) const {
 }
 
 void FactMapWindow::saveMap() {
-    const QString path = m_messages.dialogs().askSaveFileName(defaultFileName(m_player), QStringLiteral("PNG (*.png)"),
-                                                              QStringLiteral("png"));
-    if (path.isEmpty())
-        return;
-    QString error;
-    if (!savePicture(path, &error))
-        m_messages.failure(path + QStringLiteral(": ") + error);
+    PngFile::saveAsked(*m_mapArea, m_messages, defaultFileName(m_player));
 }
 
 bool FactMapWindow::savePicture(const QString& path, QString* error) const {

@@ -1,8 +1,11 @@
 #include "PngFile.h"
 
+#include "platform/Messages.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QSaveFile>
+#include <QWidget>
 
 bool PngFile::save(const QImage& image, const QString& path, QString* error) {
     QSaveFile file(path);
@@ -22,4 +25,14 @@ bool PngFile::save(const QImage& image, const QString& path, QString* error) {
         return false;
     }
     return true;
+}
+
+void PngFile::saveAsked(QWidget& area, Messages& messages, const QString& suggestedName) {
+    const QString path =
+        messages.dialogs().askSaveFileName(suggestedName, QStringLiteral("PNG (*.png)"), QStringLiteral("png"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!save(area.grab().toImage(), path, &error))
+        messages.failure(path + QStringLiteral(": ") + error);
 }

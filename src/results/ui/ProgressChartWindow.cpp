@@ -338,13 +338,7 @@ void ProgressChartWindow::fillTable() {
 }
 
 void ProgressChartWindow::saveChart() {
-    const QString path = m_messages.dialogs().askSaveFileName(defaultFileName(m_series), QStringLiteral("PNG (*.png)"),
-                                                              QStringLiteral("png"));
-    if (path.isEmpty())
-        return;
-    QString error;
-    if (!savePicture(path, &error))
-        m_messages.failure(path + QStringLiteral(": ") + error);
+    PngFile::saveAsked(*m_chartArea, m_messages, defaultFileName(m_series));
 }
 
 bool ProgressChartWindow::savePicture(const QString& path, QString* error) const {
