@@ -9,11 +9,17 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace {
 constexpr int BarWidth = 8;
 
-// The built picture for the ratio, straight from the program's memory; null when it is missing.
-QImage builtPicture(qreal devicePixelRatio) {
+// The built picture for the ratio, straight from the program's memory, and the built-in file it
+// is read from; null when it is missing.
+QImage builtPicture(qreal devicePixelRatio, QByteArrayView& file) {
     const QResource resource(SplashWindow::pictureResource(devicePixelRatio));
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};
@@ -22,6 +28,7 @@ QImage builtPicture(qreal devicePixelRatio) {
     if (picture.width() != SplashWindow::Width * ratio || picture.height() != SplashWindow::Height * ratio)
         return {};
     picture.setDevicePixelRatio(ratio);
+    file = QByteArrayView(resource.data(), resource.size());
     return picture;
 }
 } // namespace
@@ -35,11 +42,27 @@ SplashWindow::SplashWindow(Content content, QWidget* parent)
     setAccessibleDescription(QString::fromLatin1(ProgramInfoPanel::Version) + QLatin1Char('\n') +
                              ProgramInfoPanel::makerLines().join(QLatin1Char('\n')));
     if (content == Content::BuiltPicture)
-        m_picture = builtPicture(devicePixelRatioF());
+        m_picture = builtPicture(devicePixelRatioF(), m_pictureFile);
     if (m_picture.isNull())
         addWidgets();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+SplashWindow::~SplashWindow() {
+#ifdef Q_OS_LINUX
+    // The picture's pages of the program file are read once a run: given back, they leave the
+    // memory of the running program (they would be read from the file again if ever touched).
+    if (!m_pictureFile.isEmpty()) {
+        m_picture = QImage();
+        const auto page = quintptr(sysconf(_SC_PAGESIZE));
+        const auto first = reinterpret_cast<quintptr>(m_pictureFile.data());
+        const quintptr begin = (first + page - 1) & ~(page - 1);
+        const quintptr end = (first + quintptr(m_pictureFile.size())) & ~(page - 1);
+        if (end > begin)
+            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+    }
+#endif
 }
 
 QString SplashWindow::pictureResource(qreal devicePixelRatio) {

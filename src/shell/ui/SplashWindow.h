@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QImage>
 #include <QWidget>
 
@@ -20,6 +21,7 @@ public:
     static constexpr int Height = 408;
 
     explicit SplashWindow(Content content = Content::BuiltPicture, QWidget* parent = nullptr);
+    ~SplashWindow() override;
 
     // Whether the window shows the built picture rather than widgets.
     bool showsPicture() const { return !m_picture.isNull(); }
@@ -34,4 +36,6 @@ private:
     void addWidgets();
 
     QImage m_picture;
+    // The built-in file the picture's pixels are read from, when they are read in place.
+    QByteArrayView m_pictureFile;
 };
