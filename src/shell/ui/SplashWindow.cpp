@@ -51,8 +51,9 @@ SplashWindow::SplashWindow(Content content, QWidget* parent)
 
 SplashWindow::~SplashWindow() {
 #ifdef Q_OS_LINUX
-    // The picture's pages of the program file are read once a run: given back, they leave the
-    // memory of the running program (they would be read from the file again if ever touched).
+    // The picture is built into the program file, whose pages are mapped from it and never written:
+    // given back once the splash is gone, they leave the running program's memory (and would be
+    // read from the file again if ever touched). Only the pages wholly inside the picture go.
     if (!m_pictureFile.isEmpty()) {
         m_picture = QImage();
         const auto page = quintptr(sysconf(_SC_PAGESIZE));
