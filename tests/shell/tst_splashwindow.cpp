@@ -2,6 +2,7 @@
 #include "shell/ui/ProgramInfoPanel.h"
 #include "shell/ui/SplashWindow.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QResource>
 #include <QTest>
@@ -106,5 +107,12 @@ void TestSplashWindow::windowShowsThePictureUnderItsNames() {
     }
 }
 
-QTEST_MAIN(TestSplashWindow)
+int main(int argc, char* argv[]) {
+    // Drawn as the build draws the picture, whatever the desktop settings of the one who tests.
+    for (const char* setting : {"QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_FONT_DPI", "QT_SCREEN_SCALE_FACTORS"})
+        qunsetenv(setting);
+    QApplication app(argc, argv);
+    TestSplashWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_splashwindow.moc"

@@ -33,6 +33,10 @@ int main(int argc, char* argv[]) {
     // that the pictures in the panel are taken at its size.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", argv[2]);
+    // The same picture from every build: Qt's own style, palette and face, whatever the desktop
+    // settings of the one who builds.
+    for (const char* setting : {"QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_FONT_DPI", "QT_SCREEN_SCALE_FACTORS"})
+        qunsetenv(setting);
     QApplication app(argc, argv);
     SplashWindow splash(SplashWindow::Content::Widgets);
     splash.show();
