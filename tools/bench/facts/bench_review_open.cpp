@@ -225,30 +225,25 @@ int main(int argc, char* argv[]) {
         }
         return total / Repeats;
     };
+    // The review and the mixed drill in turn, one sample each per round, starting with the other
+    // every second round.
+    const auto alternate = [&](const auto& measure, int step, int offset, QList<double>& reviewSamples,
+                               QList<double>& drillSamples) {
+        for (int sample = 0; sample < samples; ++sample) {
+            const int player = (sample * step + offset) % 1000;
+            if (sample % 2 == 0)
+                reviewSamples.append(measure(review, player));
+            drillSamples.append(measure(mixed, player));
+            if (sample % 2 == 1)
+                reviewSamples.append(measure(review, player));
+        }
+    };
     QList<double> reviews;
     QList<double> drills;
-    for (int sample = 0; sample < samples; ++sample) {
-        const int player = (sample * 97 + 1) % 1000;
-        if (sample % 2 == 0) {
-            reviews.append(openRepeatedly(review, player));
-            drills.append(openRepeatedly(mixed, player));
-        } else {
-            drills.append(openRepeatedly(mixed, player));
-            reviews.append(openRepeatedly(review, player));
-        }
-    }
+    alternate(openRepeatedly, 97, 1, reviews, drills);
     QList<double> confirmedReviews;
     QList<double> confirmedDrills;
-    for (int sample = 0; sample < samples; ++sample) {
-        const int player = (sample * 89 + 7) % 1000;
-        if (sample % 2 == 0) {
-            confirmedReviews.append(confirmRepeatedly(review, player));
-            confirmedDrills.append(confirmRepeatedly(mixed, player));
-        } else {
-            confirmedDrills.append(confirmRepeatedly(mixed, player));
-            confirmedReviews.append(confirmRepeatedly(review, player));
-        }
-    }
+    alternate(confirmRepeatedly, 89, 7, confirmedReviews, confirmedDrills);
     const double rm = median(reviews);
     const double dm = median(drills);
     const double r9 = percentile90(reviews);
