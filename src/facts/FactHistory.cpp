@@ -32,15 +32,23 @@ FactMap load(DatabaseConnection& connection, const QString& player) {
         map.finish();
         return map;
     }
-    // Each field read as what it is, without a QVariant: a player's map reads thousands of rows.
+    // Each field read as what it is, without a QVariant or a string of its own: a player's map
+    // reads thousands of rows.
     const auto whole = [](const DatabaseConnection::Row& row, int column) {
         const std::optional<qint64> number = row.wholeNumber(column);
         return number ? *number : row.value(column).toLongLong();
     };
+    QByteArray spare[4];
+    const auto bytes = [&spare](const DatabaseConnection::Row& row, int column, int slot) -> QByteArrayView {
+        if (const std::optional<QByteArrayView> stored = row.storedText(column))
+            return *stored;
+        spare[slot] = row.text(column).toUtf8();
+        return spare[slot];
+    };
     connection.selectEach(statement(), {{QStringLiteral(":name"), player}},
-                          [&map, &whole](const DatabaseConnection::Row& row) {
-                              map.addTask(row.text(0), row.text(1), row.text(2), whole(row, 3), row.text(4),
-                                          whole(row, 5), static_cast<int>(whole(row, 6)));
+                          [&map, &whole, &bytes](const DatabaseConnection::Row& row) {
+                              map.addStoredTask(bytes(row, 0, 0), bytes(row, 1, 1), bytes(row, 2, 2), whole(row, 3),
+                                                bytes(row, 4, 3), whole(row, 5), static_cast<int>(whole(row, 6)));
                           });
     map.finish();
     return map;

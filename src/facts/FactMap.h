@@ -3,9 +3,14 @@
 #include "FactSummary.h"
 #include "exercises/ReviewTasks.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 // A player's facts: every task the player answered in any drill, gathered by fact and summed up.
 // Built from the task record's rows in any order; each fact's answers are put in the order they
@@ -20,6 +25,11 @@ public:
     // or of a text that is no task are left out.
     void addTask(const QString& exerciseKey, const QString& task, QStringView verdict, qint64 millis,
                  const QString& datum, qint64 datNr, int pos);
+    // The same from the stored UTF-8 texts, as the task record's rows give them: a map reads
+    // thousands of rows, most of them repeating the key, task, verdict and date of the row before or
+    // of a row read earlier, and each of those is turned into a string once.
+    void addStoredTask(QByteArrayView exerciseKey, QByteArrayView task, QByteArrayView verdict, qint64 millis,
+                       QByteArrayView datum, qint64 datNr, int pos);
     // Sums up what was added; the map is read afterwards.
     void finish();
 
@@ -39,10 +49,33 @@ private:
         Fact fact;
         QList<FactAnswer> answers;
     };
-    QHash<QString, Gathered> m_gathered;
-    // The fact of each task text read so far (empty: none), for whole-number and fraction drills.
-    QHash<QString, QString> m_wholeNumberFactOf;
-    QHash<QString, QString> m_fractionFactOf;
+    // A task text read so far: the fact it belongs to (an index into m_gathered, or -1 for none)
+    // and the text itself, shared by all its answers.
+    struct TaskText {
+        qsizetype gathered = -1;
+        QString text;
+    };
+    // Task texts looked up by their stored bytes, without making a key for each lookup.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    using TaskTexts = std::unordered_map<std::string, TaskText, TextHash, std::equal_to<>>;
+
+    const TaskText& taskText(bool fraction, QByteArrayView task);
+    void setDatum(QByteArrayView datum);
+
+    QList<Gathered> m_gathered;
+    QHash<QString, qsizetype> m_gatheredByFact;
+    // The fact of each task text read so far, for whole-number and fraction drills.
+    TaskTexts m_wholeNumberTexts;
+    TaskTexts m_fractionTexts;
+    // The key and date of the row before, which the next rows mostly share.
+    QByteArray m_lastKey;
+    bool m_lastKeyFraction = false;
+    QByteArray m_lastDatumBytes;
+    QString m_lastDatum;
+    qint64 m_lastWhen = 0;
     QList<FactSummary> m_facts;
     QHash<QString, qsizetype> m_index;
 };

@@ -40,6 +40,8 @@ private slots:
     void tasksOfOneFactMeetInAnyOrderAndDrill();
     void weakestComeFirstThenLeastRecent();
     void reviewPosesWeakThenLearningAsLastPosed();
+    void answersTakeTheOrderOfTheirDates_data();
+    void answersTakeTheOrderOfTheirDates();
 };
 
 void TestFactClassification::tasksNameTheirFact_data() {
@@ -211,6 +213,44 @@ void TestFactClassification::reviewPosesWeakThenLearningAsLastPosed() {
     // 13-5, comes first of the two weak ones.
     const QList<ReviewTask> expected{{Operation::Divide, 56, 8}, {Operation::Subtract, 13, 5}, {Operation::Add, 3, 4}};
     QCOMPARE(map.reviewTasks(), expected);
+}
+
+void TestFactClassification::answersTakeTheOrderOfTheirDates_data() {
+    QTest::addColumn<QString>("earlierDatum");
+    QTest::addColumn<int>("earlierDatNr");
+    QTest::addColumn<int>("earlierPos");
+    QTest::addColumn<QString>("laterDatum");
+    QTest::addColumn<int>("laterDatNr");
+    QTest::addColumn<int>("laterPos");
+
+    QTest::newRow("a second apart") << "2026-03-01 10:00:59" << 9 << 1 << "2026-03-01 10:01:00" << 2 << 1;
+    QTest::newRow("a year apart") << "2025-12-31 23:59:59" << 9 << 1 << "2026-01-01 00:00:00" << 2 << 1;
+    QTest::newRow("same second, the result decides")
+        << "2026-03-01 10:00:00" << 2 << 9 << "2026-03-01 10:00:00" << 3 << 1;
+    QTest::newRow("same result, the place decides")
+        << "2026-03-01 10:00:00" << 2 << 3 << "2026-03-01 10:00:00" << 2 << 4;
+    // A date of another form orders by its text against the others.
+    QTest::newRow("date of another form, earlier") << "2026-02-28T10:00" << 9 << 1 << "2026-03-01 10:00:01" << 2 << 1;
+    QTest::newRow("date of another form, later") << "2026-03-01 10:00:01" << 9 << 1 << "2026-03-02" << 2 << 1;
+}
+
+void TestFactClassification::answersTakeTheOrderOfTheirDates() {
+    QFETCH(QString, earlierDatum);
+    QFETCH(int, earlierDatNr);
+    QFETCH(int, earlierPos);
+    QFETCH(QString, laterDatum);
+    QFETCH(int, laterDatNr);
+    QFETCH(int, laterPos);
+    // The later answer is read first, and the last answer is the one that counts: a wrong one.
+    FactMap map;
+    map.addTask(QStringLiteral("Multiply-10 No10"), QStringLiteral("8*7"), u"wrong", 1000, laterDatum, laterDatNr,
+                laterPos);
+    map.addTask(QStringLiteral("Divide-10 No10"), QStringLiteral("56/8"), u"correct", 1000, earlierDatum, earlierDatNr,
+                earlierPos);
+    map.finish();
+    const FactSummary summary = map.summaryOf(FactKind::Multiplication, 7, 8);
+    QCOMPARE(summary.lastTask, QStringLiteral("8*7"));
+    QCOMPARE(summary.lastPractised, laterDatum);
 }
 
 QTEST_APPLESS_MAIN(TestFactClassification)

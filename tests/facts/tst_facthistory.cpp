@@ -1,5 +1,6 @@
 #include "../results/ResultsTestBed.h"
 #include "facts/FactHistory.h"
+#include "facts/ReviewPrefetch.h"
 
 #include <QTest>
 
@@ -34,6 +35,8 @@ private slots:
     void readsEveryPairOfTheName_data();
     void readsEveryPairOfTheName();
     void databaseWithoutTaskRecordHasNoFacts();
+    void readAheadReviewServesOnlyItsPlayerAndMoment_data();
+    void readAheadReviewServesOnlyItsPlayerAndMoment();
 };
 
 void TestFactHistory::readsEveryPairOfTheName_data() {
@@ -81,3 +84,53 @@ void TestFactHistory::databaseWithoutTaskRecordHasNoFacts() {
 
 QTEST_GUILESS_MAIN(TestFactHistory)
 #include "tst_facthistory.moc"
+
+void TestFactHistory::readAheadReviewServesOnlyItsPlayerAndMoment_data() {
+    QTest::addColumn<Engine>("engine");
+    QTest::addColumn<QString>("confirmed"); // the name the prompt gives back
+    QTest::addColumn<bool>("recordedSince");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("used");
+    for (const auto& [engineName, engine] : BothEngines) {
+        const QByteArray name(engineName);
+        QTest::newRow(name + ", the suggested name") << engine << "Ada" << false << true << true;
+        QTest::newRow(name + ", another name") << engine << "Bob" << false << true << false;
+        QTest::newRow(name + ", the name in other case") << engine << "ada" << false << true << false;
+        QTest::newRow(name + ", a result recorded since") << engine << "Ada" << true << true << false;
+        QTest::newRow(name + ", no connection") << engine << "Ada" << false << false << false;
+    }
+}
+
+void TestFactHistory::readAheadReviewServesOnlyItsPlayerAndMoment() {
+    QFETCH(Engine, engine);
+    QFETCH(QString, confirmed);
+    QFETCH(bool, recordedSince);
+    QFETCH(bool, opens);
+    QFETCH(bool, used);
+    ENGINE_BED(bed, engine)
+    bed.open();
+    DatabaseConnection& connection = bed.database.connection();
+    addPair(connection, 1, "Ada", "Multiply-10 No5");
+    addTask(connection, 1, 1, 1, "7*8", "wrong", 1500, "2026-03-01 10:00:00");
+    addTask(connection, 1, 2, 1, "6*9", "correct", 7000, "2026-03-01 10:00:00");
+    addTask(connection, 1, 3, 1, "2*3", "correct", 900, "2026-03-01 10:00:00");
+    const QList<ReviewTask> review = FactHistory::load(connection, QStringLiteral("Ada")).reviewTasks();
+    // 7*8 and 6*9 weak, 2*3 still learning.
+    QCOMPARE(review.size(), 3);
+
+    DatabaseConnection::Opener open = connection.sameDatabase();
+    if (!opens)
+        open = []() -> std::unique_ptr<DatabaseConnection> { throw EngineError(20007, QStringLiteral("unreachable")); };
+    ReviewPrefetch prefetch(open, QStringLiteral("Ada"));
+    prefetch.wait();
+    // A recording raises the counter before its tasks are written: the tasks read ahead would lack them.
+    if (recordedSince)
+        connection.execute(QStringLiteral("UPDATE DatId SET ID2 = ID2 + 1"));
+    const std::optional<QList<ReviewTask>> readAhead = prefetch.take(confirmed, connection);
+    QCOMPARE(readAhead.has_value(), used);
+    if (used) {
+        QCOMPARE(*readAhead, review);
+        // Taken once only.
+        QVERIFY(!prefetch.take(confirmed, connection));
+    }
+}

@@ -189,10 +189,11 @@ void TestWindowPictures::infoWindow() {
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
-// The splash window's panel, the first thing a start shows: its texts whole, the name and version in
+// The splash window's panel, the first thing a start shows (as the picture the build draws from these
+// widgets, tst_splashwindow): its texts whole, the name and version in
 // the program's own face (which the start has loaded anyway), the name bold and larger.
 void TestWindowPictures::splashWindow() {
-    SplashWindow splash;
+    SplashWindow splash(SplashWindow::Content::Widgets);
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     savePicture(&splash, QStringLiteral("splash"));

@@ -1,6 +1,7 @@
 #include "WeakFactsReview.h"
 
 #include "facts/FactHistory.h"
+#include "facts/ReviewPrefetch.h"
 
 #include "exercises/DrillVariant.h"
 #include "exercises/ExerciseHost.h"
@@ -29,16 +30,24 @@ void WeakFactsReview::start(const QString& suggestedName) {
     }
     if (host.soundOn())
         host.sound().beep(BeepKind::Question);
+    // The database first: without it there is nothing to review, and the history of the player the
+    // prompt suggests is read while the prompt is open.
+    DatabaseConnection* connection = m_services.database();
+    if (!connection)
+        return;
+    std::optional<ReviewPrefetch> prefetch;
+    if (!suggestedName.trimmed().isEmpty())
+        prefetch.emplace(connection->sameDatabase(), suggestedName.trimmed());
     const QString player =
         messages.dialogs().askText(texts.txtYourName(), texts.txtPleaseEnterName(), suggestedName).trimmed();
     if (player.isEmpty())
         return;
-    DatabaseConnection* connection = m_services.database();
-    if (!connection)
-        return;
     QList<ReviewTask> tasks;
     try {
-        tasks = FactHistory::load(*connection, player).reviewTasks();
+        std::optional<QList<ReviewTask>> readAhead;
+        if (prefetch)
+            readAhead = prefetch->take(player, *connection);
+        tasks = readAhead ? *readAhead : FactHistory::load(*connection, player).reviewTasks();
     } catch (const EngineError& error) {
         messages.failure(error);
         return;

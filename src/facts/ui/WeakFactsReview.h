@@ -8,8 +8,9 @@ class ExerciseHost;
 class Launcher;
 
 // Choice > Weak facts: a drill of one player's weak facts. It asks the player's name (the drills'
-// own name prompt), reads the player's facts and opens the mixed drill's window with a review of
-// them, weak facts first, then those still learning. With nothing to review it says so and offers
+// own name prompt; meanwhile the suggested player's facts are read ahead, see ReviewPrefetch), reads
+// the player's facts and opens the mixed drill's window with a review of them, weak facts first,
+// then those still learning. With nothing to review it says so and offers
 // the ordinary mixed drill. A review is one player's own: with more than one player set, it says
 // so and opens nothing.
 class WeakFactsReview {

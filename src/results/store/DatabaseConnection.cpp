@@ -29,6 +29,7 @@ DatabaseConnection::DatabaseConnection(const QHash<ResultsTable::Id, QString>& p
     : m_name(uniqueConnectionName())
     , m_folder(QFileInfo(paths.value(ResultsTable::Namen)).absolutePath())
     , m_paths(paths)
+    , m_access(access)
     , m_busyTimeoutMs(busyTimeoutMs) {
     SqliteMemory::setUp();
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
@@ -74,6 +75,19 @@ void DatabaseConnection::setUp(ResultsTable::Id table) {
                               .arg(m_paths.value(table)));
     runOrThrow(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(schema), {}, nullptr, nullptr, m_paths.value(table));
     m_identities.insert(table, identityOf(m_paths.value(table)));
+}
+
+DatabaseConnection::Opener DatabaseConnection::sameDatabase() const {
+    const int busyTimeoutMs = m_busyTimeoutMs;
+    if (m_engine == Engine::PostgreSQL)
+        return [address = m_address, busyTimeoutMs] {
+            return std::make_unique<DatabaseConnection>(ServerAddress(address), busyTimeoutMs);
+        };
+    // A read-only connection's stand-ins for missing tables are among its paths, and are opened as
+    // they are.
+    return [paths = m_paths, access = m_access, busyTimeoutMs] {
+        return std::make_unique<DatabaseConnection>(paths, access, busyTimeoutMs);
+    };
 }
 
 DatabaseConnection::FileIdentity DatabaseConnection::identityOf(const QString& path) {

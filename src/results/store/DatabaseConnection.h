@@ -125,6 +125,13 @@ public:
     // The folder of the table files, without a trailing "/"; on a server its address.
     QString folder() const { return m_folder; }
 
+    // How to open another connection to the same files or server, as this one was opened: for a
+    // read on a worker thread while this connection stays with its own. The function may be called
+    // on any thread; the connection it opens belongs to that thread, and is used and destroyed there.
+    // It throws EngineError as the constructors do.
+    using Opener = std::function<std::unique_ptr<DatabaseConnection>()>;
+    Opener sameDatabase() const;
+
     Engine engine() const { return m_engine; }
     // The statement of the dialect table in this connection's engine.
     QString sql(SqlDialect::Statement statement) const { return SqlDialect::sql(m_engine, statement); }
@@ -185,6 +192,7 @@ private:
     // SQLite, read-only: the empty files in place of tables the folder lacks (see StandInTable).
     std::vector<std::unique_ptr<StandInTable>> m_standIns;
     bool m_inTransaction = false;
+    Access m_access = Access::ReadWrite;
     int m_busyTimeoutMs = BusyTimeoutMs;
     Engine m_engine = Engine::SQLite;
     // PostgreSQL: the address to connect to again, where the server is (for messages), the lock.

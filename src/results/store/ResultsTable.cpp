@@ -66,7 +66,9 @@ QString ResultsTable::highestNumberInUse(Id counter) {
 // A counter made next to a table that already has rows (its file was lost) starts after the highest
 // number in use, so that its first number is free.
 // Tasks is kept in the order of its key, result and place (WITHOUT ROWID), so that the tasks of one
-// result lie together for their deletion and export; TasksNameNrDatum serves a player's history.
+// result lie together for their deletion and export; TasksNameNrDatum serves a player's history
+// and holds every column of it that the fact map reads (the key's columns come with every entry of
+// a WITHOUT ROWID table's index), so a history is read from the index alone.
 QStringList ResultsTable::createStatements(Id table) {
     switch (table) {
     case Namen:
@@ -114,7 +116,8 @@ QStringList ResultsTable::createStatements(Id table) {
                            "Millis INTEGER NOT NULL, "
                            "Datum TEXT NOT NULL, "
                            "CONSTRAINT TasksKey PRIMARY KEY (DatNr, Pos)) WITHOUT ROWID"),
-            QStringLiteral("CREATE INDEX IF NOT EXISTS TasksFile.TasksNameNrDatum ON Tasks (NameNr, Datum)"),
+            QStringLiteral("CREATE INDEX IF NOT EXISTS TasksFile.TasksNameNrDatum ON Tasks "
+                           "(NameNr, Datum, Task, Verdict, Millis)"),
         };
     }
     return {};

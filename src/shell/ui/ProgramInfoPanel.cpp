@@ -1,6 +1,5 @@
 #include "ProgramInfoPanel.h"
 
-#include "ImageList.h"
 #include "platform/ui/ProgramPictures.h"
 
 #include <QEvent>
@@ -66,9 +65,13 @@ void ProgramInfoPanel::changeEvent(QEvent* event) {
         showMakerLines();
 }
 
+QStringList ProgramInfoPanel::makerLines() {
+    return {tr("Made by the Quentara project"), tr("Mental arithmetic for schools"),
+            tr("Licence: GNU GPL 3.0 or later"), tr("Problems: Quentara's issue tracker")};
+}
+
 void ProgramInfoPanel::showMakerLines() {
-    const QStringList lines{tr("Made by the Quentara project"), tr("Mental arithmetic for schools"),
-                            tr("Licence: GNU GPL 3.0 or later"), tr("Problems: Quentara's issue tracker")};
+    const QStringList lines = makerLines();
     for (qsizetype i = 0; i < m_makerLines.size(); ++i)
         m_makerLines.at(i)->setText(lines.at(i));
 }

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QList>
+#include <QStringList>
 
 class QLabel;
 
@@ -15,6 +16,10 @@ public:
     static constexpr const char* Version = "1.2.0";
 
     explicit ProgramInfoPanel(QWidget* parent = nullptr);
+
+    // The maker's lines in the interface language: who makes the program, what it is for, its
+    // licence, where to report problems.
+    static QStringList makerLines();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -10,6 +10,7 @@
 // times, timed by its own \timing (BenchSupport::psqlMs).
 //
 //   bench_facts [--folder <parent folder>] [--socket <server socket folder>] [--tasks N] [--samples N] [--keep]
+//   bench_facts --existing <folder holding ScoreQen, kept by an earlier --keep> [--samples N]
 
 #include "BenchServer.h"
 #include "BenchSupport.h"
@@ -105,9 +106,10 @@ int main(int argc, char* argv[]) {
     };
     const int tasks = option("--tasks", QStringLiteral("5000000")).toInt();
     const int samples = option("--samples", QStringLiteral("21")).toInt();
+    const QString existing = option("--existing", QString());
     QTemporaryDir root(option("--folder", QDir::tempPath()) + QStringLiteral("/quentara-bench-XXXXXX"));
     root.setAutoRemove(!args.contains(QStringLiteral("--keep")));
-    const QString folder = root.path() + QStringLiteral("/ScoreQen");
+    const QString folder = (existing.isEmpty() ? root.path() : existing) + QStringLiteral("/ScoreQen");
     QDir().mkpath(folder + QStringLiteral("/NetDir"));
 
     const QString socket = option("--socket", QString());
@@ -121,9 +123,12 @@ int main(int argc, char* argv[]) {
             database.openServer(BenchServer::freshDatabase(socket, serverDatabase));
         }
         DatabaseConnection& connection = database.connection();
-        std::printf("filling %d tasks of %d players%s...\n", tasks, Players, socket.isEmpty() ? "" : " on the server");
-        std::fflush(stdout);
-        fill(connection, tasks);
+        if (existing.isEmpty() || !socket.isEmpty()) {
+            std::printf("filling %d tasks of %d players%s...\n", tasks, Players,
+                        socket.isEmpty() ? "" : " on the server");
+            std::fflush(stdout);
+            fill(connection, tasks);
+        }
 
         const QString sql = FactHistory::statement();
         std::optional<BenchSupport::SqliteShell> shell;
