@@ -24,54 +24,42 @@ public:
 } // namespace
 
 PrerenderedIconEngine::PrerenderedIconEngine(const QString& folder)
-    : m_readings(std::make_shared<Readings>()) {
-    m_readings->folder = folder;
-}
+    : m_folder(folder) {}
 
-PrerenderedIconEngine::PrerenderedIconEngine(std::shared_ptr<Readings> readings)
-    : m_readings(std::move(readings)) {}
-
-bool PrerenderedIconEngine::isNull() {
-    return m_readings->listed && m_readings->files.isEmpty();
-}
-
-QList<PrerenderedIconEngine::Readings::File>& PrerenderedIconEngine::files() {
-    Readings& r = *m_readings;
-    if (!r.listed) {
-        r.listed = true;
+QList<PrerenderedIconEngine::File>& PrerenderedIconEngine::files() {
+    if (!m_listed) {
+        m_listed = true;
         // Listed straight from the resource tree: a QDir listing builds a pattern, file information
         // and a hidden-file check for every entry, which cost more than reading the pictures.
-        for (const QString& name : ResourceFolder(r.folder).children()) {
+        for (const QString& name : ResourceFolder(m_folder).children()) {
             bool ok = false;
             const bool pixels = name.endsWith(QLatin1String(".argb"));
             const int bound = pixels                                 ? name.chopped(5).toInt(&ok)
                               : name.endsWith(QLatin1String(".png")) ? name.chopped(4).toInt(&ok)
                                                                      : 0;
             if (ok && bound > 0)
-                r.files.append({bound, r.folder + QLatin1Char('/') + name, pixels, false});
+                m_files.append({bound, m_folder + QLatin1Char('/') + name, pixels, false});
         }
-        std::sort(r.files.begin(), r.files.end(),
-                  [](const Readings::File& a, const Readings::File& b) { return a.bound < b.bound; });
+        std::sort(m_files.begin(), m_files.end(), [](const File& a, const File& b) { return a.bound < b.bound; });
     }
-    return r.files;
+    return m_files;
 }
 
 QSize PrerenderedIconEngine::proportions() {
-    Readings& r = *m_readings;
-    if (r.proportions.isEmpty() && !files().isEmpty()) {
+    if (m_proportions.isEmpty() && !files().isEmpty()) {
         // A pixel file names the source's size in its header, which needs no PNG reader.
-        for (const Readings::File& file : std::as_const(r.files)) {
-            if (r.proportions.isEmpty() && file.pixels) {
+        for (const File& file : std::as_const(m_files)) {
+            if (m_proportions.isEmpty() && file.pixels) {
                 const QResource data(file.path);
-                r.proportions = PixelFile::sourceSize(data.data(), data.size());
+                m_proportions = PixelFile::sourceSize(data.data(), data.size());
             }
         }
-        if (r.proportions.isEmpty())
-            r.proportions = PngReader(r.files.constLast().path).size();
-        if (r.proportions.isEmpty())
-            r.proportions = QSize(r.files.constLast().bound, r.files.constLast().bound);
+        if (m_proportions.isEmpty())
+            m_proportions = PngReader(m_files.constLast().path).size();
+        if (m_proportions.isEmpty())
+            m_proportions = QSize(m_files.constLast().bound, m_files.constLast().bound);
     }
-    return r.proportions;
+    return m_proportions;
 }
 
 QSize PrerenderedIconEngine::fitted(int bound) {
@@ -79,16 +67,14 @@ QSize PrerenderedIconEngine::fitted(int bound) {
 }
 
 const QIcon& PrerenderedIconEngine::loadedFor(const QSize& deviceSize) {
-    Readings& r = *m_readings;
     if (files().isEmpty())
-        return r.loaded;
+        return m_loaded;
     // The side the picture takes up in that size decides which file is sharp enough.
     const QSize shown = proportions().scaled(deviceSize, Qt::KeepAspectRatio);
     const int needed = std::max(shown.width(), shown.height());
-    auto file =
-        std::find_if(r.files.begin(), r.files.end(), [needed](const Readings::File& f) { return f.bound >= needed; });
-    if (file == r.files.end())
-        file = std::prev(r.files.end());
+    auto file = std::find_if(m_files.begin(), m_files.end(), [needed](const File& f) { return f.bound >= needed; });
+    if (file == m_files.end())
+        file = std::prev(m_files.end());
     if (!file->loaded) {
         file->loaded = true;
         QImage picture;
@@ -105,12 +91,10 @@ const QIcon& PrerenderedIconEngine::loadedFor(const QSize& deviceSize) {
         } else {
             picture = PngReader(file->path).read();
         }
-        if (!picture.isNull()) {
-            r.read.append(QPixmap::fromImage(picture));
-            r.loaded.addPixmap(r.read.constLast());
-        }
+        if (!picture.isNull())
+            m_loaded.addPixmap(QPixmap::fromImage(picture));
     }
-    return r.loaded;
+    return m_loaded;
 }
 
 void PrerenderedIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) {
@@ -121,22 +105,14 @@ void PrerenderedIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::M
 QSize PrerenderedIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
     if (files().isEmpty())
         return QSize();
-    const QSize largest = fitted(m_readings->files.constLast().bound);
+    const QSize largest = fitted(m_files.constLast().bound);
     const QSize shown = proportions().scaled(size, Qt::KeepAspectRatio);
     return shown.width() > largest.width() ? largest : shown;
 }
 
 // QIcon asks both with the size in device pixels and sets the pixmap's pixel ratio itself.
 QPixmap PrerenderedIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
-    const QIcon& loaded = loadedFor(size);
-    // A picture as read that fits the size exactly is handed out as it is. Through the icon it would
-    // also go into Qt's pixmap cache, which would keep it after the last icon of the picture is gone.
-    if (mode == QIcon::Normal) {
-        for (const QPixmap& read : std::as_const(m_readings->read))
-            if (read.size() == read.size().scaled(size, Qt::KeepAspectRatio))
-                return read;
-    }
-    return loaded.pixmap(size, 1.0, mode, state);
+    return loadedFor(size).pixmap(size, 1.0, mode, state);
 }
 
 QPixmap PrerenderedIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) {
@@ -145,7 +121,7 @@ QPixmap PrerenderedIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode,
 
 QList<QSize> PrerenderedIconEngine::availableSizes(QIcon::Mode, QIcon::State) {
     QList<QSize> sizes;
-    for (const Readings::File& file : std::as_const(files()))
+    for (const File& file : std::as_const(files()))
         sizes.append(fitted(file.bound));
     return sizes;
 }

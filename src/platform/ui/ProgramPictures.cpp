@@ -4,7 +4,6 @@
 #include "ResourceFolder.h"
 
 #include <QHash>
-#include <memory>
 
 namespace ProgramPictures {
 
@@ -12,19 +11,16 @@ QIcon icon(const QString& name) {
     return icon(name, QIcon());
 }
 
-// The icons of one name share what has been read of the picture, as long as one of them lives: the
-// menus and the tool row read each picture once. A picture that nobody shows any more (the splash
-// window's, once the window is gone) is given back, and read again if it is shown again.
+// One icon per name for the whole run: an icon reads its picture only when it is first painted at a
+// size and keeps it, so every window that shows the same name shares that reading.
 QIcon icon(const QString& name, const QIcon& fallback) {
-    static QHash<QString, std::weak_ptr<PrerenderedIconEngine::Readings>> shown;
-    if (std::shared_ptr<PrerenderedIconEngine::Readings> readings = shown.value(name).lock())
-        return QIcon(new PrerenderedIconEngine(std::move(readings)));
-    const QString folder = QStringLiteral(":/images/%1").arg(name);
-    if (!ResourceFolder(folder).isDir())
-        return fallback;
-    auto* engine = new PrerenderedIconEngine(folder);
-    shown.insert(name, engine->readings());
-    return QIcon(engine);
+    static QHash<QString, QIcon> known;
+    auto found = known.constFind(name);
+    if (found == known.constEnd()) {
+        const QString folder = QStringLiteral(":/images/%1").arg(name);
+        found = known.insert(name, ResourceFolder(folder).isDir() ? QIcon(new PrerenderedIconEngine(folder)) : QIcon());
+    }
+    return found->isNull() ? fallback : *found;
 }
 
 } // namespace ProgramPictures

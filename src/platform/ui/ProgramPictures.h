@@ -4,8 +4,7 @@
 #include <QString>
 
 // The program's own pictures, built into it by name: "icon-07", "stress-up", "print" ...
-// Each is read only when first painted; the icons of one name share what has been read as long as
-// one of them lives.
+// Each is loaded once and drawn only when first painted; later calls share it.
 namespace ProgramPictures {
 
 // The picture, or a null icon when the program has none of that name.

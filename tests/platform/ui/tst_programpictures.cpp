@@ -19,8 +19,6 @@ private slots:
     void drawsAsTheSource();
     void sizesBetweenTheDrawnOnes();
     void unknownNameGivesTheFallback();
-    void readingSharedWhileShown_data();
-    void readingSharedWhileShown();
     void smallSizesNeedNoDecoding_data();
     void smallSizesNeedNoDecoding();
 
@@ -102,34 +100,6 @@ void TestProgramPictures::unknownNameGivesTheFallback() {
     QVERIFY(ProgramPictures::icon(QStringLiteral("no-such-picture")).isNull());
     QCOMPARE(ProgramPictures::icon(QStringLiteral("no-such-picture"), fallback).pixmap(QSize(16, 16)).toImage(),
              red.toImage());
-}
-
-void TestProgramPictures::readingSharedWhileShown_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("menu picture, pixels") << QStringLiteral("print") << QSize(16, 16);
-    QTest::newRow("splash picture, PNG file") << QStringLiteral("splash") << QSize(273, 233);
-}
-
-// The icons of one name (a menu item's and a tool button's) share one reading of the picture while
-// one of them lives; once none is left the reading is given back, and a new icon reads the picture
-// again, the same picture.
-void TestProgramPictures::readingSharedWhileShown() {
-    QFETCH(QString, name);
-    QFETCH(QSize, size);
-    QImage shown;
-    qint64 firstReading = 0;
-    {
-        const QIcon menu = ProgramPictures::icon(name);
-        const QPixmap first = menu.pixmap(size);
-        firstReading = first.cacheKey();
-        shown = first.toImage();
-        const QIcon toolRow = ProgramPictures::icon(name);
-        QCOMPARE(toolRow.pixmap(size).cacheKey(), firstReading);
-    }
-    const QPixmap again = ProgramPictures::icon(name).pixmap(size);
-    QVERIFY(again.cacheKey() != firstReading);
-    QCOMPARE(again.toImage(), shown);
 }
 
 void TestProgramPictures::smallSizesNeedNoDecoding_data() {
