@@ -1,8 +1,9 @@
 #include "PasswordVerifier.h"
 
+#include "LibSodium.h"
+
 #include <QByteArray>
 #include <algorithm>
-#include <sodium.h>
 
 namespace {
 
@@ -14,17 +15,13 @@ constexpr size_t MemLimit = 64ull * 1024 * 1024;
 static_assert(OpsLimit == crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE);
 static_assert(MemLimit == crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE);
 
-bool sodiumReady() {
-    static const bool ready = sodium_init() >= 0;
-    return ready;
-}
-
 // The password's UTF-8 bytes, wiped when they go.
 class SecretBytes {
 public:
-    explicit SecretBytes(const QString& text)
-        : m_bytes(text.toUtf8()) {}
-    ~SecretBytes() { sodium_memzero(m_bytes.data(), static_cast<size_t>(m_bytes.size())); }
+    SecretBytes(const QString& text, const LibSodium& sodium)
+        : m_bytes(text.toUtf8())
+        , m_sodium(sodium) {}
+    ~SecretBytes() { m_sodium.sodium_memzero(m_bytes.data(), static_cast<size_t>(m_bytes.size())); }
     SecretBytes(const SecretBytes&) = delete;
     SecretBytes& operator=(const SecretBytes&) = delete;
 
@@ -33,6 +30,7 @@ public:
 
 private:
     QByteArray m_bytes;
+    const LibSodium& m_sodium;
 };
 
 // The library reads a verifier as a NUL-terminated text of at most crypto_pwhash_STRBYTES bytes.
@@ -69,30 +67,33 @@ bool hasSaltAndHashOfMake(const QString& stored) {
 } // namespace
 
 std::optional<QString> PasswordVerifier::make(const QString& password) {
-    if (password.isEmpty() || !sodiumReady())
+    const LibSodium* sodium = LibSodium::functions();
+    if (password.isEmpty() || !sodium)
         return std::nullopt;
-    const SecretBytes secret(password);
+    const SecretBytes secret(password, *sodium);
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str_alg(hash, secret.data(), secret.size(), OpsLimit, MemLimit, crypto_pwhash_ALG_ARGON2ID13) !=
-        0)
+    if (sodium->crypto_pwhash_str_alg(hash, secret.data(), secret.size(), OpsLimit, MemLimit,
+                                      crypto_pwhash_ALG_ARGON2ID13) != 0)
         return std::nullopt;
     return QString::fromLatin1(hash);
 }
 
 bool PasswordVerifier::isVerifier(const QString& stored) {
-    if (!sodiumReady() || stored.size() >= crypto_pwhash_STRBYTES || !isPrintableAscii(stored) ||
+    const LibSodium* sodium = LibSodium::functions();
+    if (!sodium || stored.size() >= crypto_pwhash_STRBYTES || !isPrintableAscii(stored) ||
         !stored.startsWith(QLatin1String(crypto_pwhash_argon2id_STRPREFIX)) || !hasSaltAndHashOfMake(stored))
         return false;
     const StoredText text(stored);
     // 0: an Argon2id string with exactly these costs; it also refuses a line whose costs would
     // make checking it take minutes or gigabytes.
-    return crypto_pwhash_argon2id_str_needs_rehash(text.text, OpsLimit, MemLimit) == 0;
+    return sodium->crypto_pwhash_argon2id_str_needs_rehash(text.text, OpsLimit, MemLimit) == 0;
 }
 
 bool PasswordVerifier::matches(const QString& stored, const QString& password) {
     if (!isVerifier(stored))
         return false;
+    const LibSodium& sodium = *LibSodium::functions(); // isVerifier() has found it
     const StoredText text(stored);
-    const SecretBytes secret(password);
-    return crypto_pwhash_argon2id_str_verify(text.text, secret.data(), secret.size()) == 0;
+    const SecretBytes secret(password, sodium);
+    return sodium.crypto_pwhash_argon2id_str_verify(text.text, secret.data(), secret.size()) == 0;
 }

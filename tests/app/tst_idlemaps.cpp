@@ -124,6 +124,8 @@ void TestIdleMaps::unusedLibraryIsNotMapped_data() {
     // Charts and printing: their plug-ins, loaded when a chart or a printout is first made.
     QTest::newRow("Qt Charts") << "libQt6Charts";
     QTest::newRow("Qt Print Support") << "libQt6PrintSupport";
+    // The lock's password: libsodium, looked up when a password is first made or checked.
+    QTest::newRow("libsodium") << "libsodium";
 }
 
 void TestIdleMaps::unusedLibraryIsNotMapped() {

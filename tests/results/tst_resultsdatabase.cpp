@@ -1,6 +1,7 @@
 #include "ResultsTestBed.h"
 #include "results/EngineErrorGuard.h"
 #include "results/store/ResultsErrorCodes.h"
+#include "results/store/SqliteMemory.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -37,6 +38,7 @@ private slots:
     void writeAheadLogIsRefused();
     void controlFileShowsOtherInstances();
     void folderWithoutNetDirOpensWithoutControlLock();
+    void tableOfManyPagesReadsBackWhole();
 };
 
 void TestResultsDatabase::newFolderGetsFourTables_data() {
@@ -567,3 +569,26 @@ void TestResultsDatabase::folderWithoutNetDirOpensWithoutControlLock() {
 
 QTEST_GUILESS_MAIN(TestResultsDatabase)
 #include "tst_resultsdatabase.moc"
+
+// SQLite's page caches take a page at a time (SqliteMemory) rather than twenty pages ahead: a
+// results table of far more pages than that, written and read through the caches of one opening
+// and again after the folder is opened anew, reads back whole and in order.
+void TestResultsDatabase::tableOfManyPagesReadsBackWhole() {
+    ResultsTestBed bed;
+    bed.open();
+    QVERIFY2(SqliteMemory::setUp(), "SQLite started before the results database was opened");
+    bed.database.connection().execute(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                       "INSERT INTO Dat (DatNr, NameNr, Datum, Score) "
+                       "SELECT i, i % 50 + 1, '2026-12-18 10:00:00', i % 101 FROM n"));
+    const QString whole = QStringLiteral("SELECT COUNT(*), SUM(Score), MIN(DatNr), MAX(DatNr) FROM Dat");
+    const QStringList expected{QStringLiteral("20000 999903 1 20000")};
+    QCOMPARE(bed.rows(whole), expected);
+    QVERIFY(bed.scalar(QStringLiteral("SELECT page_count FROM pragma_page_count('DatFile')")) > 100);
+    bed.database.close();
+
+    bed.open();
+    QCOMPARE(bed.rows(whole), expected);
+    QCOMPARE(bed.rows(QStringLiteral("SELECT DatNr, Score FROM Dat WHERE NameNr = 7 ORDER BY DatNr DESC LIMIT 2")),
+             (QStringList{QStringLiteral("19956 59"), QStringLiteral("19906 9")}));
+}

@@ -4,6 +4,7 @@
 #include "results/store/ResultsErrorCodes.h"
 #include "results/store/ServerAddress.h"
 #include "results/store/SqlErrors.h"
+#include "results/store/SqliteMemory.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,6 +31,7 @@ DatabaseConnection::DatabaseConnection(const QHash<ResultsTable::Id, QString>& p
     , m_paths(paths)
     , m_access(access)
     , m_busyTimeoutMs(busyTimeoutMs) {
+    SqliteMemory::setUp();
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     m_db.setDatabaseName(paths.value(ResultsTable::Namen));
     // The attached files are opened with the flags of the main one, read-only included.

@@ -6,8 +6,7 @@
 #include <QLibraryInfo>
 
 QtTranslations::QtTranslations()
-    : m_qt(std::make_unique<QTranslator>())
-    , m_program(std::make_unique<ProgramTranslator>()) {}
+    : m_qt(std::make_unique<QTranslator>()) {}
 
 QtTranslations::~QtTranslations() {
     removeAll();
@@ -17,6 +16,10 @@ void QtTranslations::useGerman(bool german) {
     removeAll();
     if (!german)
         return;
+    // The program's German catalogue is unpacked from its resources the first time German is used:
+    // an English run never holds it.
+    if (!m_program)
+        m_program = std::make_unique<ProgramTranslator>();
     // Without Qt's own German catalogue the standard buttons simply stay English.
     if (m_qt->load(QStringLiteral("qt_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(m_qt.get());

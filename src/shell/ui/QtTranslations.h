@@ -20,6 +20,7 @@ private:
     void removeAll();
 
     std::unique_ptr<QTranslator> m_qt;
+    // Made when German is first used.
     std::unique_ptr<QTranslator> m_program;
     bool m_installed = false;
 };
