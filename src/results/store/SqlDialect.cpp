@@ -132,9 +132,7 @@ QStringList createStatements(Engine engine, ResultsTable::Id table) {
                            "Millis INTEGER NOT NULL, "
                            "Datum TIMESTAMP(0) WITHOUT TIME ZONE NOT NULL, "
                            "CONSTRAINT \"TasksKey\" PRIMARY KEY (DatNr, Pos))"),
-            // Every column of a player's history, so the fact map reads it from the index alone.
-            QStringLiteral("CREATE INDEX IF NOT EXISTS \"TasksNameNrDatum\" ON Tasks "
-                           "(NameNr, Datum, Task, Verdict, Millis, DatNr, Pos)"),
+            QStringLiteral("CREATE INDEX IF NOT EXISTS \"TasksNameNrDatum\" ON Tasks (NameNr, Datum)"),
         };
     }
     return {};
