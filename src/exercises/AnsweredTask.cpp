@@ -16,6 +16,14 @@ QString AnsweredTask::verdictText(TaskVerdict verdict) {
     return {};
 }
 
+std::optional<TaskVerdict> AnsweredTask::verdictOf(QAnyStringView stored) {
+    for (const TaskVerdict verdict :
+         {TaskVerdict::Correct, TaskVerdict::Wrong, TaskVerdict::Unreduced, TaskVerdict::Late, TaskVerdict::Skipped})
+        if (QAnyStringView::equal(stored, verdictText(verdict)))
+            return verdict;
+    return std::nullopt;
+}
+
 QString AnsweredTask::taskText(const QString& first, Operation operation, const QString& second, bool fractions) {
     QChar sign = QLatin1Char('+');
     switch (operation) {

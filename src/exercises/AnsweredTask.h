@@ -2,8 +2,10 @@
 
 #include "Operation.h"
 
+#include <QAnyStringView>
 #include <QList>
 #include <QString>
+#include <optional>
 
 // How a task of a drill was judged the first time, the judgement its score counts.
 enum class TaskVerdict {
@@ -30,6 +32,8 @@ struct AnsweredTask {
 
     // The verdict as stored: "correct", "wrong", "unreduced", "late" or "skipped".
     static QString verdictText(TaskVerdict verdict);
+    // The verdict of its stored word, in any encoding; nothing for any other word.
+    static std::optional<TaskVerdict> verdictOf(QAnyStringView stored);
     // A task in its stored form, without spaces: "7*8", "56/8" for whole numbers; for fractions
     // division is written ":" ("1/2:3/4"), since "/" belongs to the fractions themselves.
     static QString taskText(const QString& first, Operation operation, const QString& second, bool fractions);

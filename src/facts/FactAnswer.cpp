@@ -1,21 +1,5 @@
 #include "FactAnswer.h"
 
-std::optional<TaskVerdict> verdictOf(QStringView stored) {
-    for (TaskVerdict verdict :
-         {TaskVerdict::Correct, TaskVerdict::Wrong, TaskVerdict::Unreduced, TaskVerdict::Late, TaskVerdict::Skipped})
-        if (stored == AnsweredTask::verdictText(verdict))
-            return verdict;
-    return std::nullopt;
-}
-
-std::optional<TaskVerdict> verdictOf(QByteArrayView stored) {
-    for (TaskVerdict verdict :
-         {TaskVerdict::Correct, TaskVerdict::Wrong, TaskVerdict::Unreduced, TaskVerdict::Late, TaskVerdict::Skipped})
-        if (QLatin1StringView(stored) == AnsweredTask::verdictText(verdict))
-            return verdict;
-    return std::nullopt;
-}
-
 qint64 whenOf(QByteArrayView datum) {
     // Digits at every place but the separators 4, 7, 10, 13 and 16.
     static constexpr char Form[] = "0000-00-00 00:00:00";

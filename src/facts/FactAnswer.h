@@ -4,13 +4,7 @@
 
 #include <QByteArrayView>
 #include <QString>
-#include <QStringView>
 #include <optional>
-
-// The verdict of its stored word ("correct", "wrong", "unreduced", "late", "skipped"); nothing for
-// any other word.
-std::optional<TaskVerdict> verdictOf(QStringView stored);
-std::optional<TaskVerdict> verdictOf(QByteArrayView stored);
 
 // A stored date and time "YYYY-MM-DD HH:MM:SS" as the number YYYYMMDDHHMMSS, which orders as the
 // text does; 0 for a text of another form.

@@ -65,7 +65,7 @@ void FactMap::setDatum(QByteArrayView datum) {
 
 void FactMap::addStoredTask(QByteArrayView exerciseKey, QByteArrayView task, QByteArrayView verdict, qint64 millis,
                             QByteArrayView datum, qint64 datNr, int pos) {
-    const std::optional<TaskVerdict> judged = verdictOf(verdict);
+    const std::optional<TaskVerdict> judged = AnsweredTask::verdictOf(QUtf8StringView(verdict.data(), verdict.size()));
     if (!judged)
         return;
     if (exerciseKey != m_lastKey || m_lastKey.isNull()) {

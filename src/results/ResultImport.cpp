@@ -31,7 +31,7 @@ QHash<qint64, AnsweredTasks> tasksOf(DatabaseConnection& source, qint64 after, q
                                      "FROM Tasks WHERE DatNr > :after AND DatNr <= :last ORDER BY DatNr, Pos"),
                       {{QStringLiteral(":after"), after}, {QStringLiteral(":last"), last}});
     for (const QVariantList& row : rows) {
-        const std::optional<TaskVerdict> verdict = TaskRows::verdictOf(row.value(3).toString());
+        const std::optional<TaskVerdict> verdict = AnsweredTask::verdictOf(row.value(3).toString());
         if (!verdict)
             continue;
         tasks[row.value(0).toLongLong()].append(

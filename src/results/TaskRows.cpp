@@ -55,17 +55,9 @@ AnsweredTasks ofResult(DatabaseConnection& connection, int datNr) {
         QStringLiteral("SELECT Task, Answer, Verdict, Millis FROM Tasks WHERE DatNr = :datNr ORDER BY Pos"),
         {{QStringLiteral(":datNr"), datNr}});
     for (const QVariantList& row : rows)
-        if (const std::optional<TaskVerdict> verdict = verdictOf(row.value(2).toString()))
+        if (const std::optional<TaskVerdict> verdict = AnsweredTask::verdictOf(row.value(2).toString()))
             tasks.append({row.value(0).toString(), row.value(1).toString(), *verdict, row.value(3).toLongLong()});
     return tasks;
-}
-
-std::optional<TaskVerdict> verdictOf(const QString& text) {
-    for (const TaskVerdict verdict :
-         {TaskVerdict::Correct, TaskVerdict::Wrong, TaskVerdict::Unreduced, TaskVerdict::Late, TaskVerdict::Skipped})
-        if (AnsweredTask::verdictText(verdict) == text)
-            return verdict;
-    return std::nullopt;
 }
 
 } // namespace TaskRows

@@ -23,7 +23,4 @@ int removeOfResult(DatabaseConnection& connection, int datNr);
 // is left out.
 AnsweredTasks ofResult(DatabaseConnection& connection, int datNr);
 
-// A stored verdict as its value; nullopt for a text that is none of them.
-std::optional<TaskVerdict> verdictOf(const QString& text);
-
 } // namespace TaskRows

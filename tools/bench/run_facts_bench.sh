@@ -11,7 +11,5 @@ command -v psql >/dev/null || { echo "psql (Debian package postgresql) is needed
 build_bench bench_facts
 "$build_dir/tools/bench/facts/bench_facts" "$@"
 echo
-state=$(mktemp -d)
-trap '"$source_dir/tests/results/server/pg_server.sh" stop "$state"; rm -rf "$state"' EXIT
-PG_SERVER_DURABLE=1 "$source_dir/tests/results/server/pg_server.sh" start "$state" >/dev/null
-"$build_dir/tools/bench/facts/bench_facts" --socket "$(cat "$state/socket")" "$@"
+start_private_server
+"$build_dir/tools/bench/facts/bench_facts" --socket "$server_socket" "$@"

@@ -12,7 +12,5 @@ build_bench bench_classreport
 "$build_dir/tools/bench/report/bench_classreport" "$@"
 echo
 echo "== on a PostgreSQL server =="
-state=$(mktemp -d)
-trap '"$source_dir/tests/results/server/pg_server.sh" stop "$state"; rm -rf "$state"' EXIT
-PG_SERVER_DURABLE=1 "$source_dir/tests/results/server/pg_server.sh" start "$state" >/dev/null
-"$build_dir/tools/bench/report/bench_classreport" --socket "$(cat "$state/socket")" "$@"
+start_private_server
+"$build_dir/tools/bench/report/bench_classreport" --socket "$server_socket" "$@"

@@ -6,7 +6,5 @@ set -eu
 . "$(dirname "$0")/bench_setup.sh"
 command -v psql >/dev/null || { echo "psql (Debian package postgresql) is needed as the reference" >&2; exit 1; }
 build_bench bench_server
-state=$(mktemp -d)
-trap '"$source_dir/tests/results/server/pg_server.sh" stop "$state"; rm -rf "$state"' EXIT
-PG_SERVER_DURABLE=1 "$source_dir/tests/results/server/pg_server.sh" start "$state" >/dev/null
-"$build_dir/tools/bench/server/bench_server" --socket "$(cat "$state/socket")" "$@"
+start_private_server
+"$build_dir/tools/bench/server/bench_server" --socket "$server_socket" "$@"

@@ -8,7 +8,5 @@ set -eu
 build_bench bench_task_recording
 "$build_dir/tools/bench/results/bench_task_recording" "$@"
 echo
-state=$(mktemp -d)
-trap '"$source_dir/tests/results/server/pg_server.sh" stop "$state"; rm -rf "$state"' EXIT
-PG_SERVER_DURABLE=1 "$source_dir/tests/results/server/pg_server.sh" start "$state" >/dev/null
-"$build_dir/tools/bench/results/bench_task_recording" --socket "$(cat "$state/socket")" "$@"
+start_private_server
+"$build_dir/tools/bench/results/bench_task_recording" --socket "$server_socket" "$@"

@@ -105,6 +105,22 @@ def first_sound(command, cwd, env, timeout, how="--first-sound"):
     return (sound - frame) / 1e6, (sound - started) / 1e6
 
 
+def report_first_sound(program, cwd, env, args, how, what, when):
+    """Prints when the first sound asked for `how` plays, after the first frame and the process start."""
+    after_frame, after_start = [], []
+    for _ in range(args.sound_runs):
+        measured = first_sound(program, cwd, env, args.timeout, how)
+        if measured:
+            after_frame.append(measured[0])
+            after_start.append(measured[1])
+    if after_frame:
+        print("{}: plays {:.1f} ms {} (p90 {:.1f}), {:.1f} ms after the process start (p90 {:.1f}); {} of {} runs "
+              "played".format(what, median(after_frame), when, percentile(after_frame, 0.9), median(after_start),
+                              percentile(after_start, 0.9), len(after_frame), args.sound_runs))
+    elif args.sound_runs:
+        print("{}: none played (no sound server?)".format(what))
+
+
 def memory_kib(pid):
     values = {}
     with open("/proc/{}/smaps_rollup".format(pid)) as rollup:
@@ -214,30 +230,10 @@ def main():
                                      pss_goal))
         print("idle memory (RSS / PSS MiB): " + "; ".join(
             "{} {:.1f} / {:.1f}".format(side, median(rss[side]), median(pss[side])) for side in sides))
-        sound_after_frame, sound_after_start = [], []
-        for _ in range(args.sound_runs):
-            measured = first_sound(program, settled, env, args.timeout)
-            if measured:
-                sound_after_frame.append(measured[0])
-                sound_after_start.append(measured[1])
-        if sound_after_frame:
-            print("first sound, asked for at the first frame: plays {:.1f} ms later (p90 {:.1f}), {:.1f} ms after "
-                  "the process start (p90 {:.1f}); {} of {} runs played".format(
-                      median(sound_after_frame), percentile(sound_after_frame, 0.9), median(sound_after_start),
-                      percentile(sound_after_start, 0.9), len(sound_after_frame), args.sound_runs))
-        elif args.sound_runs:
-            print("first sound: none played (no sound server?)")
-        drill_after_frame, drill_after_start = [], []
-        for _ in range(args.sound_runs):
-            measured = first_sound(program, settled, env, args.timeout, "--drill-sound")
-            if measured:
-                drill_after_frame.append(measured[0])
-                drill_after_start.append(measured[1])
-        if drill_after_frame:
-            print("first sound of a drill opened at the first frame, asked for at once: plays {:.1f} ms after the "
-                  "frame (p90 {:.1f}), {:.1f} ms after the process start (p90 {:.1f}); {} of {} runs played".format(
-                      median(drill_after_frame), percentile(drill_after_frame, 0.9), median(drill_after_start),
-                      percentile(drill_after_start, 0.9), len(drill_after_frame), args.sound_runs))
+        report_first_sound(program, settled, env, args, "--first-sound", "first sound, asked for at the first frame",
+                           "later")
+        report_first_sound(program, settled, env, args, "--drill-sound",
+                           "first sound of a drill opened at the first frame, asked for at once", "after the frame")
         print("load average after the runs: {}".format(load_average()))
         print("LOAD|start-up|{}".format(load_average()))
         for line in lines:
